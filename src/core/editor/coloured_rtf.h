@@ -1,0 +1,45 @@
+#pragma once
+
+#include "editor/char_class.h"
+#include "editor/display_styles.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qm {
+
+class Progress;
+
+// The coloured form of a text: an RTF document in which each class has its
+// own character formatting (\cf0 text, \cf1 comment, \cf2 tag).
+struct ColouredRtf {
+    std::string rtf;
+    CharClass endClass = CharClass::Text;
+};
+
+// Builds the coloured RTF of `text` starting in class `start`. With a
+// progress sink, progress is reported every 1024 characters and the build
+// stops (returning nothing) when the sink asks it to.
+std::optional<ColouredRtf> BuildColouredRtf(std::string_view text, CharClass start,
+                                            const DisplayStyles& styles,
+                                            Progress* progress = nullptr);
+
+// Reads a file the way the colouring reads one: its bytes up to the first NUL.
+// Returns nothing when the file cannot be read.
+std::optional<std::string> ReadColouringSource(const std::string& path);
+
+// A text with one class per character, as the buffer holds it after loading
+// coloured RTF: every \par is a CR LF line end.
+struct ColouredText {
+    std::string text;
+    std::vector<CharClass> classes;
+};
+
+// Reads the RTF subset the builder writes (\rtf1, font and colour tables,
+// \plain, \f, \fs, \cf, \b, \i, \par, \pard, the escapes \\ \{ \} and \'hh)
+// and gives each character the class its attributes stand for.
+ColouredText ReadColouredRtf(std::string_view rtf, const DisplayStyles& styles);
+
+} // namespace qm

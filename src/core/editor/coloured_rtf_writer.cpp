@@ -1,0 +1,140 @@
+#include "editor/class_scanner.h"
+#include "editor/coloured_rtf.h"
+#include "platform/progress.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace qm {
+
+namespace {
+
+std::string ColourEntry(ColourValue c) {
+    return "\\red" + std::to_string(RedOf(c)) + "\\green" + std::to_string(GreenOf(c)) +
+           "\\blue" + std::to_string(BlueOf(c)) + ";";
+}
+
+std::string StyleSuffix(ClassStyle style) {
+    std::string s;
+    if (style.bold) s += "\\b ";
+    if (style.italic) s += "\\i ";
+    return s.empty() ? " " : s;
+}
+
+// Bytes that end a plain run in each class: the characters that are escaped
+// or dropped in every class, plus the ones that may change the class.
+struct StopTables {
+    std::array<std::array<bool, 256>, 3> stops{};
+    StopTables() {
+        for (auto& table : stops)
+            for (unsigned char c : {'\r', '\n', '\\', '{', '}'}) table[c] = true;
+        stops[int(CharClass::Text)]['<'] = true;
+        stops[int(CharClass::Tag)]['<'] = true;
+        stops[int(CharClass::Tag)]['>'] = true;
+        stops[int(CharClass::Comment)]['-'] = true;
+    }
+};
+
+const StopTables kStops;
+
+} // namespace
+
+std::optional<ColouredRtf> BuildColouredRtf(std::string_view text, CharClass start,
+                                            const DisplayStyles& styles, Progress* progress) {
+    const std::string size = std::to_string(styles.fontSize * 2);
+    const std::string textHeader = "\\plain\\f2\\fs" + size + "\\cf0 ";
+    const std::string tagHeader = "\\plain\\f2\\fs" + size + "\\cf2" + StyleSuffix(styles.tagStyle);
+    const std::string commentHeader =
+        "\\plain\\f2\\fs" + size + "\\cf1" + StyleSuffix(styles.commentStyle);
+    auto headerOf = [&](CharClass cls) -> const std::string& {
+        return cls == CharClass::Tag ? tagHeader
+               : cls == CharClass::Comment ? commentHeader
+                                           : textHeader;
+    };
+
+    ColouredRtf result;
+    std::string& out = result.rtf;
+    out.reserve(text.size() + text.size() / 16 + 512);
+    out += "{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\fswiss MS Sans Serif;}"
+           "{\\f1\\froman\\fcharset2 Symbol;}{\\f2\\fmodern ";
+    out += styles.fontName;
+    out += ";}{\\f3\\fswiss\\fcharset1 Arial;}}{\\colortbl";
+    out += ColourEntry(styles.textColour);
+    out += ColourEntry(styles.commentColour);
+    out += ColourEntry(styles.tagColour);
+    out += "}\\pard";
+    result.endClass = start;
+    if (text.empty()) return result;
+
+    // The opening header names the class of the first run; a text that
+    // starts in class text with "<" therefore gets its header twice.
+    if (start == CharClass::Text && !text.empty() && text[0] == '<') {
+        out += text.size() < 4                ? tagHeader
+               : text.substr(0, 4) == "<!--" ? commentHeader
+                                              : tagHeader;
+    } else {
+        out += headerOf(start);
+    }
+
+    const long long length = static_cast<long long>(text.size());
+    if (progress) progress->Begin("  " + std::to_string(length) + " octets.", length);
+    long long nextStep = 1024;
+
+    CharClass state = start;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (progress && static_cast<long long>(i) >= nextStep) {
+            nextStep = static_cast<long long>(i) + 1024;
+            if (!progress->Step(static_cast<long long>(i))) {
+                progress->End();
+                return std::nullopt;
+            }
+        }
+        // Copy the plain run up to the next byte that needs attention.
+        const auto& stop = kStops.stops[int(state)];
+        const std::size_t limit =
+            progress ? std::min(text.size(), static_cast<std::size_t>(nextStep)) : text.size();
+        std::size_t j = i;
+        while (j < limit && !stop[static_cast<unsigned char>(text[j])]) ++j;
+        out.append(text.data() + i, j - i);
+        i = j;
+        if (i >= text.size()) break;
+        if (i == limit && limit < text.size()) continue;
+
+        switch (text[i]) {
+        case '\r': ++i; continue;
+        case '\n': out += "\\par "; ++i; continue;
+        case '\\': out += "\\\\"; ++i; continue;
+        case '{': out += "\\{"; ++i; continue;
+        case '}': out += "\\}"; ++i; continue;
+        default: break;
+        }
+        const ScanToken token = ScanTokenAt(text, i, state);
+        if (token.cls != state) out += headerOf(token.cls);
+        out.append(text.data() + i, token.length);
+        if (token.after != token.cls) out += headerOf(token.after);
+        i += token.length;
+        state = token.after;
+    }
+    out += textHeader;
+    out += "}";
+    result.endClass = state;
+    if (progress) progress->End();
+    return result;
+}
+
+std::optional<std::string> ReadColouringSource(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    if (auto nul = bytes.find('\0'); nul != std::string::npos) bytes.resize(nul);
+    return bytes;
+}
+
+} // namespace qm

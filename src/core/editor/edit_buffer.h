@@ -1,0 +1,71 @@
+#pragma once
+
+#include "editor/char_class.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qm {
+
+struct ColouredText;
+
+// The text the editing rules work on: Windows-1252 bytes, 0-based positions,
+// line ends stored as CR LF (two positions), one class per character standing
+// for its colour and style, a caret with a selection, the class typed
+// characters get, and the modified flag. The in-memory implementation serves
+// tests and batch tools; the desktop one sits on the on-screen editor.
+class EditBuffer {
+public:
+    virtual ~EditBuffer() = default;
+
+    virtual int Length() const = 0;
+    // The byte at `pos`, or NUL outside the text.
+    virtual char CharAt(int pos) const = 0;
+    virtual std::string TextRange(int pos, int length) const = 0;
+    std::string Text() const { return TextRange(0, Length()); }
+
+    virtual CharClass ClassAt(int pos) const = 0;
+    virtual void SetClasses(int pos, int length, CharClass cls) = 0;
+
+    // Replaces [pos, pos + length) by `text`, every new character in class
+    // `cls`; the caret ends just after the new text with nothing selected and
+    // the text counts as modified.
+    virtual void Replace(int pos, int length, std::string_view text, CharClass cls) = 0;
+
+    // Replaces the whole content with an already coloured text (a whole
+    // document load). Neither the caret nor the modified flag is kept: the
+    // caret goes to 0 and the caller restores what it wants.
+    virtual void Load(ColouredText content) = 0;
+
+    // First occurrence of `needle` starting at or after `from`, or -1.
+    virtual int Find(std::string_view needle, int from) const;
+
+    virtual int SelStart() const = 0;
+    virtual int SelLength() const = 0;
+    // Sets the selection; both ends are clamped to the text and never split a
+    // CR LF pair.
+    virtual void SetSelection(int start, int length) = 0;
+    int Caret() const { return SelStart(); }
+    bool HasSelection() const { return SelLength() > 0; }
+    std::string SelectedText() const { return TextRange(SelStart(), SelLength()); }
+
+    // The class characters typed at the caret get (the insertion attributes).
+    virtual CharClass InsertionClass() const = 0;
+    virtual void SetInsertionClass(CharClass cls) = 0;
+
+    virtual bool Modified() const = 0;
+    virtual void SetModified(bool modified) = 0;
+
+    // True at the first position of a display line: position 0, after a line
+    // end, or (with word wrap) at the start of a wrapped continuation line.
+    virtual bool IsDisplayLineStart(int pos) const = 0;
+
+    virtual int FirstVisibleLine() const = 0;
+    virtual void SetFirstVisibleLine(int line) = 0;
+
+    // Screen updates may be held back during multi-step changes.
+    virtual void SetRedraw(bool /*on*/) {}
+};
+
+} // namespace qm

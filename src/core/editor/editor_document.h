@@ -1,0 +1,137 @@
+#pragma once
+
+#include "editor/display_styles.h"
+#include "editor/edit_buffer.h"
+#include "editor/editor_events.h"
+#include "editor/key_event.h"
+#include "editor/last_command.h"
+#include "editor/undo_ring.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace qm {
+
+class Clipboard;
+class Progress;
+
+// Main-window state that every document shares.
+struct EditorShared {
+    bool insertMode = true;
+    DisplayStyles styles;
+    LastCommandList lastCommand;
+    Clipboard* clipboard = nullptr;
+    Progress* progress = nullptr;
+    EditorEvents* events = nullptr;
+};
+
+// Kinds of typing run being merged into the current undo step.
+enum TypingRunKind : std::uint8_t {
+    RunNone = 0,
+    RunBackspace = 1,
+    RunEnter = 2,
+    RunDelete = 3,
+    RunInsertTyping = 5,
+    RunOverwriteTyping = 6,
+};
+
+// The editing side of one document window: its buffer, its undo history and
+// the rules for keys, mouse, clipboard and generated text. Every change goes
+// through a recorded step, and the classes are repaired after each change so
+// that they always equal what the whole-document converter gives.
+class EditorDocument {
+public:
+    EditorDocument(EditBuffer& buffer, EditorShared& shared);
+
+    EditBuffer& Memo1() { return buffer_; }
+    const EditBuffer& Memo1() const { return buffer_; }
+    const UndoRing& Ring() const { return ring_; }
+
+    // --- Generated text ---------------------------------------------------
+    // The one way commands insert text: replaces or wraps the selection,
+    // records the step (or continues the current one) and colours the text.
+    void InsertMarkup(std::string_view start, std::string_view end, std::uint8_t kind,
+                      bool remember, bool newStep);
+
+    // --- Undo history -------------------------------------------------------
+    TUndo& PushUndoRecord(std::string_view text, std::string_view endText, std::uint8_t kind);
+    // Stores the document after a whole-text change as the current step's
+    // second text.
+    void SetCurrentStepText2(std::string text2);
+    // Records a whole-document conversion and loads the new text.
+    void ReplaceWholeText(std::string newText);
+    bool UndoPossible() const { return ring_.UndoPossible(); }
+    // Forgets every step (a document loaded anew starts a fresh history).
+    void ClearHistory() {
+        ring_.Clear();
+        TypingRun = RunNone;
+    }
+    bool RedoPossible() const { return ring_.RedoPossible(); }
+    void Undo();
+    void Redo();
+
+    // --- Clipboard and deletion commands ------------------------------------
+    void CopyClick();
+    void CutClick();
+    void PasteClick();
+    void EffacerClick();
+    void SelectAll();
+
+    // --- Keys ----------------------------------------------------------------
+    // One key press with everything the editor does for it: the window's own
+    // keys (F1, Shift+F3), the key-down rules, the change the key makes and
+    // the character rules.
+    KeyResult HandleKey(const KeyEvent& event);
+    // Key release: Ctrl+Delete removes up to the next word.
+    void HandleKeyUp(const KeyEvent& event);
+    // Types a text as a sequence of character keys.
+    void TypeText(std::string_view text);
+
+    // --- Mouse -----------------------------------------------------------------
+    // A press in the text (after the widget placed the caret).
+    void MouseDownInText(bool ctrl, bool shift);
+    // A press in the left margin: selects the clicked line without its break.
+    void SelectLineAt(int pos);
+    // A selection dragged inside the buffer and dropped at `dropPos`: moved,
+    // or copied when Ctrl was held at the press.
+    bool DropText(int dropPos);
+
+    // --- Whole document ---------------------------------------------------------
+    bool RecolourDocument();
+
+    // Editing state, named as the window keeps it.
+    std::uint8_t MouseShift = 0; // modifier bits at the last press: 1 ctrl, 2 shift
+    std::uint8_t TypingRun = RunNone;
+    bool HandlersActive = true;
+    int DragOrigin = 0;
+    bool HasSelection = false;
+    bool TrackChanges = true;
+    bool BackspaceAsDelete = false;
+
+private:
+    class CommandScope;
+
+    // Replaces [pos, pos + length) by `text` and repairs the classes.
+    void ReplaceText(int pos, int length, std::string_view text);
+    void DeleteText(int pos, int length) { ReplaceText(pos, length, {}); }
+    void InsertText(int pos, std::string_view text) { ReplaceText(pos, 0, text); }
+    void DeleteSelectionAsStep(bool oneCharacter);
+    bool CanContinueStep() const;
+    void ToggleCase();
+    void Notify();
+
+    bool KeyDownRules(const KeyEvent& event);
+    void BackspaceRule();
+    void EnterRule();
+    void DeleteRule();
+    void TypeCharacter(char c);
+    void ApplyUndo(const TUndo& step);
+    void ApplyRedo(const TUndo& step);
+
+    EditBuffer& buffer_;
+    EditorShared& shared_;
+    UndoRing ring_;
+};
+
+} // namespace qm

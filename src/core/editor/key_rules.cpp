@@ -1,0 +1,255 @@
+// The keyboard rules of a document: what each key records in the undo
+// history, what it inserts or removes, and which keys are left to the
+// widget. The classes are repaired after every change by the document's
+// own text replacement, so the rules here only decide the text and the
+// recorded steps.
+
+#include "editor/colouring.h"
+#include "editor/command_scope.h"
+#include "editor/editor_document.h"
+#include "editor/word_motion.h"
+#include "text/ansi_case.h"
+
+#include <string>
+
+namespace qm {
+
+namespace {
+
+// Length of the character at `pos` as one unit of the text: a CR LF pair
+// counts as one.
+int UnitLengthAt(const EditBuffer& buffer, int pos) {
+    if (pos >= buffer.Length()) return 0;
+    return buffer.CharAt(pos) == '\r' && buffer.CharAt(pos + 1) == '\n' ? 2 : 1;
+}
+
+} // namespace
+
+KeyResult EditorDocument::HandleKey(const KeyEvent& event) {
+    // The window sees each key first: F1 and Shift+F3 are its own.
+    if (event.key == KeyCode::F1 && !event.shift && !event.ctrl && !event.alt) {
+        if (shared_.events) shared_.events->HelpOnCommand();
+        return KeyResult::Handled;
+    }
+    if (event.key == KeyCode::F3 && event.shift && !event.ctrl && !event.alt) {
+        ToggleCase();
+        return KeyResult::Handled;
+    }
+    if (event.key == KeyCode::Navigation || event.key == KeyCode::Other || event.key == KeyCode::F1 ||
+        event.key == KeyCode::F3) {
+        // The widget moves the caret; a caret move ends any typing run.
+        TypingRun = RunNone;
+        return KeyResult::PassToWidget;
+    }
+    if (event.key == KeyCode::Character && (event.ctrl || event.alt) &&
+        !(event.ctrl && event.shift && (event.ch == 'J' || event.ch == 'j' || event.ch == '\n'))) {
+        return KeyResult::PassToWidget; // shortcuts belong to the menus
+    }
+    KeyDownRules(event);
+    return KeyResult::Handled;
+}
+
+bool EditorDocument::KeyDownRules(const KeyEvent& event) {
+    const bool plain = !event.shift && !event.ctrl && !event.alt;
+    const bool ctrlOnly = event.ctrl && !event.shift && !event.alt;
+    const bool shiftOnly = event.shift && !event.ctrl && !event.alt;
+    switch (event.key) {
+    case KeyCode::Insert:
+        if (plain) {
+            shared_.insertMode = !shared_.insertMode;
+            if (shared_.events) shared_.events->ShowInsertMode(shared_.insertMode);
+        } else if (shiftOnly) {
+            PasteClick();
+        } else if (ctrlOnly) {
+            CopyClick();
+        }
+        return true;
+    case KeyCode::Delete:
+        if (shiftOnly) {
+            CutClick();
+            return true;
+        }
+        DeleteRule();
+        return true;
+    case KeyCode::Backspace: {
+        CommandScope scope(*this, true);
+        if (event.ctrl && !buffer_.HasSelection()) {
+            const int caret = buffer_.Caret();
+            const int wordStart = WordStartLeft(buffer_, caret);
+            buffer_.SetSelection(wordStart, caret - wordStart);
+        }
+        if (buffer_.HasSelection()) {
+            // Backspace over a selection acts as Delete.
+            BackspaceAsDelete = true;
+            DeleteSelectionAsStep(false);
+            BackspaceAsDelete = false;
+            return true;
+        }
+        BackspaceRule();
+        return true;
+    }
+    case KeyCode::Tab: {
+        if (event.ctrl || event.alt) return false;
+        CommandScope scope(*this, true);
+        buffer_.SetSelection(buffer_.SelStart(), 0);
+        PushUndoRecord("\t", {}, UndoInsert);
+        TypingRun = RunNone;
+        PickTypingStyle(buffer_);
+        InsertText(buffer_.Caret(), "\t");
+        return true;
+    }
+    case KeyCode::Enter:
+        EnterRule();
+        return true;
+    case KeyCode::Character:
+        if (event.ctrl && event.shift && (event.ch == 'J' || event.ch == 'j' || event.ch == '\n')) {
+            EnterRule(); // Ctrl+Shift+J is another Enter
+            return true;
+        }
+        if (static_cast<unsigned char>(event.ch) > 31) TypeCharacter(event.ch);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void EditorDocument::BackspaceRule() {
+    const int caret = buffer_.Caret();
+    if (caret <= 0) return;
+    if (buffer_.IsDisplayLineStart(caret)) {
+        // Joining two lines is a step of its own.
+        const TUndo& step = PushUndoRecord({}, {}, UndoLineJoin);
+        TypingRun = RunNone;
+        DeleteText(step.position, step.text == "2" ? 2 : 1);
+        return;
+    }
+    const bool inRun = TypingRun == RunBackspace && !ring_.Empty() &&
+                       ring_.UndoCurrent().kind == UndoBackspaceRun &&
+                       caret == ring_.UndoCurrent().position -
+                                    static_cast<int>(ring_.UndoCurrent().text.size());
+    const char removed = buffer_.CharAt(caret - 1);
+    if (inRun) {
+        ring_.UndoCurrent().text.insert(0, 1, removed);
+    } else {
+        PushUndoRecord(std::string(1, removed), {}, UndoBackspaceRun);
+        TypingRun = RunBackspace;
+    }
+    DeleteText(caret - 1, 1);
+}
+
+void EditorDocument::EnterRule() {
+    CommandScope scope(*this, true);
+    const bool inRun = TypingRun == RunEnter && !buffer_.HasSelection() && !ring_.Empty() &&
+                       ring_.UndoCurrent().kind == UndoEnterRun &&
+                       buffer_.Caret() == ring_.UndoCurrent().position +
+                                              2 * std::stoi(ring_.UndoCurrent().text);
+    if (inRun) {
+        TUndo& step = ring_.UndoCurrent();
+        step.text = std::to_string(std::stoi(step.text) + 1);
+    } else {
+        PushUndoRecord("1", {}, UndoEnterRun);
+        TypingRun = RunEnter;
+    }
+    InsertText(buffer_.Caret(), "\r\n");
+}
+
+void EditorDocument::DeleteRule() {
+    CommandScope scope(*this, true);
+    if (!buffer_.HasSelection()) {
+        // Delete without a selection removes the one character after the
+        // caret (a whole line end at the end of a line). At the very end of
+        // the text there is nothing to remove and nothing is recorded.
+        const int caret = buffer_.Caret();
+        const int unit = UnitLengthAt(buffer_, caret);
+        if (unit == 0) return;
+        buffer_.SetSelection(caret, unit);
+        DeleteSelectionAsStep(true);
+        return;
+    }
+    DeleteSelectionAsStep(false);
+}
+
+void EditorDocument::TypeCharacter(char c) {
+    CommandScope scope(*this, true);
+    const bool hadSelection = buffer_.HasSelection();
+    if (!hadSelection) PickTypingStyle(buffer_);
+    const std::string typed(1, c);
+
+    const bool continues =
+        !hadSelection && !ring_.Empty() && ring_.UndoCurrent().kind == UndoInsert &&
+        buffer_.Caret() == ring_.UndoCurrent().position +
+                               static_cast<int>(ring_.UndoCurrent().text.size());
+    if (shared_.insertMode) {
+        if (continues && TypingRun == RunInsertTyping) {
+            ring_.UndoCurrent().text += typed;
+        } else {
+            PushUndoRecord(typed, {}, UndoInsert);
+            TypingRun = RunInsertTyping;
+        }
+    } else {
+        // Overwrite: the character after the caret goes, unless it is a line
+        // end (typing at the end of a line extends it).
+        const int caret = buffer_.Caret();
+        const bool overwrites = !hadSelection && caret < buffer_.Length() &&
+                                buffer_.CharAt(caret) != '\r';
+        if (continues && TypingRun == RunOverwriteTyping) {
+            TUndo& step = ring_.UndoCurrent();
+            step.text += typed;
+            if (overwrites) {
+                step.text2 += buffer_.CharAt(caret);
+                DeleteText(caret, 1);
+            }
+        } else {
+            if (overwrites) buffer_.SetSelection(caret, 1);
+            PushUndoRecord(typed, {}, UndoInsert);
+            TypingRun = RunOverwriteTyping;
+        }
+    }
+    InsertText(buffer_.Caret(), typed);
+}
+
+void EditorDocument::HandleKeyUp(const KeyEvent& event) {
+    const bool ctrlOnly = event.ctrl && !event.shift && !event.alt;
+    if (event.key == KeyCode::Delete && ctrlOnly) {
+        // Ctrl+Delete goes on to remove up to the start of the next word as a
+        // step of its own.
+        CommandScope scope(*this, true);
+        const int caret = buffer_.Caret();
+        const int next = WordStartRight(buffer_, caret);
+        if (next > caret) {
+            buffer_.SetSelection(caret, next - caret);
+            DeleteSelectionAsStep(false);
+        }
+        return;
+    }
+    if (shared_.events) shared_.events->ShowCaretPosition();
+}
+
+void EditorDocument::TypeText(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\n') continue; // the Enter key made the whole line end
+        KeyEvent event;
+        if (c == '\r') event.key = KeyCode::Enter;
+        else if (c == '\t') event.key = KeyCode::Tab;
+        else {
+            event.key = KeyCode::Character;
+            event.ch = c;
+        }
+        HandleKey(event);
+    }
+}
+
+void EditorDocument::ToggleCase() {
+    if (!buffer_.HasSelection()) return;
+    const int start = buffer_.SelStart();
+    const int length = buffer_.SelLength();
+    const std::string selected = buffer_.SelectedText();
+    const std::string upper = AnsiUpperCase(selected);
+    InsertMarkup(selected == upper ? AnsiLowerCase(selected) : upper, {}, UndoReplaceTag, true,
+                 true);
+    buffer_.SetSelection(start, length);
+    Notify();
+}
+
+} // namespace qm

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace qm {
+
+// The insertions of the last remembered command, replayed as one step by
+// "Répéter dernière commande": the start texts and the end texts, pairwise.
+struct LastCommandList {
+    std::vector<std::string> starts;
+    std::vector<std::string> ends;
+
+    void Clear() {
+        starts.clear();
+        ends.clear();
+    }
+    bool Empty() const { return starts.empty(); }
+    void Add(std::string start, std::string end) {
+        starts.push_back(std::move(start));
+        ends.push_back(std::move(end));
+    }
+};
+
+} // namespace qm

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace qm {
+
+// The system clipboard, holding text in the documents' Windows-1252 bytes.
+class Clipboard {
+public:
+    virtual ~Clipboard() = default;
+    virtual bool HasText() const = 0;
+    virtual std::string GetText() const = 0;
+    virtual void SetText(const std::string& text) = 0;
+};
+
+} // namespace qm

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qm {
+
+// The buffer keeps every line end as CR LF: a lone LF or a lone CR becomes
+// CR LF, and NUL bytes (which would end the text on saving) are dropped.
+std::string NormaliseLineEnds(std::string_view text);
+
+// True when the text already has only CR LF line ends and no NUL.
+bool HasNormalLineEnds(std::string_view text);
+
+} // namespace qm

@@ -1,0 +1,39 @@
+// qmark-tool: the editor's text services as batch commands on files.
+
+#include "tool_command.h"
+
+#include <cstring>
+#include <iostream>
+
+namespace {
+
+using qm::tool::ToolCommand;
+
+const ToolCommand kCommands[] = {
+    {"rtf", "rtf [--start text|tag|comment] [FILE]   coloured RTF of FILE (or standard input)",
+     qm::tool::RunRtf},
+};
+
+void PrintHelp(std::ostream& out) {
+    out << "usage: qmark-tool COMMAND [ARGUMENTS]\n\ncommands:\n";
+    for (const auto& command : kCommands) out << "  " << command.usage << "\n";
+    out << "  --help                                   this list\n";
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::ios::sync_with_stdio(false);
+    if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
+        PrintHelp(std::cout);
+        return argc < 2 ? 2 : 0;
+    }
+    for (const auto& command : kCommands) {
+        if (std::strcmp(argv[1], command.name) == 0) {
+            const std::vector<std::string> args(argv + 2, argv + argc);
+            return command.run(args, std::cin, std::cout, std::cerr);
+        }
+    }
+    std::cerr << "qmark-tool: unknown command '" << argv[1] << "' (see qmark-tool --help)\n";
+    return 2;
+}

@@ -1,0 +1,58 @@
+// qmark-tool rtf: the coloured RTF of a file, as the editor builds it with
+// its default display settings.
+
+#include "editor/coloured_rtf.h"
+#include "tool_command.h"
+
+#include <iostream>
+#include <iterator>
+
+namespace qm::tool {
+
+int RunRtf(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+           std::ostream& err) {
+    CharClass start = CharClass::Text;
+    std::string file;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--start") {
+            if (i + 1 >= args.size()) {
+                err << "qmark-tool rtf: --start needs text, tag or comment\n";
+                return 2;
+            }
+            const std::string& value = args[++i];
+            if (value == "text") start = CharClass::Text;
+            else if (value == "tag") start = CharClass::Tag;
+            else if (value == "comment") start = CharClass::Comment;
+            else {
+                err << "qmark-tool rtf: unknown class '" << value << "' (text, tag or comment)\n";
+                return 2;
+            }
+        } else if (file.empty()) {
+            file = arg;
+        } else {
+            err << "qmark-tool rtf: only one file may be given\n";
+            return 2;
+        }
+    }
+
+    std::string text;
+    if (file.empty() || file == "-") {
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (auto nul = text.find('\0'); nul != std::string::npos) text.resize(nul);
+    } else {
+        auto read = ReadColouringSource(file);
+        if (!read) {
+            err << "qmark-tool rtf: cannot read " << file << "\n";
+            return 1;
+        }
+        text = std::move(*read);
+    }
+    const DisplayStyles defaults;
+    const auto rtf = BuildColouredRtf(text, start, defaults);
+    out << rtf->rtf;
+    out.flush();
+    return 0;
+}
+
+} // namespace qm::tool

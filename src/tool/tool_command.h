@@ -1,0 +1,21 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace qm::tool {
+
+// One batch command of qmark-tool: its name, a one-line usage for --help,
+// and the function that runs it with the remaining arguments.
+struct ToolCommand {
+    const char* name;
+    const char* usage;
+    int (*run)(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+               std::ostream& err);
+};
+
+int RunRtf(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+           std::ostream& err);
+
+} // namespace qm::tool

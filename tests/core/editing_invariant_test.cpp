@@ -1,0 +1,154 @@
+// Random editing sessions: after every step each character's class must be
+// the one the whole-document converter gives, undoing every step must give
+// back the text the session started with, and redoing them the final text.
+
+#include "document_fixture.h"
+#include "random_text.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace qm {
+namespace {
+
+class RandomSession : public test::DocumentFixture {
+protected:
+    // QM_RANDOM_SEED explores other sessions than the default ones.
+    static std::uint32_t Seed() {
+        const char* seed = std::getenv("QM_RANDOM_SEED");
+        return seed ? static_cast<std::uint32_t>(std::strtoul(seed, nullptr, 10)) : 20261212u;
+    }
+    RandomSession() : random(Seed()) {}
+
+    // One random user action. With `historyMoves` false no undo or redo is
+    // made, so the redo check below knows the final text.
+    void RandomAction(bool historyMoves) {
+        const int length = buffer.Length();
+        const int action = random.Below(historyMoves ? 18 : 16);
+        actionLog += std::to_string(action) + "@" + std::to_string(buffer.SelStart()) + "+" +
+                   std::to_string(buffer.SelLength()) + " ";
+        switch (action) {
+        case 0: case 1: case 2: case 3: {
+            std::string typed;
+            for (int n = random.Below(3) + 1; n > 0; --n) typed += random.Char();
+            Type(typed);
+            break;
+        }
+        case 4: Press(KeyCode::Enter); break;
+        case 5: Press(KeyCode::Backspace, false, random.Chance(15)); break;
+        case 6: Press(KeyCode::Delete, false, random.Chance(15)); break;
+        case 7: Press(KeyCode::Tab); break;
+        case 8: Caret(random.Below(length + 1)); break;
+        case 9: {
+            const int start = random.Below(length + 1);
+            Select(start, random.Below(length - start + 1));
+            break;
+        }
+        case 10:
+            clipboard.SetText(random.Html(random.Below(8)));
+            doc.PasteClick();
+            break;
+        case 11: {
+            static const char* const kStarts[] = {"<!--", "<B>", "<A HREF=\"x\">", "-->", "<"};
+            static const char* const kEnds[] = {"-->", "</B>", "</A>", "", ">"};
+            const int pick = random.Below(5);
+            const std::uint8_t kinds[] = {UndoInsert, UndoWrap, UndoReplaceTag};
+            const std::uint8_t kind = kinds[random.Below(3)];
+            doc.InsertMarkup(kStarts[pick], kEnds[pick], kind, true, true);
+            if (random.Chance(30)) doc.InsertMarkup("\r\n<P>", "", kind, true, false);
+            break;
+        }
+        case 12:
+            if (buffer.HasSelection()) {
+                doc.MouseDownInText(random.Chance(40), false);
+                doc.DropText(random.Below(length + 1));
+            }
+            break;
+        case 13:
+            if (random.Chance(50)) doc.CutClick();
+            else doc.EffacerClick();
+            break;
+        case 14:
+            if (random.Chance(30)) Press(KeyCode::Insert);
+            else Press(KeyCode::F3, true);
+            break;
+        case 15:
+            if (random.Chance(10)) {
+                std::string converted = Text();
+                std::reverse(converted.begin(), converted.end());
+                doc.ReplaceWholeText(converted);
+            } else {
+                Type("<!-");
+            }
+            break;
+        case 16: doc.Undo(); break;
+        case 17: doc.Redo(); break;
+        }
+    }
+
+    void UndoAll() {
+        while (doc.UndoPossible()) {
+            doc.Undo();
+            ExpectConverterClasses();
+        }
+    }
+    void RedoAll() {
+        while (doc.RedoPossible()) {
+            doc.Redo();
+            ExpectConverterClasses();
+        }
+    }
+
+    test::RandomText random;
+    std::string actionLog; // what the session did, shown when it fails
+};
+
+TEST_F(RandomSession, UndoAndRedoRestoreTextAndClassesStayExact) {
+    for (int session = 0; session < 150; ++session) {
+        Load(random.Html(random.Below(60)), 0);
+        doc.ClearHistory();
+        shared.insertMode = true;
+        const std::string original = Text();
+        actionLog.clear();
+        // At most 30 actions, so the 32-step history holds all of them.
+        const int actions = random.Below(30) + 1;
+        for (int i = 0; i < actions; ++i) {
+            RandomAction(false);
+            ExpectConverterClasses();
+            if (HasFailure()) return;
+        }
+        const std::string final = Text();
+        UndoAll();
+        ASSERT_EQ(Text(), original) << "session " << session << ": " << actionLog;
+        RedoAll();
+        ASSERT_EQ(Text(), final) << "session " << session << ": " << actionLog;
+    }
+}
+
+TEST_F(RandomSession, HistoryMovesInTheMiddleKeepEverythingConsistent) {
+    for (int session = 0; session < 150; ++session) {
+        Load(random.Html(random.Below(60)), 0);
+        doc.ClearHistory();
+        shared.insertMode = true;
+        const std::string original = Text();
+        const int actions = random.Below(30) + 1;
+        for (int i = 0; i < actions; ++i) {
+            RandomAction(true);
+            ExpectConverterClasses();
+            if (HasFailure()) return;
+        }
+        UndoAll();
+        ASSERT_EQ(Text(), original) << "session " << session << ": " << actionLog;
+    }
+}
+
+TEST_F(RandomSession, LongSessionKeepsClassesExact) {
+    Load(random.Html(200), 0);
+    for (int i = 0; i < 5000; ++i) {
+        RandomAction(true);
+        ASSERT_EQ(test::ClassDigits(buffer), test::ConverterDigits(Text())) << "step " << i;
+    }
+}
+
+} // namespace
+} // namespace qm
