@@ -9,6 +9,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <vector>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -51,8 +54,35 @@ void BM_WholeDocumentColouring(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeDocumentColouring)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
 
+// The two halves of a whole-document load, measured apart.
+void BM_BuildRtf(benchmark::State& state) {
+    const std::string page = GeneratedPage(state.range(0));
+    const qm::DisplayStyles styles;
+    for (auto _ : state) {
+        auto rtf = qm::BuildColouredRtf(page, qm::CharClass::Text, styles);
+        benchmark::DoNotOptimize(rtf->rtf.data());
+    }
+    state.SetBytesProcessed(static_cast<long long>(state.iterations()) *
+                            static_cast<long long>(page.size()));
+}
+BENCHMARK(BM_BuildRtf)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
+
+void BM_ReadRtf(benchmark::State& state) {
+    const std::string page = GeneratedPage(state.range(0));
+    const qm::DisplayStyles styles;
+    const auto rtf = qm::BuildColouredRtf(page, qm::CharClass::Text, styles);
+    for (auto _ : state) {
+        auto text = qm::ReadColouredRtf(rtf->rtf, styles);
+        benchmark::DoNotOptimize(text.text.data());
+    }
+    state.SetBytesProcessed(static_cast<long long>(state.iterations()) *
+                            static_cast<long long>(page.size()));
+}
+BENCHMARK(BM_ReadRtf)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
+
 // One key in the middle of a page: a typed character, Enter, Backspace.
-// Each iteration types then takes the key back, so the text stays the same.
+// Each sample times one key alone (the undo that restores the text is not
+// timed); the reported time is the median of 1,000 samples.
 void BM_Keystroke(benchmark::State& state) {
     const std::string page = GeneratedPage(state.range(0));
     qm::MemoryBuffer buffer;
@@ -62,22 +92,30 @@ void BM_Keystroke(benchmark::State& state) {
     // A place in plain text in the middle of the page.
     int middle = buffer.Find("\r\n<p", buffer.Length() / 2);
     middle = middle < 0 ? buffer.Length() / 2 : middle;
-    const qm::KeyEvent key = state.range(1) == 0   ? qm::KeyEvent{qm::KeyCode::Character, false, false, false, 'x'}
-                             : state.range(1) == 1 ? qm::KeyEvent{qm::KeyCode::Enter}
-                                                   : qm::KeyEvent{qm::KeyCode::Backspace};
+    qm::KeyEvent key{qm::KeyCode::Character, false, false, false, 'x'};
+    if (state.range(1) == 1) key = qm::KeyEvent{qm::KeyCode::Enter};
+    if (state.range(1) == 2) key = qm::KeyEvent{qm::KeyCode::Backspace};
+
+    constexpr int kSamples = 1000;
+    std::vector<double> samples(kSamples);
     for (auto _ : state) {
-        buffer.SetSelection(middle, 0);
-        doc.HandleKey(key);
-        state.PauseTiming();
-        doc.Undo();
-        state.ResumeTiming();
+        for (double& sample : samples) {
+            buffer.SetSelection(middle, 0);
+            const auto begin = std::chrono::steady_clock::now();
+            doc.HandleKey(key);
+            const auto end = std::chrono::steady_clock::now();
+            sample = std::chrono::duration<double>(end - begin).count();
+            doc.Undo();
+        }
+        std::nth_element(samples.begin(), samples.begin() + kSamples / 2, samples.end());
+        state.SetIterationTime(samples[kSamples / 2]);
     }
 }
 BENCHMARK(BM_Keystroke)
     ->ArgsProduct({{10 << 10, 10 << 20}, {0, 1, 2}})
     ->ArgNames({"bytes", "key"})
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true)
+    ->UseManualTime()
+    ->Iterations(5)
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <random>
 
 namespace qm {
 namespace {
@@ -135,6 +136,31 @@ TEST(ColouredRtf, ReadingSourceStopsAtTheFirstNul) {
     EXPECT_EQ(ReadColouringSource(path), std::optional<std::string>("ab"));
     EXPECT_FALSE(ReadColouringSource(testing::TempDir() + "/missing.html"));
     EXPECT_FALSE(ReadColouringSource(testing::TempDir()));
+}
+
+} // namespace
+} // namespace qm
+
+namespace qm {
+namespace {
+
+// Any bytes but NUL, on one long line, with unbalanced marks: the RTF reads
+// back to the same text and the scanner's classes.
+TEST(ColouredRtf, ArbitraryBytesOnOneHugeLineRoundTrip) {
+    std::mt19937 engine(3);
+    std::string text(2 << 20, 'a');
+    for (char& c : text) {
+        c = static_cast<char>(std::uniform_int_distribution<int>(1, 255)(engine));
+        if (c == '\r' || c == '\n') c = '<';
+    }
+    text += "<!-- -->-->}{\\";
+    const DisplayStyles styles;
+    const auto rtf = BuildColouredRtf(text, CharClass::Text, styles);
+    const ColouredText loaded = ReadColouredRtf(rtf->rtf, styles);
+    ASSERT_EQ(loaded.text, text);
+    std::vector<CharClass> expected(text.size());
+    ScanClasses(text, CharClass::Text, expected.data());
+    EXPECT_TRUE(loaded.classes == expected);
 }
 
 } // namespace

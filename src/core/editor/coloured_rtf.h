@@ -26,6 +26,11 @@ std::optional<ColouredRtf> BuildColouredRtf(std::string_view text, CharClass sta
                                             const DisplayStyles& styles,
                                             Progress* progress = nullptr);
 
+// The run header that gives the following characters the attributes of
+// `cls`: "\plain\f2\fs" + twice the font size + "\cf" + colour index +
+// "\b " and/or "\i ", or one blank.
+std::string RtfRunHeader(CharClass cls, const DisplayStyles& styles);
+
 // Reads a file the way the colouring reads one: its bytes up to the first NUL.
 // Returns nothing when the file cannot be read.
 std::optional<std::string> ReadColouringSource(const std::string& path);

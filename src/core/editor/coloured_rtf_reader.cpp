@@ -1,6 +1,7 @@
 #include "editor/coloured_rtf.h"
 
-#include <cstdlib>
+#include <array>
+
 
 namespace qm {
 
@@ -18,7 +19,10 @@ int HexValue(char c) {
 
 class RtfReader {
 public:
-    RtfReader(std::string_view rtf, const DisplayStyles& styles) : rtf_(rtf), styles_(styles) {
+    RtfReader(std::string_view rtf, const DisplayStyles& styles)
+        : rtf_(rtf), styles_(styles),
+          headers_{RtfRunHeader(CharClass::Text, styles), RtfRunHeader(CharClass::Comment, styles),
+                   RtfRunHeader(CharClass::Tag, styles)} {
         result_.text.reserve(rtf.size());
         result_.classes.reserve(rtf.size());
     }
@@ -49,12 +53,14 @@ private:
     bool InDocumentText() const { return destinationDepth_ == 0 && depth_ <= 1; }
 
     void ReadPlainRun() {
+        static const auto kStops = [] {
+            std::array<bool, 256> stops{};
+            for (unsigned char c : {'\\', '{', '}', '\r', '\n'}) stops[c] = true;
+            return stops;
+        }();
+        const char* data = rtf_.data();
         std::size_t end = pos_;
-        while (end < rtf_.size()) {
-            const char c = rtf_[end];
-            if (c == '\\' || c == '{' || c == '}' || c == '\r' || c == '\n') break;
-            ++end;
-        }
+        while (end < rtf_.size() && !kStops[static_cast<unsigned char>(data[end])]) ++end;
         const std::string_view run = rtf_.substr(pos_, end - pos_);
         pos_ = end;
         if (inColourTable_) {
@@ -82,7 +88,33 @@ private:
         red_ = green_ = blue_ = 0;
     }
 
+    // The run headers the builder writes are recognised whole, which is much
+    // faster than reading their five control words one by one; the result
+    // is the same.
+    bool ReadKnownRunHeader() {
+        if (inColourTable_ || !InDocumentText()) return false;
+        // The three headers differ only from the colour index on.
+        const std::size_t prefix = headers_[0].size() - 2; // up to "\cf"
+        if (rtf_.compare(pos_, prefix, headers_[0], 0, prefix) != 0) return false;
+        const char digit = pos_ + prefix < rtf_.size() ? rtf_[pos_ + prefix] : '\0';
+        if (digit < '0' || digit > '2') return false;
+        const std::size_t index = static_cast<std::size_t>(digit - '0');
+        const std::string& header = headers_[index];
+        if (rtf_.compare(pos_ + prefix, header.size() - prefix,
+                         std::string_view(header).substr(prefix)) != 0)
+            return false;
+        pos_ += header.size();
+        const ClassStyle style = styles_.StyleOf(index == 0   ? CharClass::Text
+                                                 : index == 1 ? CharClass::Comment
+                                                              : CharClass::Tag);
+        colourIndex_ = index;
+        bold_ = style.bold;
+        italic_ = style.italic;
+        return true;
+    }
+
     void ReadControl() {
+        if (ReadKnownRunHeader()) return;
         ++pos_; // the backslash
         if (pos_ >= rtf_.size()) return;
         const char c = rtf_[pos_];
@@ -107,11 +139,14 @@ private:
         const std::string_view word = rtf_.substr(wordStart, pos_ - wordStart);
         bool hasParam = false;
         int param = 0;
-        const std::size_t numberStart = pos_;
         if (pos_ < rtf_.size() && (rtf_[pos_] == '-' || IsDigit(rtf_[pos_]))) {
-            ++pos_;
-            while (pos_ < rtf_.size() && IsDigit(rtf_[pos_])) ++pos_;
-            param = std::atoi(std::string(rtf_.substr(numberStart, pos_ - numberStart)).c_str());
+            const bool negative = rtf_[pos_] == '-';
+            if (negative) ++pos_;
+            while (pos_ < rtf_.size() && IsDigit(rtf_[pos_])) {
+                if (param < 100000000) param = param * 10 + (rtf_[pos_] - '0');
+                ++pos_;
+            }
+            if (negative) param = -param;
             hasParam = true;
         }
         if (pos_ < rtf_.size() && rtf_[pos_] == ' ') ++pos_; // the delimiter belongs to the word
@@ -119,6 +154,16 @@ private:
     }
 
     void Apply(std::string_view word, bool hasParam, int param) {
+        // The words of the run headers come first: they are by far the most
+        // frequent.
+        if (!inColourTable_) {
+            if (word == "plain") {
+                bold_ = italic_ = false;
+                colourIndex_ = 0;
+                return;
+            }
+            if (word == "f" || word == "fs") return;
+        }
         if (word == "fonttbl" || word == "stylesheet" || word == "info") {
             destinationDepth_ = depth_;
         } else if (word == "colortbl") {
@@ -146,6 +191,7 @@ private:
 
     std::string_view rtf_;
     const DisplayStyles& styles_;
+    const std::array<std::string, 3> headers_; // by colour index: text, comment, tag
     ColouredText result_;
     std::size_t pos_ = 0;
     int depth_ = 0;

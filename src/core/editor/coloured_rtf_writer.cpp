@@ -17,13 +17,6 @@ std::string ColourEntry(ColourValue c) {
            "\\blue" + std::to_string(BlueOf(c)) + ";";
 }
 
-std::string StyleSuffix(ClassStyle style) {
-    std::string s;
-    if (style.bold) s += "\\b ";
-    if (style.italic) s += "\\i ";
-    return s.empty() ? " " : s;
-}
-
 // Bytes that end a plain run in each class: the characters that are escaped
 // or dropped in every class, plus the ones that may change the class.
 struct StopTables {
@@ -40,15 +33,29 @@ struct StopTables {
 
 const StopTables kStops;
 
+std::string StyleSuffix(ClassStyle style) {
+    std::string s;
+    if (style.bold) s += "\\b ";
+    if (style.italic) s += "\\i ";
+    return s.empty() ? " " : s;
+}
+
 } // namespace
+
+std::string RtfRunHeader(CharClass cls, const DisplayStyles& styles) {
+    const std::string start = "\\plain\\f2\\fs" + std::to_string(styles.fontSize * 2);
+    switch (cls) {
+    case CharClass::Tag: return start + "\\cf2" + StyleSuffix(styles.tagStyle);
+    case CharClass::Comment: return start + "\\cf1" + StyleSuffix(styles.commentStyle);
+    default: return start + "\\cf0 ";
+    }
+}
 
 std::optional<ColouredRtf> BuildColouredRtf(std::string_view text, CharClass start,
                                             const DisplayStyles& styles, Progress* progress) {
-    const std::string size = std::to_string(styles.fontSize * 2);
-    const std::string textHeader = "\\plain\\f2\\fs" + size + "\\cf0 ";
-    const std::string tagHeader = "\\plain\\f2\\fs" + size + "\\cf2" + StyleSuffix(styles.tagStyle);
-    const std::string commentHeader =
-        "\\plain\\f2\\fs" + size + "\\cf1" + StyleSuffix(styles.commentStyle);
+    const std::string textHeader = RtfRunHeader(CharClass::Text, styles);
+    const std::string tagHeader = RtfRunHeader(CharClass::Tag, styles);
+    const std::string commentHeader = RtfRunHeader(CharClass::Comment, styles);
     auto headerOf = [&](CharClass cls) -> const std::string& {
         return cls == CharClass::Tag ? tagHeader
                : cls == CharClass::Comment ? commentHeader
@@ -57,7 +64,8 @@ std::optional<ColouredRtf> BuildColouredRtf(std::string_view text, CharClass sta
 
     ColouredRtf result;
     std::string& out = result.rtf;
-    out.reserve(text.size() + text.size() / 16 + 512);
+    // Markup-rich pages come out about two and a half times their size.
+    out.reserve(text.size() * 3 + 512);
     out += "{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\fswiss MS Sans Serif;}"
            "{\\f1\\froman\\fcharset2 Symbol;}{\\f2\\fmodern ";
     out += styles.fontName;

@@ -9,14 +9,14 @@ namespace qm {
 
 // A sequence with a movable gap, so that a run of edits at one place costs
 // time in the size of the edit, not of the whole sequence.
-template <class T> class GapArray {
+template <class T, class Storage = std::vector<T>> class GapArray {
 public:
     std::size_t size() const { return data_.size() - (gapEnd_ - gapStart_); }
 
     T operator[](std::size_t i) const { return i < gapStart_ ? data_[i] : data_[i + GapSize()]; }
     T& at(std::size_t i) { return i < gapStart_ ? data_[i] : data_[i + GapSize()]; }
 
-    void Assign(std::vector<T> content) {
+    void Assign(Storage content) {
         data_ = std::move(content);
         gapStart_ = gapEnd_ = data_.size();
     }
@@ -64,7 +64,7 @@ private:
         gapEnd_ += extra;
     }
 
-    std::vector<T> data_;
+    Storage data_;
     std::size_t gapStart_ = 0;
     std::size_t gapEnd_ = 0;
 };

@@ -52,7 +52,7 @@ void MemoryBuffer::Replace(int pos, int length, std::string_view text, CharClass
 }
 
 void MemoryBuffer::Load(ColouredText content) {
-    text_.Assign(std::vector<char>(content.text.begin(), content.text.end()));
+    text_.Assign(std::move(content.text));
     classes_.Assign(std::move(content.classes));
     selStart_ = selLength_ = 0;
     firstVisibleLine_ = 0;

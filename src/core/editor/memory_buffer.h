@@ -44,7 +44,7 @@ public:
 private:
     int ClampPosition(int pos) const;
 
-    GapArray<char> text_;
+    GapArray<char, std::string> text_;
     GapArray<CharClass> classes_;
     int selStart_ = 0;
     int selLength_ = 0;
