@@ -88,3 +88,22 @@ TEST(TextHelpers, AnsiCaseAndLineEnds) {
 
 } // namespace
 } // namespace qm
+
+#include "text/cp1252.h"
+
+namespace qm {
+namespace {
+
+TEST(Cp1252, ConvertsBothWaysWithoutLoss) {
+    std::string every;
+    for (int b = 1; b < 256; ++b) every += static_cast<char>(b);
+    EXPECT_EQ(Utf8ToCp1252(Cp1252ToUtf8(every)), every);
+    EXPECT_EQ(Cp1252ToUtf8("\x80\x99\x93\xe9"), "\u20ac\u2122\u201c\u00e9");
+    EXPECT_EQ(Utf8ToCp1252("\u03a9 \u20ac"), "&#937; \x80");
+    EXPECT_EQ(Utf8ToCp1252("a\xff" "b"), "a\xff" "b"); // malformed UTF-8 kept as bytes
+    EXPECT_EQ(Utf8LengthOfCp1252(0x80), 3);
+    EXPECT_EQ(Utf8LengthOfCp1252(0xe9), 2);
+}
+
+} // namespace
+} // namespace qm

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace qm {
+
+// What other parts of the program need to know about the open project.
+// Until projects exist, the desktop reports that none is open.
+class ProjectState {
+public:
+    virtual ~ProjectState() = default;
+    virtual bool IsOpen() const = 0;
+    // The project's master file, empty when none.
+    virtual std::string MasterFile() const = 0;
+    // The paths of the project's files that are open as documents.
+    virtual std::vector<std::string> OpenDocumentPaths() const = 0;
+};
+
+// The state while no project is open.
+class NoProject : public ProjectState {
+public:
+    bool IsOpen() const override { return false; }
+    std::string MasterFile() const override { return {}; }
+    std::vector<std::string> OpenDocumentPaths() const override { return {}; }
+};
+
+} // namespace qm
