@@ -12,6 +12,12 @@ using qm::tool::ToolCommand;
 const ToolCommand kCommands[] = {
     {"rtf", "rtf [--start text|tag|comment] [FILE]   coloured RTF of FILE (or standard input)",
      qm::tool::RunRtf},
+    {"relative",
+     "relative DOCUMENT TARGET                 reference to TARGET from the saved DOCUMENT",
+     qm::tool::RunRelative},
+    {"entities",
+     "entities [--reverse] [-i] [FILE...]      special characters to entities (or back)",
+     qm::tool::RunEntities},
 };
 
 void PrintHelp(std::ostream& out) {

@@ -18,4 +18,10 @@ struct ToolCommand {
 int RunRtf(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
            std::ostream& err);
 
+int RunRelative(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                std::ostream& err);
+
+int RunEntities(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                std::ostream& err);
+
 } // namespace qm::tool

@@ -2,6 +2,7 @@
 
 #include "editor/editor_events.h"
 #include "platform/clipboard.h"
+#include "platform/launcher.h"
 #include "platform/progress.h"
 #include "platform/prompt.h"
 
@@ -76,6 +77,17 @@ public:
     int commandStateUpdates = 0;
     int helpCalls = 0;
     std::vector<bool> insertModeShown;
+};
+
+// Records every start request; `succeed` decides what starting reports.
+class FakeLauncher : public Launcher {
+public:
+    bool Launch(const LaunchRequest& request) override {
+        launched.push_back(request);
+        return succeed;
+    }
+    bool succeed = true;
+    std::vector<LaunchRequest> launched;
 };
 
 } // namespace qm::test

@@ -14,4 +14,18 @@ int EditBuffer::Find(std::string_view needle, int from) const {
     return -1;
 }
 
+EditBuffer::LineColumn EditBuffer::DisplayPosition(int pos) const {
+    // Counts display line starts from the beginning: fine for the memory
+    // buffer of tests and tools; the on-screen buffer asks its widget.
+    LineColumn result;
+    int lineStart = 0;
+    for (int i = 1; i <= pos && i <= Length(); ++i) {
+        if (!IsDisplayLineStart(i)) continue;
+        ++result.line;
+        lineStart = i;
+    }
+    result.column = pos - lineStart;
+    return result;
+}
+
 } // namespace qm

@@ -61,6 +61,14 @@ public:
     // end, or (with word wrap) at the start of a wrapped continuation line.
     virtual bool IsDisplayLineStart(int pos) const = 0;
 
+    // 0-based display line and column of a position, as the status bar
+    // shows them; with word wrap a wrapped line counts as several.
+    struct LineColumn {
+        int line = 0;
+        int column = 0;
+    };
+    virtual LineColumn DisplayPosition(int pos) const;
+
     virtual int FirstVisibleLine() const = 0;
     virtual void SetFirstVisibleLine(int line) = 0;
 

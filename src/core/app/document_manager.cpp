@@ -1,0 +1,365 @@
+#include "app/document_manager.h"
+
+#include "app/frame_texts.h"
+#include "app/path_names.h"
+#include "editor/colouring.h"
+#include "editor/document_file.h"
+#include "editor/file_types.h"
+#include "editor/modification_stamp.h"
+#include "editor/new_document.h"
+#include "platform/clock.h"
+#include "platform/document_dialogs.h"
+#include "platform/prompt.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace qm {
+
+namespace {
+
+bool FileExists(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::exists(path, ec);
+}
+
+// Position of the first character of line `line` (0-based).
+int LineStart(const EditBuffer& buffer, int line) {
+    int pos = 0;
+    for (int current = 0; current < line; ++current) {
+        const int next = buffer.Find("\r\n", pos);
+        if (next < 0) return buffer.Length();
+        pos = next + 2;
+    }
+    return pos;
+}
+
+} // namespace
+
+DocumentManager::DocumentManager(Services services) : services_(std::move(services)) {}
+
+void DocumentManager::StateChanged(int index) {
+    if (services_.view && index >= 0) services_.view->DocumentStateChanged(index);
+}
+
+void DocumentManager::Activate(int index) {
+    if (index < 0 || index >= Count()) return;
+    active_ = index;
+    if (services_.view) services_.view->ActiveDocumentChanged(index);
+    // The active document's folder becomes the current folder; a folder
+    // that has gone turns the document into an untitled one.
+    DocumentWindow& doc = *documents_[index];
+    if (!HasDirectoryPart(doc.caption)) return;
+    std::error_code ec;
+    std::filesystem::current_path(DirectoryOf(doc.caption), ec);
+    if (ec) {
+        services_.prompt->Message(std::string(kFolderMissingMessage), MessageIcon::Warning);
+        doc.caption = FileNameOf(doc.caption);
+        doc.buffer->SetModified(true);
+        StateChanged(index);
+    }
+}
+
+DocumentWindow& DocumentManager::AddDocument(const std::string& caption) {
+    auto doc = std::make_unique<DocumentWindow>();
+    doc->buffer = services_.createBuffer();
+    doc->editor = std::make_unique<EditorDocument>(*doc->buffer, *services_.shared);
+    doc->caption = caption;
+    documents_.push_back(std::move(doc));
+    active_ = Count() - 1;
+    if (services_.view) services_.view->DocumentAdded(active_);
+    return *documents_.back();
+}
+
+void DocumentManager::AddRecentFile(const std::string& path) {
+    recentFiles.Add(path);
+    if (services_.view) services_.view->RecentListsChanged();
+}
+
+std::string DocumentManager::MainCaption() const {
+    if (active_ < 0) return std::string(kMessageCaption);
+    return MainWindowCaption(documents_[active_]->caption);
+}
+
+bool DocumentManager::NewDocument(const std::string& untitledName) {
+    const auto fields = services_.dialogs->AskHeadFields();
+    if (!fields) return false;
+    const std::string today = services_.clock->ShortDate(services_.clock->Today());
+    const std::string text = NewDocumentText(*fields, options.prolog, options.comment, today);
+
+    DocumentWindow& doc = AddDocument(untitledName);
+    doc.editor->TrackChanges = false;
+    LoadColouredDocument(*doc.buffer, text, services_.shared->styles, nullptr);
+    doc.buffer->SetSelection(LineStart(*doc.buffer, NewDocumentCaretLine(text)), 0);
+    doc.buffer->SetModified(true);
+    doc.editor->TrackChanges = true;
+    StateChanged(active_);
+    return true;
+}
+
+bool DocumentManager::LoadFileInto(DocumentWindow& doc, const std::string& path) {
+    auto content = ReadDocumentFile(path);
+    if (!content) return true;
+    doc.truncatedAtNul = content->hadNul;
+    if (!LoadColouredDocument(*doc.buffer, content->text, services_.shared->styles,
+                              services_.shared->progress))
+        return false;
+    doc.editor->ClearHistory();
+    doc.buffer->SetModified(false);
+    return true;
+}
+
+bool DocumentManager::OpenDocument(const std::string& path) {
+    if (busy_) return true;
+    for (const auto& doc : documents_) {
+        if (doc->caption != path) continue;
+        if (services_.prompt->Ask(AlreadyOpenQuestion(path), Buttons::YesNo,
+                                  MessageIcon::Question) != Answer::Yes)
+            return true;
+        break;
+    }
+    auto content = ReadDocumentFile(path);
+    if (!content) {
+        services_.prompt->Message(NotReadableMessage(path), MessageIcon::Information);
+        return true;
+    }
+    SetBusy(true);
+    AddRecentFile(path);
+    if (services_.view) services_.view->ProcessEvents();
+    if (closing) {
+        SetBusy(false);
+        return false;
+    }
+    DocumentWindow& doc = AddDocument(path);
+    doc.editor->TrackChanges = false;
+    doc.truncatedAtNul = content->hadNul;
+    const bool loaded = LoadColouredDocument(*doc.buffer, content->text,
+                                             services_.shared->styles, services_.shared->progress);
+    lastFolder = DirectoryOf(path);
+    doc.buffer->SetModified(false);
+    doc.editor->TrackChanges = true;
+    SetBusy(false);
+    if (!loaded || closing) return false;
+    Activate(active_);
+    StateChanged(active_);
+    if (doc.truncatedAtNul)
+        services_.prompt->Message(TruncatedAtNulMessage(path), MessageIcon::Warning);
+    return true;
+}
+
+void DocumentManager::SetBusy(bool busy) {
+    busy_ = busy;
+    if (services_.view) services_.view->SetBusy(busy);
+}
+
+void DocumentManager::OpenBatch(const std::vector<std::string>& paths, bool acceptedOnly) {
+    stopRequested = false;
+    for (const auto& path : paths) {
+        if (acceptedOnly && !HasAcceptedExtension(path)) continue;
+        if (!OpenDocument(path)) break;
+        if (stopRequested) {
+            stopRequested = false;
+            break;
+        }
+    }
+}
+
+void DocumentManager::OpenCommand() {
+    OpenBatch(services_.dialogs->ChooseFiles(DocumentChooserMode::Open, {}), false);
+}
+
+bool DocumentManager::WriteDocument(DocumentWindow& doc, const std::string& path) {
+    EditBuffer& buffer = *doc.buffer;
+    // The last-modification stamp is brought up to date before writing. It
+    // is not an undo step; when it changes the line's length the recorded
+    // positions no longer hold, so the history goes.
+    const std::string today = services_.clock->ShortDate(services_.clock->Today());
+    if (auto stamp = FindStampUpdate(buffer.Text(), today)) {
+        const bool sameLength = stamp->length == static_cast<int>(stamp->newLine.size());
+        ApplyStampUpdate(buffer, today);
+        if (!sameLength) doc.editor->ClearHistory();
+    }
+    if (IsFloppyPath(path)) {
+        std::error_code ec;
+        const auto space = std::filesystem::space(DirectoryOf(path), ec);
+        std::error_code sizeError;
+        const auto existing = FileExists(path) ? std::filesystem::file_size(path, sizeError) : 0;
+        if (!ec && LacksDiskSpace(space.available, static_cast<std::uintmax_t>(buffer.Length()),
+                                  sizeError ? 0 : existing)) {
+            services_.prompt->Message(DiskFullMessage(FileNameOf(path)), MessageIcon::Error);
+            return false;
+        }
+    }
+    const FileWriteResult written = SaveDocumentText(path, buffer.Text(), options.backup);
+    if (!written.ok) {
+        services_.prompt->Message(written.error, MessageIcon::Error);
+        return false;
+    }
+    doc.caption = path;
+    doc.truncatedAtNul = false;
+    buffer.SetModified(false);
+    return true;
+}
+
+bool DocumentManager::SaveDocument(bool askOverwrite, const std::string& path) {
+    DocumentWindow* doc = Active();
+    if (!doc) return false;
+    const bool exists = FileExists(path);
+    if (exists && IsReadOnlyFile(path)) {
+        services_.prompt->Message(ReadOnlyMessage(path), MessageIcon::Warning);
+        return false;
+    }
+    if (!HasDirectoryPart(path)) return false;
+    if (askOverwrite && exists &&
+        services_.prompt->Ask(OverwriteQuestion(FileNameOf(path)), Buttons::YesNo,
+                              MessageIcon::Question) != Answer::Yes)
+        return false;
+    if (doc->truncatedAtNul && path == doc->caption &&
+        services_.prompt->Ask(TruncatedSaveQuestion(path), Buttons::YesNo,
+                              MessageIcon::Warning) != Answer::Yes)
+        return false;
+    if (!WriteDocument(*doc, path)) return false;
+    StateChanged(active_);
+    return true;
+}
+
+void DocumentManager::SaveCommand() {
+    DocumentWindow* doc = Active();
+    if (!doc) return;
+    if (!SaveDocument(false, doc->caption)) SaveAs();
+}
+
+bool DocumentManager::SaveAs() {
+    DocumentWindow* doc = Active();
+    if (!doc) return false;
+    const auto chosen = services_.dialogs->ChooseFiles(DocumentChooserMode::SaveAs,
+                                                       FileNameOf(doc->caption));
+    if (chosen.empty() || chosen.front().empty()) return false;
+    const std::string path = ToLongPath(chosen.front(), CurrentFolder());
+    if (!SaveDocument(true, path)) return false;
+    AddRecentFile(path);
+    StateChanged(active_);
+    return true;
+}
+
+void DocumentManager::SaveAll() {
+    for (int index = 0; index < Count(); ++index) {
+        DocumentWindow& doc = *documents_[index];
+        if (!doc.buffer->Modified()) continue;
+        std::string path = doc.caption;
+        if (HasDirectoryPart(path) && FileExists(path) && IsReadOnlyFile(path)) {
+            services_.prompt->Message(ReadOnlyMessage(path), MessageIcon::Warning);
+            continue;
+        }
+        if (!HasDirectoryPart(path)) {
+            const auto chosen =
+                services_.dialogs->ChooseFiles(DocumentChooserMode::SaveAs, FileNameOf(path));
+            if (chosen.empty() || chosen.front().empty()) continue;
+            path = ToLongPath(chosen.front(), CurrentFolder());
+            if (FileExists(path) &&
+                services_.prompt->Ask(SaveAllOverwriteQuestion(FileNameOf(path)), Buttons::YesNo,
+                                      MessageIcon::Question) != Answer::Yes)
+                continue;
+        }
+        if (doc.truncatedAtNul && path == doc.caption &&
+            services_.prompt->Ask(TruncatedSaveQuestion(path), Buttons::YesNo,
+                                  MessageIcon::Warning) != Answer::Yes)
+            continue;
+        if (WriteDocument(doc, path)) StateChanged(index);
+    }
+}
+
+void DocumentManager::Reopen() {
+    DocumentWindow* doc = Active();
+    if (!doc) return;
+    if (!ReadDocumentFile(doc->caption)) {
+        services_.prompt->Message(std::string(kReopenUnsavedMessage), MessageIcon::Warning);
+        return;
+    }
+    if (doc->buffer->Modified()) {
+        switch (services_.prompt->Ask(SaveChangesQuestion(MainCaption()), Buttons::YesNoCancel,
+                                      MessageIcon::Question)) {
+        case Answer::Yes:
+            if (!SaveDocument(true, doc->caption)) SaveAs();
+            break;
+        case Answer::No:
+            AddRecentFile(doc->caption);
+            lastFolder = DirectoryOf(doc->caption);
+            break;
+        default: return;
+        }
+    }
+    SetBusy(true);
+    LoadFileInto(*doc, doc->caption);
+    SetBusy(false);
+    StateChanged(active_);
+}
+
+void DocumentManager::ImportFile() {
+    DocumentWindow* doc = Active();
+    if (!doc) return;
+    const auto chosen = services_.dialogs->ChooseFiles(DocumentChooserMode::Import, {});
+    if (chosen.empty() || chosen.front().empty()) return;
+    const auto options = services_.dialogs->AskImportOptions();
+    if (!options) return;
+    const std::string& path = chosen.front();
+    auto content = ReadDocumentFile(path);
+    if (!content) {
+        services_.prompt->Message(NotReadableMessage(path), MessageIcon::Information);
+        return;
+    }
+    EditBuffer& buffer = *doc->buffer;
+    if (options->place == ImportPlace::AtStart) {
+        buffer.SetSelection(0, 0);
+    } else if (options->place == ImportPlace::AtEnd) {
+        int lastLine = buffer.Length();
+        while (lastLine > 0 && buffer.CharAt(lastLine - 1) != '\n') --lastLine;
+        buffer.SetSelection(lastLine, 0);
+    }
+    const bool breaks = options->breaksForTxt && IsTxtImport(path);
+    const std::string text = ImportText(content->text, breaks);
+    if (!text.empty()) doc->editor->InsertMarkup(text, {}, UndoInsert, true, true);
+    StateChanged(active_);
+}
+
+bool DocumentManager::CloseActiveDocument() {
+    DocumentWindow* doc = Active();
+    if (!doc) return true;
+    if (doc->buffer->Modified()) {
+        switch (services_.prompt->Ask(SaveChangesQuestion(MainCaption()), Buttons::YesNoCancel,
+                                      MessageIcon::Question)) {
+        case Answer::Yes:
+            if (!SaveDocument(true, doc->caption)) SaveAs();
+            break;
+        case Answer::No: break;
+        default: return false;
+        }
+    }
+    const int index = active_;
+    documents_.erase(documents_.begin() + index);
+    active_ = documents_.empty() ? -1 : std::min(index, Count() - 1);
+    if (services_.view) services_.view->DocumentRemoved(index);
+    if (active_ >= 0) Activate(active_);
+    return true;
+}
+
+void DocumentManager::CloseAll() {
+    while (Active() && CloseActiveDocument()) {
+    }
+}
+
+bool DocumentManager::CloseAllForExit() {
+    while (Active()) {
+        if (!CloseActiveDocument()) return false;
+    }
+    closing = true;
+    return true;
+}
+
+std::string DocumentManager::CurrentFolder() const {
+    std::error_code ec;
+    const auto folder = std::filesystem::current_path(ec);
+    return ec ? std::string() : folder.string();
+}
+
+} // namespace qm

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "editor/edit_buffer.h"
+#include "editor/editor_document.h"
+#include "editor/recent_list.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qm {
+
+class Clock;
+class DocumentDialogs;
+class Prompt;
+
+// One open document: its buffer, its editing state and its caption (the
+// absolute path of its file, or the untitled name).
+struct DocumentWindow {
+    std::unique_ptr<EditBuffer> buffer;
+    std::unique_ptr<EditorDocument> editor;
+    std::string caption;
+    // The file held NUL bytes: what followed the first one was not loaded,
+    // so saving asks first.
+    bool truncatedAtNul = false;
+};
+
+// What the main window shows of the documents; every call has a
+// do-nothing default.
+class DocumentListView {
+public:
+    virtual ~DocumentListView() = default;
+    // A document was appended at `index` (its tab) and made active.
+    virtual void DocumentAdded(int /*index*/) {}
+    // The document at `index` is gone; later ones moved down by one.
+    virtual void DocumentRemoved(int /*index*/) {}
+    virtual void ActiveDocumentChanged(int /*index*/) {}
+    // Caption or modified state of the document at `index` changed.
+    virtual void DocumentStateChanged(int /*index*/) {}
+    virtual void RecentListsChanged() {}
+    // The main window is disabled (hourglass) while a document loads.
+    virtual void SetBusy(bool /*busy*/) {}
+    // Lets pending window events run during long operations.
+    virtual void ProcessEvents() {}
+};
+
+// The open documents of the main window and the file commands on them:
+// new, open, save, save as, save all, reopen, import, close, close all and
+// the closing of the program, with their questions and messages.
+class DocumentManager {
+public:
+    using BufferFactory = std::function<std::unique_ptr<EditBuffer>()>;
+
+    struct Services {
+        BufferFactory createBuffer;
+        EditorShared* shared = nullptr;
+        Prompt* prompt = nullptr;
+        DocumentDialogs* dialogs = nullptr;
+        Clock* clock = nullptr;
+        DocumentListView* view = nullptr;
+    };
+
+    struct Options {
+        bool prolog = false;  // setting Prolog
+        bool comment = true;  // setting Comment
+        bool backup = false;  // setting Backup
+    };
+
+    explicit DocumentManager(Services services);
+
+    // Replaceable so that tests can answer the questions and dialogs.
+    void SetPrompt(Prompt* prompt) { services_.prompt = prompt; }
+    void SetDialogs(DocumentDialogs* dialogs) { services_.dialogs = dialogs; }
+
+    Options options;
+    RecentList recentFiles{8};
+    RecentList recentProjects{4};
+    std::string lastFolder;
+    // Set once the program begins to close: long loops stop.
+    bool closing = false;
+    // Set by the user to interrupt a batch of openings.
+    bool stopRequested = false;
+
+    int Count() const { return static_cast<int>(documents_.size()); }
+    int ActiveIndex() const { return active_; }
+    DocumentWindow* Active() { return active_ >= 0 ? documents_[active_].get() : nullptr; }
+    DocumentWindow& At(int index) { return *documents_[index]; }
+    // Makes the document with this tag number the active one.
+    void Activate(int index);
+
+    // --- File commands ---------------------------------------------------
+    bool NewDocument(const std::string& untitledName);
+    // False only when the program is closing (a batch of openings stops).
+    bool OpenDocument(const std::string& path);
+    // Opens each path in order, stopping at the first refusal to go on or
+    // at the user's stop request; paths without an accepted extension are
+    // skipped when `acceptedOnly`.
+    void OpenBatch(const std::vector<std::string>& paths, bool acceptedOnly);
+    void OpenCommand();
+    bool SaveDocument(bool askOverwrite, const std::string& path);
+    void SaveCommand();
+    bool SaveAs();
+    void SaveAll();
+    void Reopen();
+    void ImportFile();
+
+    // --- Closing --------------------------------------------------------------
+    // False when the user cancelled.
+    bool CloseActiveDocument();
+    void CloseAll();
+    // Closes every document for the end of the program; false (and nothing
+    // more closed) when the user cancelled.
+    bool CloseAllForExit();
+
+    // The caption of the main window: the product name, and the active
+    // document's caption in brackets.
+    std::string MainCaption() const;
+
+private:
+    DocumentWindow& AddDocument(const std::string& caption);
+    void AddRecentFile(const std::string& path);
+    bool LoadFileInto(DocumentWindow& doc, const std::string& path);
+    bool WriteDocument(DocumentWindow& doc, const std::string& path);
+    void StateChanged(int index);
+    void SetBusy(bool busy);
+    std::string CurrentFolder() const;
+
+    Services services_;
+    bool busy_ = false;
+    std::vector<std::unique_ptr<DocumentWindow>> documents_;
+    int active_ = -1;
+};
+
+} // namespace qm

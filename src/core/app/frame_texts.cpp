@@ -1,0 +1,116 @@
+#include "app/frame_texts.h"
+
+#include "app/path_names.h"
+
+#include <array>
+#include <cstdio>
+
+namespace qm {
+
+std::string TabTextFor(std::string_view path) {
+    const std::string name = FileNameOf(path);
+    const std::string stem = name.substr(0, name.find('.'));
+    return stem.size() > 8 ? stem.substr(0, 8) + "~" : stem;
+}
+
+std::string MainWindowCaption(std::string_view documentCaption) {
+    std::string caption(kMessageCaption);
+    if (!documentCaption.empty())
+        caption += " - [" + std::string(documentCaption) + "]";
+    return caption;
+}
+
+std::string CaretPanelText(int line1, int column1) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%6s %6s %6s %6s", "Ligne", std::to_string(line1).c_str(),
+                  "Col", std::to_string(column1).c_str());
+    return text;
+}
+
+std::string_view ModifiedPanelText(bool modified) {
+    return modified ? "Modifi\xe9" : "";
+}
+
+std::string_view InsertModePanelText(bool insertMode) {
+    return insertMode ? "Ins\xe9rer" : "Ecraser";
+}
+
+std::string SaveChangesQuestion(std::string_view mainCaption) {
+    // The main caption starts with the 9-letter product name.
+    const std::string_view rest = mainCaption.size() > 9 ? mainCaption.substr(9) : "";
+    return "Voulez-vous sauvegarder les changements au document " + std::string(rest) + "?";
+}
+
+std::string AlreadyOpenQuestion(std::string_view path) {
+    return "[" + std::string(path) + "] " +
+           "est d\xe9j\xe0 ouvert, voulez-vous l'ouvrir de nouveau?";
+}
+
+std::string NotReadableMessage(std::string_view path) {
+    return "[" + std::string(path) + "]" + " n'existe pas ou il est proteg\xe9 d'acc\xe8s.";
+}
+
+std::string ReadOnlyMessage(std::string_view path) {
+    return std::string(path) + " est en lecture seulement.";
+}
+
+std::string OverwriteQuestion(std::string_view fileName) {
+    return "Voulez-vous sauvegarder par dessus le document " + ("[" + std::string(fileName)) + "]?";
+}
+
+std::string SaveAllOverwriteQuestion(std::string_view fileName) {
+    return "Voulez-vous sauvegarder par dessus le document " + std::string(fileName) + "?";
+}
+
+std::string DiskFullMessage(std::string_view fileName) {
+    return "Il n'y a pas assez d'espace sur le disque pour l'\xe9"
+           "criture du fichier [" +
+           std::string(fileName) + "]";
+}
+
+std::string AboutVersionText(std::string_view programDate) {
+    return "Version " + std::string(" 2.54c - ") + std::string(programDate);
+}
+
+std::string ImportProgressText(unsigned long long length) {
+    return "  " + std::to_string(length) + " octets.";
+}
+
+std::string_view PreviewSizeCaption(int resolution) {
+    static constexpr std::array<std::string_view, 4> kCaptions = {"640x480", "800x600", "1024x768",
+                                                                  "Maximum"};
+    if (resolution < 0 || resolution >= static_cast<int>(kCaptions.size()))
+        return {};
+    return kCaptions[static_cast<std::size_t>(resolution)];
+}
+
+std::string_view PaletteTabCaption(int index) {
+    static constexpr std::array<std::string_view, kPaletteTabCount> kCaptions = {
+        "Communs",
+        "Sp\xe9"
+        "cialis\xe9s",
+        "Tableaux, Cadres et Listes",
+        "Formulaires",
+        "T\xeate",
+        "Extensions",
+        "JavaScript",
+        "Boutons personnalis\xe9s"};
+    if (index < 0 || index >= kPaletteTabCount)
+        return {};
+    return kCaptions[static_cast<std::size_t>(index)];
+}
+
+std::string TruncatedAtNulMessage(std::string_view path) {
+    return "[" + std::string(path) +
+           "] contient des caract\xe8res nuls : seule la partie qui pr\xe9" "c\xe8" "de le premier "
+           "a \xe9t\xe9 charg\xe9" "e.";
+}
+
+std::string TruncatedSaveQuestion(std::string_view path) {
+    return "[" + std::string(path) +
+           "] n'a \xe9t\xe9 charg\xe9 que jusqu'\xe0 son premier caract\xe8re nul. "
+           "L'enregistrer remplacera le fichier complet par la partie charg\xe9" "e. "
+           "Voulez-vous continuer?";
+}
+
+} // namespace qm

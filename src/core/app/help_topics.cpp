@@ -1,0 +1,143 @@
+#include "app/help_topics.h"
+
+#include "editor/edit_buffer.h"
+#include "text/ansi_case.h"
+
+#include <array>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+namespace qm {
+
+namespace {
+
+// The reference topics by name, searched in this order; the first equal name
+// wins.
+constexpr std::array<std::pair<std::string_view, int>, 104> kReferenceTopics = {{
+    {"ADDRESS", 33},   {"APPLET", 16},    {"B", 36},       {"BASEFONT", 239},  {"BASE", 236},
+    {"BGSOUND", 242},  {"BIG", 39},       {"BLINK", 42},   {"BLOCKQUOTE", 45}, {"BODY", 149},
+    {"BR", 151},       {"CAPTION", 119},  {"CENTER", 154}, {"CITE", 48},       {"CODE", 51},
+    {"COL", 138},      {"COLGROUP", 140}, {"COMMENT", 23}, {"DD", 212},        {"DFN", 56},
+    {"DIR", 215},      {"DIV", 54},       {"DL", 218},     {"DT", 221},        {"EM", 59},
+    {"EMBED", 5},      {"FONT", 62},      {"FORM", 175},   {"FRAME", 11},      {"H1", 64},
+    {"H2", 64},        {"H3", 64},        {"H4", 64},      {"H5", 64},         {"H6", 64},
+    {"HEAD", 244},     {"HR", 157},       {"HREF", 143},   {"I", 66},          {"IFRAME", 262},
+    {"IMG", 159},      {"CHECKBOX", 179}, {"FILE", 182},   {"HIDDEN", 185},    {"IMAGE", 188},
+    {"PASSWORD", 191}, {"RADIO", 194},    {"RESET", 197},  {"SUBMIT", 200},    {"TEXT", 203},
+    {"ISINDEX", 247},  {"KBD", 69},       {"LI", 224},     {"LINK", 250},      {"LISTING", 72},
+    {"MAP", 162},      {"MARQUEE", 75},   {"MENU", 227},   {"META", 253},      {"MULTICOL", 7},
+    {"NAME", 146},     {"NEXTID", 256},   {"NOBR", 164},   {"NOFRAMES", 14},   {"NOSCRIPT", 21},
+    {"OL", 230},       {"OBJECT", 26},    {"P", 167},      {"PLAINTEXT", 77},  {"PRE", 80},
+    {"S", 92},         {"SAMP", 86},      {"SCRIPT", 18},  {"SELECT", 206},    {"SMALL", 89},
+    {"SPACER", 9},     {"SPAN", 31},      {"STRIKE", 92},  {"STRONG", 95},     {"STYLE", 28},
+    {"SUB", 98},       {"SUP", 101},      {"TABLE", 116},  {"TBODY", 133},     {"TD", 122},
+    {"TEXTAREA", 209}, {"TFOOT", 135},    {"TH", 125},     {"THEAD", 131},     {"TITLE", 258},
+    {"TR", 128},       {"TT", 104},       {"U", 107},      {"UL", 233},        {"VAR", 110},
+    {"WBR", 170},      {"XMP", 113},      {"LAYER", 261},  {"DOCTYPE", 285},   {"HTML", 264},
+    {"BUTTON", 271},   {"LABEL", 272},    {"PARAM", 273},  {"AREA", 281},
+}};
+
+constexpr std::string_view kContentsPage = "aide/index.html";
+
+// Letters of Windows-1252 (accented ones included) and digits.
+bool IsWordChar(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    if ((u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z'))
+        return true;
+    if (u < 0x80)
+        return false;
+    return AnsiUpperChar(c) != c || AnsiLowerChar(c) != c || u == 0x83 || u == 0xAA || u == 0xB5 ||
+           u == 0xBA || u == 0xDF;
+}
+
+// A word as a URL fragment: ASCII as it is, other bytes (Latin letters of
+// Windows-1252) as percent-encoded UTF-8.
+std::string FragmentOf(std::string_view word) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char c : word) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x80) {
+            out += c;
+            continue;
+        }
+        for (const unsigned char byte : {static_cast<unsigned char>(0xC0 | (u >> 6)),
+                                         static_cast<unsigned char>(0x80 | (u & 0x3F))}) {
+            out += '%';
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0x0F];
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+std::string WordForHelp(const EditBuffer& buffer, int caret) {
+    if (caret < 0 || caret > buffer.Length())
+        return {};
+    int start = caret;
+    while (start > 0 && IsWordChar(buffer.CharAt(start - 1)))
+        --start;
+    int end = caret;
+    while (end < buffer.Length() && IsWordChar(buffer.CharAt(end)))
+        ++end;
+    return AnsiUpperCase(buffer.TextRange(start, end - start));
+}
+
+int ReferenceContextFor(std::string_view name) {
+    for (const auto& [topic, context] : kReferenceTopics) {
+        if (topic == name)
+            return context;
+    }
+    return 0;
+}
+
+HelpTarget HelpOnWord(std::string_view word) {
+    HelpTarget target;
+    if (const int context = ReferenceContextFor(word); context != 0) {
+        target.kind = HelpTarget::Kind::ReferenceContext;
+        target.file = "refer";
+        target.context = context;
+    } else if (!word.empty()) {
+        target.kind = HelpTarget::Kind::JavaScriptKeyword;
+        target.file = "javascr";
+        target.keyword = std::string(word);
+    } else {
+        target.kind = HelpTarget::Kind::Finder;
+        target.file = "Qmark";
+    }
+    return target;
+}
+
+HelpTarget HelpContents() {
+    return {HelpTarget::Kind::Contents, "Qmark", 0, {}};
+}
+
+std::string HelpPageFor(const HelpTarget& target) {
+    switch (target.kind) {
+    case HelpTarget::Kind::ReferenceContext:
+        return "aide/refer/" + std::to_string(target.context) + ".html";
+    case HelpTarget::Kind::JavaScriptKeyword:
+        return "aide/javascr/index.html#" + FragmentOf(target.keyword);
+    case HelpTarget::Kind::Contents:
+    case HelpTarget::Kind::Finder:
+        break;
+    }
+    return std::string(kContentsPage);
+}
+
+std::string ResolveHelpPage(const HelpTarget& target, const std::string& dataFolder) {
+    std::string folder = dataFolder;
+    if (!folder.empty() && folder.back() != '/' && folder.back() != '\\')
+        folder += '/';
+    const std::string page = HelpPageFor(target);
+    const std::string file = page.substr(0, page.find('#'));
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(std::filesystem::path(folder + file), ec))
+        return folder + page;
+    return folder + std::string(kContentsPage);
+}
+
+} // namespace qm

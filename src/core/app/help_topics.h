@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qm {
+
+class EditBuffer;
+
+// Where a help request leads. The help books are HTML pages under the "aide"
+// folder of the program's data:
+//   Contents, Finder      -> aide/index.html
+//   ReferenceContext N    -> aide/refer/N.html          (the HTML reference book)
+//   JavaScriptKeyword W   -> aide/javascr/index.html#W  (W upper case, an anchor
+//                                                        of the keyword page)
+struct HelpTarget {
+    enum class Kind { Contents, ReferenceContext, JavaScriptKeyword, Finder } kind = Kind::Contents;
+    std::string file;    // the help book: "Qmark", "refer" or "javascr"
+    int context = 0;     // ReferenceContext: the topic number
+    std::string keyword; // JavaScriptKeyword: the word searched
+};
+
+// The word F1 asks help for: the run of letters and digits around the caret
+// on its line, upper-cased; empty when the caret touches none.
+std::string WordForHelp(const EditBuffer& buffer, int caret);
+
+// The reference topic of a tag or attribute name (upper case), 0 when the
+// name is not in the table.
+int ReferenceContextFor(std::string_view name);
+
+// A name of the table leads to its reference topic, any other non-empty word
+// to the JavaScript keyword search, an empty word to the main help's finder.
+HelpTarget HelpOnWord(std::string_view word);
+
+// The help contents.
+HelpTarget HelpContents();
+
+// The page of a target relative to the data folder, with "/" separators; may
+// end with a "#KEYWORD" fragment.
+std::string HelpPageFor(const HelpTarget& target);
+
+// The page to show: dataFolder + "/" + HelpPageFor(target) when its file
+// exists there, else the contents page "aide/index.html" of that folder.
+std::string ResolveHelpPage(const HelpTarget& target, const std::string& dataFolder);
+
+} // namespace qm

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qm {
+
+// A document file as the buffer takes it: the bytes up to the first NUL, every
+// line end (CR LF, LF or a lone CR) turned into CR LF.
+struct DocumentFileContent {
+    std::string text;
+    bool hadNul = false;         // a NUL was found: it and the bytes after it were dropped
+    std::uintmax_t fileSize = 0; // the size of the file on disk
+};
+
+// Nothing when the file cannot be read (missing, a folder, no permission).
+std::optional<DocumentFileContent> ReadDocumentFile(const std::string& path);
+
+struct FileWriteResult {
+    bool ok = false;
+    std::string error; // French, names the file and the reason; empty on success
+};
+
+// Writes `text` (line ends made CR LF) to `path` without ever destroying the
+// only good copy: the text goes to a temporary file in the same folder first,
+// then, with `keepBackup` and an existing file, that file's current content
+// becomes BackupPathFor(path), and last the temporary file replaces `path`.
+// On any failure `path` and its old backup are left as they were and the
+// temporary files are removed. A read-only target is refused.
+FileWriteResult SaveDocumentText(const std::string& path, std::string_view text, bool keepBackup);
+
+// The path with its extension replaced by ".bak" ("C:\a\page.html" ->
+// "C:\a\page.bak"; ".bak" is appended to a name without extension).
+std::string BackupPathFor(const std::string& path);
+
+// True when the file exists and may not be written (read-only attribute or
+// no write permission for its owner).
+bool IsReadOnlyFile(const std::string& path);
+
+// True when the caption names a folder as well as a file: documents without
+// one ("SansNom.html") are untitled.
+bool HasDirectoryPart(std::string_view caption);
+
+// True for a Windows path on drive A: or B:, the drives whose free space is
+// checked before saving. Never true for a POSIX path.
+bool IsFloppyPath(std::string_view path);
+
+// The free-space test of a save on such a drive: true when the new text needs
+// more room than the drive has, counting the space the old file gives back.
+bool LacksDiskSpace(std::uintmax_t freeBytes, std::uintmax_t textLength,
+                    std::uintmax_t existingFileSize);
+
+} // namespace qm

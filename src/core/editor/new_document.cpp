@@ -1,0 +1,67 @@
+#include "editor/new_document.h"
+
+namespace qm {
+
+namespace {
+
+void AddLine(std::string& text, std::string_view line) {
+    text += line;
+    text += "\r\n";
+}
+
+std::string MetaLine(std::string_view name, const std::string& content) {
+    return "<META NAME=\"" + std::string(name) + "\" CONTENT=\"" + content + "\">";
+}
+
+} // namespace
+
+std::string NewDocumentText(const HeadFields& fields, bool prolog, bool comment,
+                            std::string_view shortDate) {
+    std::string text;
+    if (prolog)
+        AddLine(text, "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2//EN\">");
+    if (comment) {
+        const std::string date(shortDate);
+        AddLine(text, "<!-- *************************************************");
+        AddLine(text, "        EDITEUR QUILLMARK");
+        AddLine(text, "        DATE DE CREATION: " + date);
+        AddLine(text, "        DERNIERE MODIFICATION: " + date);
+        AddLine(text, "************************************************** -->");
+    }
+    AddLine(text, "<HTML>");
+    AddLine(text, "<HEAD>");
+    AddLine(text, "<TITLE>" + fields.title + "</TITLE>");
+    AddLine(text, MetaLine("Author", fields.author));
+    AddLine(text, MetaLine("Description", fields.description));
+    AddLine(text, MetaLine("Keywords", fields.keywords));
+    AddLine(text, "</HEAD>");
+    AddLine(text, "<BODY>");
+    AddLine(text, "");
+    AddLine(text, "");
+    AddLine(text, "</BODY>");
+    AddLine(text, "</HTML>");
+    return text;
+}
+
+int NewDocumentCaretLine(std::string_view text) {
+    int lines = 1;
+    for (std::size_t pos = text.find("\r\n"); pos != std::string_view::npos;
+         pos = text.find("\r\n", pos + 2))
+        ++lines;
+    if (text.empty() || text.ends_with("\r\n"))
+        --lines;
+    return lines > 4 ? lines - 4 : 0;
+}
+
+int LineStartPosition(std::string_view text, int line) {
+    std::size_t pos = 0;
+    for (int i = 0; i < line; ++i) {
+        const std::size_t end = text.find("\r\n", pos);
+        if (end == std::string_view::npos)
+            return static_cast<int>(text.size());
+        pos = end + 2;
+    }
+    return static_cast<int>(pos);
+}
+
+} // namespace qm

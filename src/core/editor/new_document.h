@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qm {
+
+// The four texts of the head-properties dialog of a new document.
+struct HeadFields {
+    std::string title, description, author, keywords;
+};
+
+// The text of a new document, every line ending with CR LF: the optional
+// DOCTYPE line (`prolog`), the optional five-line creation comment with
+// `shortDate` as creation and last-modification date (`comment`), then the
+// HTML skeleton with TITLE and the Author, Description and Keywords META
+// lines. Field texts go in as typed.
+std::string NewDocumentText(const HeadFields& fields, bool prolog, bool comment,
+                            std::string_view shortDate);
+
+// The line the caret starts on: the first of the two empty lines of the body,
+// the line count minus 4 (a final empty line after the last line end does not
+// count); never negative.
+int NewDocumentCaretLine(std::string_view text);
+
+// The position where 0-based line `line` starts (CR LF line ends); the text
+// length when the text has fewer lines.
+int LineStartPosition(std::string_view text, int line);
+
+} // namespace qm

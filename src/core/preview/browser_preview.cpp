@@ -1,0 +1,159 @@
+#include "preview/browser_preview.h"
+
+#include "platform/project_state.h"
+#include "platform/prompt.h"
+#include "preview/preview_files.h"
+#include "settings/app_settings.h"
+#include "text/ansi_case.h"
+
+#include <system_error>
+
+namespace qm {
+
+namespace fs = std::filesystem;
+
+const char* const kSaveProjectForPreview =
+    "Voulez-vous sauvegarder votre projet afin de voir les changements sur le navigateur?";
+const char* const kFirstSaveRequired =
+    "Il est obligatoire de sauvegarder votre fichier HTML la premi\xe8re fois.";
+const char* const kLaunchBrowserQuestion =
+    "Le navigateur n'a pas \xe9t\xe9 d\xe9tect\xe9 en arri\xe8re-plan, voulez-vous le lancer?";
+const char* const kSaveDocumentForPreview =
+    "Voulez-vous sauvegarder votre fichier HTML afin de voir les changements sur le navigateur?";
+const char* const kBadBrowserPath = "Le chemin d'acc\xe8s au navigateur sp\xe9"
+                                    "cifi\xe9 n'est pas valide.";
+const char* const kNoRoomForTemporaryFile = "Il n'y a pas assez d'espace sur le disque pour l'\xe9"
+                                            "criture du fichier temporaire.";
+const char* const kLaunchFailed = "Une erreur s'est produite lors du lancement du programme.";
+
+std::string ChosenBrowserPath(const AppSettings& settings) {
+    switch (settings.browserNumero) {
+    case 1:
+        return settings.browserName;
+    case 2:
+        return settings.browserName2;
+    default:
+        return {};
+    }
+}
+
+LaunchRequest BrowserLaunchRequest(const std::string& browserPath, const std::string& shownFile,
+                                   bool oldExplorerUrl, bool maximised) {
+    LaunchRequest request;
+    request.program = browserPath;
+    request.workingFolder = fs::path(browserPath).parent_path().string();
+    request.maximised = maximised;
+    const bool explorer =
+        AnsiUpperCase(fs::path(browserPath).filename().string()) == "IEXPLORE.EXE";
+    if (!explorer)
+        request.arguments = {shownFile};
+    else
+        request.arguments = {(oldExplorerUrl ? "file:" : "file://") + shownFile};
+    return request;
+}
+
+bool LaunchBrowser(const std::string& browserPath, const std::string& shownFile,
+                   const AppSettings& settings, Launcher& launcher, Prompt& prompt) {
+    std::error_code ec;
+    if (!fs::is_regular_file(browserPath, ec)) {
+        prompt.Message(kBadBrowserPath, MessageIcon::Error);
+        return false;
+    }
+    if (!launcher.Launch(BrowserLaunchRequest(browserPath, shownFile, settings.oldExplorerUrl,
+                                              settings.launchBrowserMaximised))) {
+        prompt.Message(kLaunchFailed, MessageIcon::Error);
+        return false;
+    }
+    return true;
+}
+
+ExternalPreview::ExternalPreview(PreviewHost& host, const ProjectState& project, Prompt& prompt,
+                                 Launcher& launcher)
+    : host_(host), project_(project), prompt_(prompt), launcher_(launcher) {}
+
+void ExternalPreview::DeleteTemporaryFile() {
+    DeletePreviewFile(temporaryFile_);
+    temporaryFile_.clear();
+}
+
+void ExternalPreview::Run(const AppSettings& settings, const fs::path& untitledFolder) {
+    DeleteTemporaryFile();
+    const std::string browser = ChosenBrowserPath(settings);
+    if (browser.empty()) {
+        host_.OpenPreferences();
+        return;
+    }
+    const std::string shown = PrepareShownFile(settings, untitledFolder);
+    if (shown.empty())
+        return;
+    if (prompt_.Ask(kLaunchBrowserQuestion, Buttons::YesNo, MessageIcon::Question) != Answer::Yes)
+        return;
+    host_.CloseAuxiliaryWindows();
+    if (!LaunchBrowser(browser, shown, settings, launcher_, prompt_))
+        host_.OpenPreferences();
+}
+
+// Asks whether to save a modified project first; false when cancelled.
+bool ExternalPreview::OfferProjectSave(bool withCancel) {
+    if (!project_.IsOpen() || !host_.ProjectModified())
+        return true;
+    const Answer answer =
+        prompt_.Ask(kSaveProjectForPreview, withCancel ? Buttons::YesNoCancel : Buttons::YesNo,
+                    MessageIcon::Question);
+    if (answer == Answer::Cancel && withCancel)
+        return false;
+    if (answer == Answer::Yes)
+        host_.SaveProject();
+    return true;
+}
+
+// The document's own file, saved first as the user decides; empty when the
+// user cancels or an untitled document stays unsaved.
+std::string ExternalPreview::SavedDocument() {
+    const PreviewHost::Document document = host_.ActiveDocument();
+    if (IsUntitledDocument(document.path)) {
+        host_.SaveActiveDocument();
+        const std::string saved = host_.ActiveDocument().path;
+        if (IsUntitledDocument(saved)) {
+            prompt_.Message(kFirstSaveRequired, MessageIcon::Information);
+            return {};
+        }
+        return saved;
+    }
+    if (!document.modified) {
+        host_.SaveActiveDocument();
+    } else {
+        const Answer answer =
+            prompt_.Ask(kSaveDocumentForPreview, Buttons::YesNoCancel, MessageIcon::Question);
+        if (answer == Answer::Cancel)
+            return {};
+        if (answer == Answer::Yes)
+            host_.SaveActiveDocument();
+    }
+    return document.path;
+}
+
+std::string ExternalPreview::PrepareShownFile(const AppSettings& settings,
+                                              const fs::path& untitledFolder) {
+    const std::string master = project_.IsOpen() ? project_.MasterFile() : std::string();
+    if (!master.empty())
+        return OfferProjectSave(true) ? master : std::string();
+
+    if (settings.saveBeforePreview)
+        return OfferProjectSave(true) ? SavedDocument() : std::string();
+
+    OfferProjectSave(false);
+    const PreviewHost::Document document = host_.ActiveDocument();
+    const fs::path copy = PreviewFilePath(document.path, untitledFolder, kExternalPreviewFile);
+    // A copy that cannot be written must not be shown as if it were the page.
+    if (!WritePreviewFile(copy, document.text)) {
+        prompt_.Message(kNoRoomForTemporaryFile, MessageIcon::Error);
+        return {};
+    }
+    // A document that itself bears the temporary name is never deleted later.
+    if (copy != fs::path(document.path))
+        temporaryFile_ = copy;
+    return copy.string();
+}
+
+} // namespace qm

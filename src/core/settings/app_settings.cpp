@@ -1,0 +1,286 @@
+#include "settings/app_settings.h"
+
+#include "platform/prompt.h"
+#include "settings/settings_store.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <variant>
+
+namespace qm {
+
+const char* const kFirstRunTitle = "Premi\xe8re ex\xe9"
+                                   "cution du Quillmark";
+
+std::string FirstRunViewerQuestion() {
+    return "Voulez-vous utiliser Microsoft Internet Explorer comme navigateur interne du "
+           "Quillmark?\n"
+           "NOTE: si votre syst\xe8me ne supporte pas correctement Explorer, il est possible de "
+           "le changer pour le navigateur du Quillmark dans les pr\xe9"
+           "f\xe9rences "
+           "g\xe9n\xe9rales.";
+}
+
+namespace {
+
+using Field = std::variant<bool*, int*, std::string*, ColourValue*>;
+
+struct Binding {
+    SettingId id;
+    Field field;
+};
+
+// Which member holds which setting; load and save both walk this list, so
+// a setting cannot be read into one member and written from another.
+std::vector<Binding> Bindings(AppSettings& s) {
+    using enum SettingId;
+    DisplayStyles& st = s.styles;
+    SpellerOptions& sp = s.speller;
+    return {
+        {Icones, &s.iconFolder},
+        {Midi, &s.soundFolder},
+        {BrowserName, &s.browserName},
+        {BrowserName2, &s.browserName2},
+        {BrowserNumero, &s.browserNumero},
+        {CarSpeciaux, &s.specialCharBar},
+        {Marge, &s.margins},
+        {MargeGauche, &s.leftMargin},
+        {MargeDroite, &s.rightMargin},
+        {BarreIcones, &s.toolBar},
+        {BarreStatut, &s.statusBar},
+        {VoirNavigateur, &s.previewPanel},
+        {VoirImages, &s.showImages},
+        {APropos, &s.aboutAtStart},
+        {NavigateurMaximiser, &s.launchBrowserMaximised},
+        {Backup, &s.backup},
+        {Verification, &s.saveBeforePreview},
+        {NonRelativiser, &s.copyReferencedFiles},
+        {PoliceNom, &st.fontName},
+        {PoliceTaille, &st.fontSize},
+        {TexteCouleur, &st.textColour},
+        {FondCouleur, &st.background},
+        {BaliseCouleur, &st.tagColour},
+        {BaliseGras, &st.tagStyle.bold},
+        {BaliseItal, &st.tagStyle.italic},
+        {CommentCouleur, &st.commentColour},
+        {CommentGras, &st.commentStyle.bold},
+        {CommentItal, &st.commentStyle.italic},
+        {Explorer, &s.oldExplorerUrl},
+        {TypeInterne, &s.ownViewer},
+        {Astuce, &s.tipAtStart},
+        {AstuceNum, &s.nextTip},
+        {Prolog, &s.prolog},
+        {Comment, &s.headerComment},
+        {HauteurNavInt, &s.previewPanelHeight},
+        {Resolution, &s.previewSize},
+        {TailleGestProj, &s.projectManager.width},
+        {HauteurGestProj, &s.projectManager.height},
+        {HautGestProj, &s.projectManager.top},
+        {GaucheGestProj, &s.projectManager.left},
+        {TailleEcran, &s.window.width},
+        {HauteurEcran, &s.window.height},
+        {HautEcran, &s.window.top},
+        {GaucheEcran, &s.window.left},
+        {QuillmarkMaximiser, &s.window.maximised},
+        {Langage, &sp.language},
+        {IgnoreMajscule, &sp.ignoreCapitals},
+        {IgnoreChiffreRomain, &sp.ignoreRomanNumerals},
+        {IgnoreDigit, &sp.ignoreDigits},
+        {ExtraEspaces, &sp.extraSpaces},
+        {PhrasesUnc, &sp.uncapitalisedSentences},
+        {EspacesManquant, &sp.missingSpaces},
+        {MotRepete, &sp.repeatedWords},
+        {EspaceAvant, &sp.spaceBefore},
+        {EspaceApres, &sp.spaceAfter},
+        {TovarineChemin, &s.transferProgram},
+    };
+}
+
+const Binding* FindBinding(const std::vector<Binding>& bindings, SettingId id) {
+    for (const auto& binding : bindings)
+        if (binding.id == id)
+            return &binding;
+    return nullptr;
+}
+
+bool IsRecentItem(SettingId id) {
+    return id >= SettingId::RecentFile1 && id <= SettingId::RecentProject4;
+}
+
+void ReadInto(const SettingsStore& store, const Binding& binding, ScreenSize screen) {
+    std::visit(
+        [&](auto* member) {
+            using T = std::remove_pointer_t<decltype(member)>;
+            if constexpr (std::is_same_v<T, bool>)
+                *member = store.ReadBool(binding.id);
+            else if constexpr (std::is_same_v<T, int>)
+                *member = store.ReadNumber(binding.id, screen);
+            else if constexpr (std::is_same_v<T, std::string>)
+                *member = store.ReadText(binding.id);
+            else
+                *member = store.ReadColour(binding.id);
+        },
+        binding.field);
+}
+
+void WriteFrom(SettingsStore& store, const Binding& binding) {
+    std::visit(
+        [&](auto* member) {
+            using T = std::remove_pointer_t<decltype(member)>;
+            if constexpr (std::is_same_v<T, bool>)
+                store.WriteBool(binding.id, *member);
+            else if constexpr (std::is_same_v<T, int>)
+                store.WriteNumber(binding.id, *member);
+            else if constexpr (std::is_same_v<T, std::string>)
+                store.WriteText(binding.id, *member);
+            else
+                store.WriteColour(binding.id, *member);
+        },
+        binding.field);
+}
+
+// Recent items are read from the oldest to the newest, each put on top, so
+// that item 1 ends first and a path stored twice appears once.
+std::vector<std::string> ReadRecentList(const SettingsStore& store, SettingId first, int count) {
+    std::vector<std::string> list;
+    for (int i = count - 1; i >= 0; --i) {
+        const std::string path = store.ReadText(SettingId(int(first) + i));
+        if (!path.empty())
+            AddToRecentList(list, path, std::size_t(count));
+    }
+    return list;
+}
+
+void WriteRecentItem(const AppSettings& settings, SettingsStore& store, SettingId id) {
+    const bool isFile = id <= SettingId::RecentFile8;
+    const auto& list = isFile ? settings.recentFiles : settings.recentProjects;
+    const auto index =
+        std::size_t(int(id) - int(isFile ? SettingId::RecentFile1 : SettingId::RecentProject1));
+    store.WriteText(id, index < list.size() ? list[index] : std::string());
+}
+
+std::string FolderOf(const std::string& path) {
+    return std::filesystem::path(path).parent_path().string();
+}
+
+// Numbers that parse but cannot mean anything fall back to their defaults.
+void RepairOutOfRange(AppSettings& s, const AppSettings& defaults) {
+    if (s.browserNumero < 0 || s.browserNumero > 2)
+        s.browserNumero = defaults.browserNumero;
+    if (s.previewSize < 0 || s.previewSize > 3)
+        s.previewSize = defaults.previewSize;
+    if (s.previewPanelHeight < 0)
+        s.previewPanelHeight = defaults.previewPanelHeight;
+    if (s.styles.fontSize <= 0)
+        s.styles.fontSize = defaults.styles.fontSize;
+    if (s.styles.fontName.empty())
+        s.styles.fontName = defaults.styles.fontName;
+    if (s.window.width <= 0)
+        s.window.width = defaults.window.width;
+    if (s.window.height <= 0)
+        s.window.height = defaults.window.height;
+    if (s.projectManager.width <= 0)
+        s.projectManager.width = defaults.projectManager.width;
+    if (s.projectManager.height <= 0)
+        s.projectManager.height = defaults.projectManager.height;
+    // The colouring reads a character's class back from its look; three
+    // looks that clash would mix the classes up, so the stored class looks
+    // are dropped together rather than patched one by one.
+    if (!s.styles.ClassesDistinct()) {
+        const DisplayStyles fallback;
+        s.styles.textColour = fallback.textColour;
+        s.styles.tagColour = fallback.tagColour;
+        s.styles.tagStyle = fallback.tagStyle;
+        s.styles.commentColour = fallback.commentColour;
+        s.styles.commentStyle = fallback.commentStyle;
+    }
+}
+
+} // namespace
+
+AppSettings LoadSettings(const SettingsStore& store, const LoadContext& context, Prompt& prompt) {
+    AppSettings settings;
+    const std::vector<Binding> bindings = Bindings(settings);
+    for (const SettingEntry& entry : AllSettings()) {
+        if (entry.id == SettingId::RecentFile1)
+            settings.recentFiles = ReadRecentList(store, entry.id, kRecentFileCount);
+        else if (entry.id == SettingId::RecentProject1)
+            settings.recentProjects = ReadRecentList(store, entry.id, kRecentProjectCount);
+        else if (const Binding* binding = FindBinding(bindings, entry.id))
+            ReadInto(store, *binding, context.screen);
+    }
+
+    AppSettings defaults;
+    defaults.projectManager.top = DefaultNumber(SettingOf(SettingId::HautGestProj), context.screen);
+    defaults.projectManager.left =
+        DefaultNumber(SettingOf(SettingId::GaucheGestProj), context.screen);
+    RepairOutOfRange(settings, defaults);
+
+    if (!settings.recentFiles.empty())
+        settings.lastFolder = FolderOf(settings.recentFiles.front());
+    else if (!settings.recentProjects.empty())
+        settings.lastFolder = FolderOf(settings.recentProjects.front());
+
+    settings.firstRun = settings.leftMargin == kNeverWrittenMargin;
+    if (settings.firstRun) {
+        settings.leftMargin = kFirstRunLeftMargin;
+        if (context.embeddedBrowserAvailable)
+            settings.ownViewer = prompt.Ask(FirstRunViewerQuestion(), Buttons::YesNo,
+                                            MessageIcon::Question) != Answer::Yes;
+    }
+    return settings;
+}
+
+void SaveSettings(const AppSettings& settings, SettingsStore& store) {
+    AppSettings copy = settings;
+    const std::vector<Binding> bindings = Bindings(copy);
+    for (const SettingEntry* entry : SettingsInSaveOrder()) {
+        if (IsRecentItem(entry->id)) {
+            WriteRecentItem(settings, store, entry->id);
+            continue;
+        }
+        const Binding* binding = FindBinding(bindings, entry->id);
+        if (!binding)
+            continue;
+        if (entry->write == WriteRule::UnlessEmpty) {
+            const auto* text = std::get_if<std::string*>(&binding->field);
+            if (text && (*text)->empty())
+                continue;
+        }
+        WriteFrom(store, *binding);
+    }
+}
+
+namespace {
+int ReachableOrigin(int origin, int size, int screenSize) {
+    if (origin + size <= 3)
+        return 4 - size;
+    if (origin > screenSize - 4)
+        return screenSize - 4;
+    return origin;
+}
+} // namespace
+
+WindowGeometry ReachableWindow(const WindowGeometry& stored, ScreenSize screen) {
+    WindowGeometry shown = stored;
+    shown.left = ReachableOrigin(stored.left, stored.width, screen.width);
+    shown.top = ReachableOrigin(stored.top, stored.height, screen.height);
+    return shown;
+}
+
+void AddToRecentList(std::vector<std::string>& list, const std::string& path,
+                     std::size_t capacity) {
+    const auto found = std::find(list.begin(), list.end(), path);
+    if (found != list.end())
+        list.erase(found);
+    list.insert(list.begin(), path);
+    if (list.size() > capacity)
+        list.resize(capacity);
+}
+
+MenuChecks MenuChecksOf(const AppSettings& settings) {
+    return {settings.specialCharBar, settings.margins, settings.toolBar, settings.statusBar,
+            settings.previewPanel};
+}
+
+} // namespace qm

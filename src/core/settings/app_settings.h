@@ -1,0 +1,138 @@
+#pragma once
+
+#include "editor/display_styles.h"
+#include "settings/settings_schema.h"
+
+#include <string>
+#include <vector>
+
+namespace qm {
+
+class Prompt;
+class SettingsStore;
+
+constexpr int kRecentFileCount = 8;
+constexpr int kRecentProjectCount = 4;
+
+// The left margin stored when none was ever written: marks a first run.
+constexpr int kNeverWrittenMargin = -100;
+constexpr int kFirstRunLeftMargin = 22;
+
+struct WindowGeometry {
+    bool maximised = true;
+    int left = 0;
+    int top = 0;
+    int width = 640;
+    int height = 400;
+};
+
+struct ProjectManagerGeometry {
+    int width = 418;
+    int height = 176;
+    int top = 0;
+    int left = 0;
+};
+
+// Kept and written back; no speller is part of the program.
+struct SpellerOptions {
+    int language = 0;
+    bool ignoreCapitals = true;
+    bool ignoreRomanNumerals = true;
+    bool ignoreDigits = true;
+    bool extraSpaces = false;
+    bool uncapitalisedSentences = false;
+    bool missingSpaces = false;
+    bool repeatedWords = false;
+    bool spaceBefore = false;
+    bool spaceAfter = false;
+};
+
+// Everything the main window keeps of the stored settings, from start-up to
+// exit.
+struct AppSettings {
+    std::string iconFolder;  // picture bank for the file chooser (read only)
+    std::string soundFolder; // sound bank (read only)
+
+    std::string browserName;  // first external browser (the Netscape choice)
+    std::string browserName2; // second external browser (the Explorer choice)
+    int browserNumero = 0;    // 1 = browserName, 2 = browserName2, 0 = none
+
+    std::vector<std::string> recentFiles;    // most recent first, no empty items
+    std::vector<std::string> recentProjects; // same
+
+    bool specialCharBar = true;
+    bool margins = true; // wrap at the right margin, ruler shown
+    int leftMargin = kFirstRunLeftMargin;
+    int rightMargin = 2000;
+    bool toolBar = true;
+    bool statusBar = true;
+    bool previewPanel = true;
+    bool showImages = true;
+    bool aboutAtStart = true;
+    bool launchBrowserMaximised = true;
+    bool backup = false;
+    bool saveBeforePreview = true;
+    bool copyReferencedFiles = false;
+    DisplayStyles styles;
+    bool oldExplorerUrl = false;
+    bool ownViewer = true; // internal viewer: own viewer, or the embedded engine
+    bool tipAtStart = true;
+    int nextTip = 1;
+    bool prolog = true;
+    bool headerComment = true;
+    int previewPanelHeight = 160;
+    int previewSize = 3; // 0 640x480, 1 800x600, 2 1024x768, 3 maximum
+    ProjectManagerGeometry projectManager;
+    WindowGeometry window; // as stored; see ReachableWindow for showing it
+    SpellerOptions speller;
+
+    std::string transferProgram; // the sibling product's, read only
+
+    // Found while loading, never stored.
+    bool firstRun = false;  // the left margin had never been written
+    std::string lastFolder; // folder of recent file 1, else of recent project 1
+};
+
+struct LoadContext {
+    ScreenSize screen;
+    bool embeddedBrowserAvailable = false;
+};
+
+// Reads every setting in the schema's order. Values that cannot be read, and
+// numbers outside what they can mean (a browser choice other than 0-2, a
+// preview size other than 0-3, sizes that are not positive), give the
+// defaults; class colours and styles that would make the classes impossible
+// to tell apart give the default class styles. On a first run with the
+// embedded browser engine available, asks whether to use it as the internal
+// viewer.
+AppSettings LoadSettings(const SettingsStore& store, const LoadContext& context, Prompt& prompt);
+
+// Writes every value that is kept, grouped in the order of writing at exit:
+// all recent items (empty for missing ones), the second browser only when it
+// is set, colours in the "#RRGGBB" form.
+void SaveSettings(const AppSettings& settings, SettingsStore& store);
+
+// The window's position and size as shown when it is not maximised: a window
+// that would lie beyond an edge of the screen is pulled back so that a
+// strip of it stays within reach.
+WindowGeometry ReachableWindow(const WindowGeometry& stored, ScreenSize screen);
+
+// Moves or inserts a path at the top of a recent list, keeping at most
+// `capacity` items.
+void AddToRecentList(std::vector<std::string>& list, const std::string& path, std::size_t capacity);
+
+// Check marks of the bar items of the menus.
+struct MenuChecks {
+    bool mnuCarSpeciaux = true;
+    bool Barredesmarges1 = true;
+    bool Barredicone1 = true;
+    bool Barredestatus1 = true;
+    bool Voirnavigateur1 = true;
+};
+MenuChecks MenuChecksOf(const AppSettings& settings);
+
+// The first-run question about the internal viewer and its box title.
+extern const char* const kFirstRunTitle;
+std::string FirstRunViewerQuestion();
+
+} // namespace qm

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace qm {
+
+class Clipboard;
+class EditBuffer;
+class EditorDocument;
+
+// The tag names whose element can be taken back into its dialog.
+inline constexpr std::string_view kReeditableNames =
+    "A TABLE OBJECT HR IMG MAP APPLET BODY TITLE UL OL MENU DL FONT ";
+
+// True when `name` is one of those names, compared as a whole word.
+bool IsReeditableName(std::string_view name);
+
+// "&Reprise de la balise " followed by the name.
+std::string ReeditCaption(std::string_view name);
+
+// Copies the selected text into `tagText`.
+void CopySelectionToTagText(const EditBuffer& buffer, std::string& tagText);
+
+// How an element is recognised in a selection: its opening marker (for
+// instance "<TABLE") and what ends it: its closing tag ("</TABLE>") or ">"
+// for a tag without content.
+struct ElementMarkers {
+    std::string open;
+    std::string end;
+};
+
+// What an element command receives. The command's dialog reads `tagText`,
+// lets the user edit, and on OK writes its text with InsertMarkup: kind
+// UndoReplaceTag when `elementFound` (the selection holds exactly the old
+// element, which the new text replaces), UndoInsert otherwise (inserted at
+// the caret). Cancelling leaves the document as it is.
+struct ElementRequest {
+    EditorDocument& document;
+    std::string& tagText;
+    // Started from the re-edit entry of the context menu, not from a menu.
+    bool reeditMode = false;
+    // The selection was narrowed to the element and `tagText` is its text.
+    bool elementFound = false;
+};
+
+using ElementHandler = std::function<void(ElementRequest&)>;
+
+// One element command as the re-edit dispatch and the menus call it.
+struct ElementCommand {
+    ElementMarkers markers;
+    ElementHandler handler;
+    // The command finds its element in the whole document itself (the page
+    // properties for BODY and TITLE): no selection is made or narrowed.
+    bool findsElementItself = false;
+};
+
+// The hand-over every element command starts with: `tagText` is cleared;
+// when the document has a selection holding the opening marker, the
+// selection is narrowed to the element (from the marker to the end of its
+// end marker) and `tagText` becomes that text; otherwise the selection
+// collapses to its start and `tagText` stays empty. Returns whether the
+// element was found. An element whose end marker is missing counts as not
+// found, so that its dialog never replaces the rest of the document.
+bool HandOverSelection(EditBuffer& buffer, std::string& tagText, const ElementMarkers& markers);
+
+// Runs an element command: the hand-over (unless the command finds its
+// element itself), then the handler. In re-edit mode the screen freeze of
+// the dispatch is released before the handler opens its dialog.
+void RunElementCommand(EditorDocument& document, std::string& tagText,
+                       const ElementCommand& command, bool reeditMode);
+
+// The element commands that can re-edit, by upper-case tag name.
+class ReeditRegistry {
+  public:
+    // False (and nothing registered) for a name that cannot be re-edited.
+    bool Register(std::string_view name, ElementCommand command);
+    const ElementCommand* Find(std::string_view name) const;
+
+  private:
+    std::map<std::string, ElementCommand, std::less<>> commands_;
+};
+
+// What the document's context menu shows (`PopupMenu1Popup`).
+struct ContextMenuState {
+    bool canCut = false;
+    bool canCopy = false;
+    bool canPaste = false;
+    bool canRepeatSearch = false;
+    // The re-edit entry (`Commande1`) and the separator after it.
+    bool showReedit = false;
+    std::string reeditName;
+    std::string reeditCaption;
+};
+
+// The menu state for the caret's place: the re-edit entry shows when the
+// word after "<" under the caret is a re-editable name with a registered
+// command. `clipboard` may be null (nothing to paste).
+ContextMenuState PopupMenu1Popup(const EditBuffer& buffer, const Clipboard* clipboard,
+                                 bool searchTextPresent, const ReeditRegistry& registry);
+
+// The re-edit entry chosen (`Commande1Click`) for `name`. The document's
+// reactions to edits are suspended meanwhile. BODY and TITLE run their
+// command as from the menu; for every other name the caret moves back by
+// the length of "<" and the name, the text from there to the end of the
+// document is selected and the command runs in re-edit mode. Returns false
+// when no command is registered for the name.
+bool Commande1Click(EditorDocument& document, std::string& tagText, const ReeditRegistry& registry,
+                    std::string_view name);
+
+} // namespace qm

@@ -1,0 +1,282 @@
+#include "platform/project_state.h"
+#include "preview/browser_preview.h"
+#include "preview/preview_files.h"
+#include "preview/preview_layout.h"
+#include "settings/app_settings.h"
+
+#include "fake_platform.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace qm {
+namespace {
+
+namespace fs = std::filesystem;
+using test::FakeLauncher;
+using test::FakePrompt;
+using test::TempFolder;
+
+TEST(BrowserLaunch, ArgumentsByBrowser) {
+    struct Case {
+        const char* browser;
+        bool oldExplorer;
+        const char* file;
+        const char* argument;
+    };
+    const Case cases[] = {
+        {"/opt/netscape/netscape.exe", false, "/web/a.htm", "/web/a.htm"},
+        {"/opt/ie/IEXPLORE.EXE", true, "/web/a.htm", "file:/web/a.htm"},
+        {"/opt/ie/iexplore.exe", false, "/web/a.htm", "file:///web/a.htm"},
+        {"/usr/bin/firefox", true, "/web/a.htm", "/web/a.htm"},
+        // One argument whatever the file name holds: nothing is read by a shell.
+        {"/usr/bin/chromium", false, "/web/my page; rm -rf ~ $(x).htm",
+         "/web/my page; rm -rf ~ $(x).htm"},
+    };
+    for (const auto& c : cases) {
+        const LaunchRequest request = BrowserLaunchRequest(c.browser, c.file, c.oldExplorer, true);
+        EXPECT_EQ(request.program, c.browser);
+        EXPECT_EQ(request.arguments, std::vector<std::string>{c.argument}) << c.browser;
+        EXPECT_EQ(request.workingFolder, fs::path(c.browser).parent_path().string());
+        EXPECT_TRUE(request.maximised);
+    }
+}
+
+class FakeHost : public PreviewHost {
+  public:
+    Document ActiveDocument() const override { return document; }
+    bool ProjectModified() const override { return projectModified; }
+    void SaveProject() override { ++projectSaves; }
+    void SaveActiveDocument() override {
+        ++documentSaves;
+        if (!saveAsName.empty())
+            document.path = saveAsName;
+        document.modified = false;
+    }
+    void OpenPreferences() override { ++preferencesOpened; }
+    void CloseAuxiliaryWindows() override { ++auxiliaryClosed; }
+
+    Document document;
+    std::string saveAsName; // what Save As would choose; empty: cancelled
+    bool projectModified = false;
+    int projectSaves = 0;
+    int documentSaves = 0;
+    int preferencesOpened = 0;
+    int auxiliaryClosed = 0;
+};
+
+class ProjectWithMaster : public ProjectState {
+  public:
+    bool IsOpen() const override { return true; }
+    std::string MasterFile() const override { return master; }
+    std::vector<std::string> OpenDocumentPaths() const override { return {}; }
+    std::string master;
+};
+
+class ExternalPreviewTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        fs::create_directories(fs::path(folder.Path()) / "web");
+        fs::create_directories(fs::path(folder.Path()) / "program");
+        settings.browserNumero = 1;
+        settings.browserName = folder.Write("firefox", "");
+        host.document = {folder.Path("web/a.htm"), false, "<HTML>\xe9t\xe9</HTML>\r\n"};
+    }
+    void Run() { Run(noProject); }
+    void Run(const ProjectState& project) {
+        ExternalPreview preview(host, project, prompt, launcher);
+        preview.Run(settings, folder.Path("program"));
+        temporary = preview.TemporaryFile();
+    }
+    std::string Launched() const {
+        return launcher.launched.empty() ? "" : launcher.launched.back().arguments.at(0);
+    }
+    std::vector<std::string> Messages() const {
+        std::vector<std::string> texts;
+        for (const auto& shown : prompt.shown)
+            texts.push_back(shown.first);
+        return texts;
+    }
+
+    TempFolder folder;
+    NoProject noProject;
+    AppSettings settings;
+    FakeHost host;
+    FakePrompt prompt;
+    FakeLauncher launcher;
+    fs::path temporary;
+};
+
+TEST_F(ExternalPreviewTest, WithoutABrowserOpensThePreferences) {
+    for (int numero : {0, 2}) { // 2 with no second path
+        settings.browserNumero = numero;
+        Run();
+        EXPECT_TRUE(prompt.shown.empty());
+        EXPECT_TRUE(launcher.launched.empty());
+    }
+    EXPECT_EQ(host.preferencesOpened, 2);
+}
+
+TEST_F(ExternalPreviewTest, UntitledDocumentGoesThroughATemporaryCopy) {
+    settings.saveBeforePreview = false;
+    host.document.path = "SansNom.html";
+    prompt.QueueAnswer(Answer::Yes);
+    Run();
+    const fs::path copy = fs::path(folder.Path("program")) / "prvw0000.htm";
+    EXPECT_EQ(Launched(), copy.string());
+    EXPECT_EQ(folder.Read("program/prvw0000.htm"), host.document.text);
+    EXPECT_EQ(temporary, copy);
+    EXPECT_EQ(host.auxiliaryClosed, 1);
+    EXPECT_EQ(Messages(), std::vector<std::string>{kLaunchBrowserQuestion});
+}
+
+TEST_F(ExternalPreviewTest, NextPreviewDeletesThePreviousCopy) {
+    settings.saveBeforePreview = false;
+    ExternalPreview preview(host, noProject, prompt, launcher);
+    prompt.QueueAnswer(Answer::No); // not launched, the copy stays until next time
+    preview.Run(settings, folder.Path("program"));
+    const fs::path first = preview.TemporaryFile();
+    EXPECT_EQ(first, fs::path(folder.Path("web/prvw0000.htm")));
+    EXPECT_TRUE(fs::exists(first));
+    EXPECT_TRUE(launcher.launched.empty());
+
+    host.document.path = "SansNom.html";
+    prompt.QueueAnswer(Answer::No);
+    preview.Run(settings, folder.Path("program"));
+    EXPECT_FALSE(fs::exists(first));
+    preview.DeleteTemporaryFile();
+    EXPECT_FALSE(fs::exists(preview.TemporaryFile()));
+    EXPECT_TRUE(preview.TemporaryFile().empty());
+}
+
+TEST_F(ExternalPreviewTest, CopyThatCannotBeWrittenIsReportedAndNotShown) {
+    settings.saveBeforePreview = false;
+    host.document.path = "SansNom.html";
+    ExternalPreview preview(host, noProject, prompt, launcher);
+    preview.Run(settings, folder.Path("no/such/folder"));
+    EXPECT_EQ(Messages(), std::vector<std::string>{kNoRoomForTemporaryFile});
+    EXPECT_EQ(prompt.shown[0].second, MessageIcon::Error);
+    EXPECT_TRUE(launcher.launched.empty());
+}
+
+TEST_F(ExternalPreviewTest, ModifiedDocumentAsksWhetherToSaveFirst) {
+    struct Case {
+        Answer answer;
+        int saves;
+        bool launched;
+    };
+    for (const Case c :
+         {Case{Answer::Cancel, 0, false}, Case{Answer::Yes, 1, true}, Case{Answer::No, 0, true}}) {
+        host.document.modified = true;
+        host.documentSaves = 0;
+        launcher.launched.clear();
+        prompt.shown.clear();
+        prompt.QueueAnswer(c.answer);
+        if (c.launched)
+            prompt.QueueAnswer(Answer::Yes);
+        Run();
+        EXPECT_EQ(prompt.shown.at(0).first, kSaveDocumentForPreview);
+        EXPECT_EQ(host.documentSaves, c.saves);
+        EXPECT_EQ(Launched(), c.launched ? host.document.path : "");
+    }
+}
+
+TEST_F(ExternalPreviewTest, UntitledDocumentMustBeSavedOnce) {
+    host.document.path = "SansNom.html";
+    Run(); // Save As cancelled
+    EXPECT_EQ(host.documentSaves, 1);
+    EXPECT_EQ(Messages(), std::vector<std::string>{kFirstSaveRequired});
+    EXPECT_TRUE(launcher.launched.empty());
+
+    prompt.shown.clear();
+    host.saveAsName = folder.Path("web/new.htm");
+    prompt.QueueAnswer(Answer::Yes);
+    Run();
+    EXPECT_EQ(Launched(), host.saveAsName);
+}
+
+TEST_F(ExternalPreviewTest, ProjectMasterFileIsShownInstead) {
+    ProjectWithMaster project;
+    project.master = folder.Path("web/index.htm");
+    host.projectModified = true;
+    host.document.modified = true;
+    prompt.QueueAnswer(Answer::Yes); // save the project
+    prompt.QueueAnswer(Answer::Yes); // launch
+    Run(project);
+    EXPECT_EQ(Messages(),
+              (std::vector<std::string>{kSaveProjectForPreview, kLaunchBrowserQuestion}));
+    EXPECT_EQ(host.projectSaves, 1);
+    EXPECT_EQ(host.documentSaves, 0);
+    EXPECT_EQ(Launched(), project.master);
+
+    prompt.shown.clear();
+    prompt.QueueAnswer(Answer::Cancel);
+    Run(project);
+    EXPECT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(launcher.launched.size(), 1u);
+}
+
+TEST_F(ExternalPreviewTest, FailedLaunchReportsAndOpensThePreferences) {
+    struct Case {
+        bool browserExists;
+        bool launchWorks;
+        const char* message;
+    };
+    for (const Case c : {Case{false, true, kBadBrowserPath}, Case{true, false, kLaunchFailed}}) {
+        settings.browserName = c.browserExists ? folder.Path("firefox") : "/no/browser";
+        launcher.succeed = c.launchWorks;
+        host.preferencesOpened = 0;
+        prompt.shown.clear();
+        prompt.QueueAnswer(Answer::Yes);
+        Run();
+        EXPECT_EQ(Messages(), (std::vector<std::string>{kLaunchBrowserQuestion, c.message}));
+        EXPECT_EQ(prompt.shown.back().second, MessageIcon::Error);
+        EXPECT_EQ(host.preferencesOpened, 1);
+    }
+}
+
+TEST(InternalPreviewFile, EachRefreshReplacesThePreviousFile) {
+    TempFolder folder;
+    fs::create_directories(fs::path(folder.Path()) / "one");
+    fs::create_directories(fs::path(folder.Path()) / "two");
+    InternalPreviewFile file;
+    const fs::path first = file.Refresh(folder.Path("one/a.htm"), folder.Path(), "A");
+    EXPECT_EQ(first, fs::path(folder.Path("one/prvw0001.htm")));
+    EXPECT_EQ(folder.Read("one/prvw0001.htm"), "A");
+    const fs::path second = file.Refresh("SansNom.html", folder.Path("two"), "B");
+    EXPECT_EQ(second, fs::path(folder.Path("two/prvw0001.htm")));
+    EXPECT_FALSE(fs::exists(first));
+    EXPECT_TRUE(file.Refresh("SansNom.html", folder.Path("missing"), "C").empty());
+    EXPECT_FALSE(fs::exists(second));
+}
+
+TEST(PreviewLayout, ViewerSizeAndPanelDrag) {
+    struct Case {
+        int resolution, panelWidth, panelHeight, statusBar;
+        ViewerRect expected;
+    };
+    const Case cases[] = {
+        {0, 1000, 300, 20, {180, 0, 640, 260}},
+        {2, 1000, 300, 0, {0, 0, 1000, 280}}, // never wider than the panel
+        {3, 900, 300, 20, {0, 0, 900, 260}},
+        {9, 900, 10, 20, {0, 0, 900, 0}}, // unknown size: maximum; no negative height
+    };
+    for (const auto& c : cases) {
+        const ViewerRect r =
+            LayoutViewer(c.resolution, c.panelWidth, c.panelHeight, 20, c.statusBar);
+        EXPECT_EQ(r.left, c.expected.left) << c.resolution;
+        EXPECT_EQ(r.width, c.expected.width) << c.resolution;
+        EXPECT_EQ(r.height, c.expected.height) << c.resolution;
+    }
+    EXPECT_STREQ(PreviewSizeOf(1).text, "800x600");
+    EXPECT_STREQ(PreviewSizeOf(-1).item, "NMax");
+
+    const PanelHeightLimits limits{40, 500};
+    EXPECT_EQ(DraggedPanelHeight(200, 50, limits), 150);
+    EXPECT_EQ(DraggedPanelHeight(200, 190, limits), 40);
+    EXPECT_EQ(DraggedPanelHeight(200, -400, limits), 500);
+    EXPECT_EQ(DraggedPanelHeight(200, 0, {40, 30}), 40);
+}
+
+} // namespace
+} // namespace qm

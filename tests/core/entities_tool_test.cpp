@@ -1,0 +1,82 @@
+#include "temp_folder.h"
+#include "tool_command.h"
+#include "tool_run.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace qm {
+namespace {
+
+using test::ToolRun;
+
+ToolRun RunEntitiesTool(const std::vector<std::string>& args, const std::string& input = {}) {
+    return test::RunToolCommand(tool::RunEntities, args, input);
+}
+
+TEST(ToolEntities, ConvertsStandardInputAsAnOpenedDocument) {
+    const struct {
+        std::vector<std::string> args;
+        std::string input;
+        std::string out;
+        std::string err;
+    } cases[] = {
+        {{},
+         std::string("caf\xe9\n<!--\xe9-->\0tail", 18),
+         "caf&eacute;\r\n<!--\xe9-->",
+         "1 conversion(s) a/ont été effectuée(s).\n"},
+        {{"--reverse", "-"},
+         "&amp;eacute;\r\n",
+         "\xe9\r\n",
+         "2 retour(s) de conversion a/ont été effectué(s).\n"},
+        {{"--reverse"}, "plain", "plain", "0 retour(s) de conversion a/ont été effectué(s).\n"},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = RunEntitiesTool(c.args, c.input);
+        EXPECT_EQ(run.exit, 0);
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(run.err, c.err);
+    }
+}
+
+TEST(ToolEntities, ConvertsFilesInPlaceAndLeavesUnchangedOnesUntouched) {
+    test::TempFolder folder;
+    const std::string changed = folder.Write("a.html", "\xe9t\xe9\n");
+    const std::string unchanged = folder.Write("b.html", "plain\nlines\n");
+    const ToolRun run = RunEntitiesTool({"-i", changed, unchanged});
+    EXPECT_EQ(run.exit, 0);
+    EXPECT_TRUE(run.out.empty());
+    EXPECT_EQ(run.err, changed + ": 2 conversion(s) a/ont été effectuée(s).\n" + unchanged +
+                           ": 0 conversion(s) a/ont été effectuée(s).\n");
+    EXPECT_EQ(folder.Read("a.html"), "&eacute;t&eacute;\r\n");
+    EXPECT_EQ(folder.Read("b.html"), "plain\nlines\n"); // not rewritten with CR LF
+    EXPECT_EQ(folder.Names(), (std::set<std::string>{"a.html", "b.html"}));
+
+    EXPECT_EQ(RunEntitiesTool({"--reverse", "-i", changed}).exit, 0);
+    EXPECT_EQ(folder.Read("a.html"), "\xe9t\xe9\r\n");
+}
+
+TEST(ToolEntities, ReportsBadArgumentsAndUnreadableFiles) {
+    test::TempFolder folder;
+    const std::string good = folder.Write("good.html", "\xe9");
+    const std::string missing = folder.Path("missing.html");
+    const struct {
+        std::vector<std::string> args;
+        int exit;
+    } cases[] = {
+        {{"--bogus"}, 2},           {{"-i"}, 2}, {{good, good}, 2}, {{missing}, 1},
+        {{"-i", missing, good}, 1},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = RunEntitiesTool(c.args);
+        EXPECT_EQ(run.exit, c.exit) << c.args[0];
+        EXPECT_TRUE(run.out.empty()) << c.args[0];
+        EXPECT_FALSE(run.err.empty()) << c.args[0];
+    }
+    // The readable file after the missing one was still converted.
+    EXPECT_EQ(folder.Read("good.html"), "&eacute;");
+}
+
+} // namespace
+} // namespace qm
