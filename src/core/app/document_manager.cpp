@@ -269,6 +269,15 @@ void DocumentManager::SaveAll() {
     }
 }
 
+Answer DocumentManager::AskToSaveChanges(DocumentWindow& doc) {
+    const Answer answer = services_.prompt->Ask(SaveChangesQuestion(MainCaption()),
+                                                Buttons::YesNoCancel, MessageIcon::Question);
+    // A save that fails (read-only file, untitled document) goes on with
+    // Save As; cancelling that still lets the caller go on.
+    if (answer == Answer::Yes && !SaveDocument(true, doc.caption)) SaveAs();
+    return answer == Answer::Yes || answer == Answer::No ? answer : Answer::Cancel;
+}
+
 void DocumentManager::Reopen() {
     DocumentWindow* doc = Active();
     if (!doc) return;
@@ -277,16 +286,11 @@ void DocumentManager::Reopen() {
         return;
     }
     if (doc->buffer->Modified()) {
-        switch (services_.prompt->Ask(SaveChangesQuestion(MainCaption()), Buttons::YesNoCancel,
-                                      MessageIcon::Question)) {
-        case Answer::Yes:
-            if (!SaveDocument(true, doc->caption)) SaveAs();
-            break;
-        case Answer::No:
+        const Answer answer = AskToSaveChanges(*doc);
+        if (answer == Answer::Cancel) return;
+        if (answer == Answer::No) {
             AddRecentFile(doc->caption);
             lastFolder = DirectoryOf(doc->caption);
-            break;
-        default: return;
         }
     }
     SetBusy(true);
@@ -325,16 +329,7 @@ void DocumentManager::ImportFile() {
 bool DocumentManager::CloseActiveDocument() {
     DocumentWindow* doc = Active();
     if (!doc) return true;
-    if (doc->buffer->Modified()) {
-        switch (services_.prompt->Ask(SaveChangesQuestion(MainCaption()), Buttons::YesNoCancel,
-                                      MessageIcon::Question)) {
-        case Answer::Yes:
-            if (!SaveDocument(true, doc->caption)) SaveAs();
-            break;
-        case Answer::No: break;
-        default: return false;
-        }
-    }
+    if (doc->buffer->Modified() && AskToSaveChanges(*doc) == Answer::Cancel) return false;
     const int index = active_;
     documents_.erase(documents_.begin() + index);
     active_ = documents_.empty() ? -1 : std::min(index, Count() - 1);

@@ -3,6 +3,7 @@
 #include "editor/edit_buffer.h"
 #include "editor/editor_document.h"
 #include "editor/recent_list.h"
+#include "platform/prompt.h"
 
 #include <functional>
 #include <memory>
@@ -124,6 +125,9 @@ private:
     bool WriteDocument(DocumentWindow& doc, const std::string& path);
     void StateChanged(int index);
     void SetBusy(bool busy);
+    // The save question of a modified document: Yes saves it (or falls back
+    // to Save As), No goes on, Cancel stops the caller.
+    Answer AskToSaveChanges(DocumentWindow& doc);
     std::string CurrentFolder() const;
 
     Services services_;

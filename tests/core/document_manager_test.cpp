@@ -1,0 +1,197 @@
+#include "app/document_manager.h"
+#include "class_check.h"
+#include "editor/memory_buffer.h"
+#include "editor/new_document.h"
+#include "fake_documents.h"
+#include "fake_platform.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace qm {
+namespace {
+
+class Manager : public ::testing::Test {
+protected:
+    Manager() {
+        DocumentManager::Services services;
+        services.createBuffer = [] { return std::make_unique<MemoryBuffer>(); };
+        services.shared = &shared;
+        services.prompt = &prompt;
+        services.dialogs = &dialogs;
+        services.clock = &clock;
+        manager = std::make_unique<DocumentManager>(std::move(services));
+    }
+
+    std::string Text(int index) { return manager->At(index).buffer->Text(); }
+    void Type(const std::string& text) { manager->Active()->editor->TypeText(text); }
+    std::vector<std::string> Shown() const {
+        std::vector<std::string> texts;
+        for (const auto& [text, icon] : prompt.shown) texts.push_back(text);
+        return texts;
+    }
+
+    EditorShared shared;
+    test::FakePrompt prompt;
+    test::FakeDocumentDialogs dialogs;
+    test::FakeClock clock;
+    test::TempFolder folder;
+    std::unique_ptr<DocumentManager> manager;
+};
+
+TEST_F(Manager, NewDocumentUsesTheTemplateAndPutsTheCaretOnTheEmptyLine) {
+    manager->options.prolog = true;
+    manager->options.comment = true;
+    dialogs.headFields.push_back(HeadFields{"Titre", "Desc", "Moi", "a, b"});
+    ASSERT_TRUE(manager->NewDocument("SansNom.html"));
+    DocumentWindow& doc = *manager->Active();
+    EXPECT_EQ(doc.caption, "SansNom.html");
+    EXPECT_TRUE(doc.buffer->Modified());
+    EXPECT_EQ(doc.buffer->DisplayPosition(doc.buffer->Caret()).line, 14);
+    EXPECT_NE(Text(0).find("        DATE DE CREATION: 12/12/26\r\n"), std::string::npos);
+    EXPECT_EQ(test::ClassDigits(*doc.buffer), test::ConverterDigits(Text(0)));
+
+    manager->options = {false, false, false};
+    dialogs.headFields.push_back(HeadFields{});
+    manager->NewDocument("SansNom.html");
+    EXPECT_EQ(Text(1).substr(0, 8), "<HTML>\r\n");
+    EXPECT_FALSE(manager->NewDocument("SansNom.html")); // dialog cancelled
+    EXPECT_EQ(manager->Count(), 2);
+}
+
+TEST_F(Manager, OpeningTheSameFileAgainAsksFirst) {
+    const std::string path = folder.Write("a.html", "<p>\nx");
+    ASSERT_TRUE(manager->OpenDocument(path));
+    EXPECT_EQ(Text(0), "<p>\r\nx");
+    EXPECT_FALSE(manager->Active()->buffer->Modified());
+    prompt.QueueAnswer(Answer::No);
+    manager->OpenDocument(path);
+    EXPECT_EQ(manager->Count(), 1);
+    prompt.QueueAnswer(Answer::Yes);
+    manager->OpenDocument(path);
+    EXPECT_EQ(manager->Count(), 2);
+    EXPECT_EQ(Text(1), Text(0));
+    EXPECT_EQ(Shown()[0], "[" + path + "] est d\xe9j\xe0 ouvert, voulez-vous l'ouvrir de nouveau?");
+}
+
+TEST_F(Manager, MissingFileIsReportedAndTheBatchGoesOn) {
+    const std::string good = folder.Write("b.htm", "b");
+    manager->OpenBatch({folder.Path("missing.html"), folder.Path("tool.exe"), good}, true);
+    EXPECT_EQ(manager->Count(), 1);
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(Shown()[0], "[" + folder.Path("missing.html") +
+                              "] n'existe pas ou il est proteg\xe9 d'acc\xe8s.");
+}
+
+TEST_F(Manager, ClosingTheMiddleDocumentRenumbersTheOthers) {
+    for (const char* name : {"1.html", "2.html", "3.html"})
+        manager->OpenDocument(folder.Write(name, name));
+    manager->Activate(1);
+    ASSERT_TRUE(manager->CloseActiveDocument());
+    ASSERT_EQ(manager->Count(), 2);
+    EXPECT_EQ(manager->At(1).caption, folder.Path("3.html"));
+    manager->Activate(1);
+    EXPECT_EQ(manager->Active()->caption, folder.Path("3.html"));
+}
+
+TEST_F(Manager, CancelDuringExitKeepsEveryDocument) {
+    manager->OpenDocument(folder.Write("1.html", "one"));
+    manager->OpenDocument(folder.Write("2.html", "two"));
+    Type("x");
+    prompt.QueueAnswer(Answer::Cancel);
+    EXPECT_FALSE(manager->CloseAllForExit());
+    EXPECT_EQ(manager->Count(), 2);
+    EXPECT_FALSE(manager->closing);
+    EXPECT_EQ(Shown().back(), "Voulez-vous sauvegarder les changements au document  - [" +
+                                  folder.Path("2.html") + "]?");
+
+    prompt.QueueAnswer(Answer::No);
+    EXPECT_TRUE(manager->CloseAllForExit());
+    EXPECT_EQ(manager->Count(), 0);
+    EXPECT_TRUE(manager->closing);
+    EXPECT_EQ(folder.Read("2.html"), "two"); // No did not save
+}
+
+TEST_F(Manager, SaveWritesUpdatesTheStampAndClearsModified) {
+    const std::string path = folder.Write(
+        "s.html", "<!-- x\nEDITEUR\nDATE DE CREATION: 01/01/20\n        DERNIERE MODIFICATION: "
+                  "01/01/20\n-->\n<p>");
+    manager->OpenDocument(path);
+    Type("!");
+    manager->SaveCommand();
+    EXPECT_FALSE(manager->Active()->buffer->Modified());
+    EXPECT_EQ(folder.Read("s.html"),
+              "!<!-- x\r\nEDITEUR\r\nDATE DE CREATION: 01/01/20\r\n        DERNIERE "
+              "MODIFICATION: 12/12/26\r\n-->\r\n<p>");
+}
+
+TEST_F(Manager, FailedWriteKeepsTheDocumentModifiedAndNamesTheFile) {
+    const std::string path = folder.Write("w.html", "old");
+    manager->OpenDocument(path);
+    Type("new ");
+    std::filesystem::remove(path);
+    std::filesystem::create_directory(path); // the target is now a folder: writing fails
+    EXPECT_FALSE(manager->SaveDocument(false, path));
+    EXPECT_TRUE(manager->Active()->buffer->Modified());
+    ASSERT_FALSE(Shown().empty());
+    EXPECT_NE(Shown().back().find("w.html"), std::string::npos);
+}
+
+TEST_F(Manager, FileWithNulIsReportedAndSavingItAsksFirst) {
+    const std::string path = folder.Write("n.html", std::string("keep\0tail", 9));
+    manager->OpenDocument(path);
+    EXPECT_EQ(Text(0), "keep");
+    ASSERT_EQ(Shown().size(), 1u);
+    Type("!");
+    prompt.QueueAnswer(Answer::No);
+    EXPECT_FALSE(manager->SaveDocument(false, path));
+    EXPECT_EQ(folder.Read("n.html"), std::string("keep\0tail", 9));
+    prompt.QueueAnswer(Answer::Yes);
+    EXPECT_TRUE(manager->SaveDocument(false, path));
+    EXPECT_EQ(folder.Read("n.html"), "!keep");
+}
+
+TEST_F(Manager, SaveAsRenamesTheDocumentAndRemembersIt) {
+    dialogs.headFields.push_back(HeadFields{});
+    manager->NewDocument("SansNom.html");
+    dialogs.chosenFiles.push_back({folder.Path("named.html")});
+    manager->SaveCommand(); // untitled: Save fails, Save As follows
+    EXPECT_EQ(manager->Active()->caption, folder.Path("named.html"));
+    EXPECT_EQ(manager->recentFiles.Paths().front(), folder.Path("named.html"));
+    EXPECT_EQ(dialogs.chooserCalls.back(), std::make_pair(DocumentChooserMode::SaveAs,
+                                                          std::string("SansNom.html")));
+}
+
+TEST_F(Manager, NinthOpenedFilePushesTheOldestRecentFileOut) {
+    for (int i = 1; i <= 9; ++i)
+        manager->OpenDocument(folder.Write(std::to_string(i) + ".html", "x"));
+    ASSERT_EQ(manager->recentFiles.Paths().size(), 8u);
+    EXPECT_EQ(manager->recentFiles.Paths().front(), folder.Path("9.html"));
+    EXPECT_EQ(manager->recentFiles.Paths().back(), folder.Path("2.html"));
+}
+
+TEST_F(Manager, ImportAddsBreaksOnlyForALowerCaseTxtFile) {
+    // "At the end" is the start of the last line: after the final line end.
+    manager->OpenDocument(folder.Write("doc.html", "<p>\n"));
+    dialogs.chosenFiles.push_back({folder.Write("NOTES.TXT", "a\nb")});
+    dialogs.importOptions.push_back(ImportOptions{ImportPlace::AtEnd, true});
+    manager->ImportFile();
+    EXPECT_EQ(Text(0), "<p>\r\na\r\nb\r\n");
+    dialogs.chosenFiles.push_back({folder.Write("notes.txt", "c")});
+    dialogs.importOptions.push_back(ImportOptions{ImportPlace::AtStart, true});
+    manager->ImportFile();
+    EXPECT_EQ(Text(0), "c<BR>\r\n<p>\r\na\r\nb\r\n");
+    manager->Active()->editor->Undo();
+    EXPECT_EQ(Text(0), "<p>\r\na\r\nb\r\n");
+}
+
+TEST_F(Manager, ReopenOfANeverSavedDocumentIsRefused) {
+    dialogs.headFields.push_back(HeadFields{});
+    manager->NewDocument("SansNom.html");
+    manager->Reopen();
+    EXPECT_EQ(Shown().back(),
+              "Il est impossible de rouvrir un fichier qui n'a jamais \xe9t\xe9 sauvegard\xe9.");
+}
+
+} // namespace
+} // namespace qm
