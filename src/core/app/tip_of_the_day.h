@@ -17,7 +17,7 @@ inline constexpr std::string_view kTipPreviousButton = "&Pr\xe9"
                                                        "dent";
 // The only tip when the tips file is missing or holds none.
 inline constexpr std::string_view kNoTipsText =
-    "Aucune astuce n'est disponible : le fichier ref\\astuces.ref est absent ou vide.";
+    "Aucune astuce n'est disponible : le fichier ref/astuces.ref est absent ou vide.";
 
 // The tips of the file (one a line, Windows-1252, CR LF or LF line ends;
 // blank lines are skipped), or the one kNoTipsText when there are none.

@@ -34,6 +34,9 @@ class SettingsStore {
     // The stored text, nothing when the value is missing.
     virtual std::optional<std::string> Read(const SettingEntry& entry) const = 0;
     virtual void Write(const SettingEntry& entry, std::string_view text) = 0;
+    // Puts what was written where it lasts; empty on success, else the
+    // reason. A store in memory has nothing to do.
+    virtual std::string Flush() { return {}; }
 
     bool Has(SettingId id) const { return Read(SettingOf(id)).has_value(); }
     std::string ReadText(SettingId id) const;
@@ -68,6 +71,7 @@ class IniSettingsStore : public SettingsStore {
     // Writes the program's file as a whole; empty on success, else the reason.
     // A file that exists but could not be read is left alone.
     std::string Save() const;
+    std::string Flush() override { return Save(); }
 
   private:
     std::filesystem::path quillmarkFile_;

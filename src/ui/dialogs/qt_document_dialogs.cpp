@@ -1,0 +1,78 @@
+#include "dialogs/qt_document_dialogs.h"
+
+#include "dialogs/head_fields_dialog.h"
+#include "dialogs/import_dialog.h"
+#include "editor/file_types.h"
+#include "editor/new_document.h"
+#include "platform/qt_text.h"
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QLineEdit>
+
+namespace qm::ui {
+
+QStringList QtNameFilters(const QString& filterList) {
+    const QStringList parts = filterList.split(QLatin1Char('|'));
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        for (QString& pattern : patterns) pattern = pattern.trimmed();
+        filters << parts[i].trimmed() + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
+                       QLatin1Char(')');
+    }
+    return filters;
+}
+
+std::optional<HeadFields> QtDocumentDialogs::AskHeadFields() {
+    TEtiquetteFrm dialog(parent_);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    HeadFields fields;
+    fields.title = FromQ(dialog.Edit1->text());
+    fields.description = FromQ(dialog.Edit2->text());
+    fields.author = FromQ(dialog.Edit3->text());
+    fields.keywords = FromQ(dialog.Edit4->text());
+    return fields;
+}
+
+std::optional<ImportOptions> QtDocumentDialogs::AskImportOptions() {
+    TImportFrm dialog(parent_);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    ImportOptions options;
+    options.place = static_cast<ImportPlace>(dialog.Place());
+    options.breaksForTxt = dialog.breaksBox->isChecked();
+    return options;
+}
+
+std::vector<std::string> QtDocumentDialogs::ChooseFiles(DocumentChooserMode mode,
+                                                        const std::string& preset) {
+    const QString folder = PathToQ(startFolder);
+    std::vector<std::string> chosen;
+    switch (mode) {
+    case DocumentChooserMode::Open: {
+        const QStringList names = QFileDialog::getOpenFileNames(
+            parent_, QStringLiteral("Ouvrir"), folder,
+            QtNameFilters(ToQ(FileTypeFilter(3000))).join(QStringLiteral(";;")));
+        for (const QString& name : names) chosen.push_back(PathFromQ(name));
+        break;
+    }
+    case DocumentChooserMode::SaveAs: {
+        const QString name = QFileDialog::getSaveFileName(
+            parent_, QStringLiteral("Enregistrer sous"),
+            folder.isEmpty() ? PathToQ(preset) : folder + QLatin1Char('/') + PathToQ(preset),
+            QtNameFilters(ToQ(FileTypeFilter(3000))).join(QStringLiteral(";;")));
+        if (!name.isEmpty()) chosen.push_back(PathFromQ(name));
+        break;
+    }
+    case DocumentChooserMode::Import: {
+        const QString name = QFileDialog::getOpenFileName(
+            parent_, QStringLiteral("Importer fichier"), folder,
+            QtNameFilters(ToQ(FileTypeFilter(3006))).join(QStringLiteral(";;")));
+        if (!name.isEmpty()) chosen.push_back(PathFromQ(name));
+        break;
+    }
+    }
+    return chosen;
+}
+
+} // namespace qm::ui

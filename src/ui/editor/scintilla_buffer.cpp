@@ -1,0 +1,338 @@
+#include "editor/scintilla_buffer.h"
+
+#include "editor/coloured_rtf.h"
+#include "editor/editor_view.h"
+#include "text/cp1252.h"
+
+#include <QByteArray>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+
+namespace qm {
+
+namespace {
+
+// UTF-8 length of every Windows-1252 byte, looked up once: position mapping
+// runs over whole lines.
+const std::array<std::uint8_t, 256>& Utf8Lengths() {
+    static const std::array<std::uint8_t, 256> lengths = [] {
+        std::array<std::uint8_t, 256> table{};
+        for (int b = 0; b < 256; ++b)
+            table[static_cast<std::size_t>(b)] =
+                static_cast<std::uint8_t>(Utf8LengthOfCp1252(static_cast<unsigned char>(b)));
+        return table;
+    }();
+    return lengths;
+}
+
+int Utf8LengthOf(char c) {
+    return Utf8Lengths()[static_cast<unsigned char>(c)];
+}
+
+QByteArray Cp1252ToUtf8Bytes(std::string_view text) {
+    const std::string utf8 = Cp1252ToUtf8(text);
+    return QByteArray(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+} // namespace
+
+// Lifts the read-only guard for one write of ours.
+class ScintillaBuffer::WriteScope {
+  public:
+    explicit WriteScope(const ScintillaBuffer& buffer) : buffer_(buffer) {
+        buffer_.Send(QsciScintillaBase::SCI_SETREADONLY, 0);
+    }
+    ~WriteScope() { buffer_.Send(QsciScintillaBase::SCI_SETREADONLY, 1); }
+    WriteScope(const WriteScope&) = delete;
+    WriteScope& operator=(const WriteScope&) = delete;
+
+  private:
+    const ScintillaBuffer& buffer_;
+};
+
+ScintillaBuffer::ScintillaBuffer(EditorView* view) : view_(view) {
+    if (view)
+        view->SetBuffer(this);
+    Send(QsciScintillaBase::SCI_SETCODEPAGE, QsciScintillaBase::SC_CP_UTF8);
+    Send(QsciScintillaBase::SCI_SETEOLMODE, QsciScintillaBase::SC_EOL_CRLF);
+    Send(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0);
+    Send(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+    // No change notifications: the core knows every change it makes, and
+    // QScintilla would count the characters from the start of the text for
+    // each one (for its accessibility events), making every keystroke cost
+    // time in the size of the whole document.
+    Send(QsciScintillaBase::SCI_SETMODEVENTMASK, 0);
+    // Core positions are character counts: the widget's character index per
+    // line gives the core position of every line start.
+    Send(QsciScintillaBase::SCI_ALLOCATELINECHARACTERINDEX,
+         QsciScintillaBase::SC_LINECHARACTERINDEX_UTF32);
+    // One plain selection only: no rectangles, no multiple carets.
+    Send(QsciScintillaBase::SCI_SETMULTIPLESELECTION, 0);
+    Send(QsciScintillaBase::SCI_SETMOUSESELECTIONRECTANGULARSWITCH, 0);
+    Send(QsciScintillaBase::SCI_SETRECTANGULARSELECTIONMODIFIER, QsciScintillaBase::SCMOD_SUPER);
+    {
+        WriteScope scope(*this);
+        Send(QsciScintillaBase::SCI_CLEARALL);
+    }
+    ApplyStyles(DisplayStyles{});
+}
+
+ScintillaBuffer::~ScintillaBuffer() {
+    if (view_ && view_->Buffer() == this)
+        view_->SetBuffer(nullptr);
+}
+
+long ScintillaBuffer::Send(unsigned int message, unsigned long wParam, long lParam) const {
+    return view_ ? view_->SendScintilla(message, wParam, lParam) : 0;
+}
+
+long ScintillaBuffer::SendText(unsigned int message, unsigned long wParam, const char* text) const {
+    return view_ ? view_->SendScintilla(message, wParam, text) : 0;
+}
+
+int ScintillaBuffer::Utf8Length(int pos, int length) const {
+    const auto& lengths = Utf8Lengths();
+    int bytes = 0;
+    for (int p = pos, end = pos + length; p < end; ++p)
+        bytes += lengths[static_cast<unsigned char>(mirror_.CharAt(p))];
+    return bytes;
+}
+
+ScintillaBuffer::LineStart ScintillaBuffer::LineStartOf(long line) const {
+    const auto index = static_cast<unsigned long>(line);
+    return {line,
+            static_cast<int>(Send(QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE, index,
+                                  QsciScintillaBase::SC_LINECHARACTERINDEX_UTF32)),
+            static_cast<int>(Send(QsciScintillaBase::SCI_POSITIONFROMLINE, index))};
+}
+
+int ScintillaBuffer::BytePosition(int pos) const {
+    pos = std::clamp(pos, 0, Length());
+    const LineStart start = LineStartOf(Send(QsciScintillaBase::SCI_LINEFROMINDEXPOSITION,
+                                             static_cast<unsigned long>(pos),
+                                             QsciScintillaBase::SC_LINECHARACTERINDEX_UTF32));
+    // Walk from the line start, or from the last mapped place when that is
+    // on the same line and nearer.
+    int from = start.pos;
+    int byte = start.byte;
+    if (checkpoint_.line == start.line && std::abs(pos - checkpoint_.pos) < pos - start.pos) {
+        from = checkpoint_.pos;
+        byte = checkpoint_.byte;
+    }
+    byte += from <= pos ? Utf8Length(from, pos - from) : -Utf8Length(pos, from - pos);
+    checkpoint_ = {start.line, pos, byte};
+    return byte;
+}
+
+int ScintillaBuffer::CorePosition(int bytePos) const {
+    bytePos = std::clamp(bytePos, 0, static_cast<int>(Send(QsciScintillaBase::SCI_GETLENGTH)));
+    const LineStart start = LineStartOf(
+        Send(QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(bytePos)));
+    int pos = start.pos;
+    int byte = start.byte;
+    if (checkpoint_.line == start.line &&
+        std::abs(bytePos - checkpoint_.byte) < bytePos - start.byte) {
+        pos = checkpoint_.pos;
+        byte = checkpoint_.byte;
+    }
+    while (byte < bytePos && pos < Length())
+        byte += Utf8LengthOf(mirror_.CharAt(pos++));
+    while (byte > bytePos && pos > 0)
+        byte -= Utf8LengthOf(mirror_.CharAt(--pos));
+    checkpoint_ = {start.line, pos, byte};
+    return pos;
+}
+
+void ScintillaBuffer::StyleBytes(int bytePos, int byteLength, CharClass cls) {
+    if (byteLength <= 0)
+        return;
+    Send(QsciScintillaBase::SCI_STARTSTYLING, static_cast<unsigned long>(bytePos), 0);
+    Send(QsciScintillaBase::SCI_SETSTYLING, static_cast<unsigned long>(byteLength),
+         static_cast<long>(cls));
+}
+
+void ScintillaBuffer::SetClasses(int pos, int length, CharClass cls) {
+    const int start = std::clamp(pos, 0, Length());
+    const int end = std::clamp(pos + std::max(length, 0), start, Length());
+    if (end == start)
+        return;
+    mirror_.SetClasses(start, end - start, cls);
+    StyleBytes(BytePosition(start), Utf8Length(start, end - start), cls);
+}
+
+void ScintillaBuffer::Replace(int pos, int length, std::string_view text, CharClass cls) {
+    pos = std::clamp(pos, 0, Length());
+    length = std::clamp(length, 0, Length() - pos);
+    const int byteStart = BytePosition(pos);
+    const int byteEnd = byteStart + Utf8Length(pos, length);
+    const QByteArray utf8 = Cp1252ToUtf8Bytes(text);
+    mirror_.Replace(pos, length, text, cls);
+    checkpoint_ = {};
+    {
+        WriteScope scope(*this);
+        Send(QsciScintillaBase::SCI_SETTARGETRANGE, static_cast<unsigned long>(byteStart), byteEnd);
+        SendText(QsciScintillaBase::SCI_REPLACETARGET, static_cast<unsigned long>(utf8.size()),
+                 utf8.constData());
+    }
+    StyleBytes(byteStart, static_cast<int>(utf8.size()), cls);
+    const int end = pos + static_cast<int>(text.size());
+    const int byteAfter = byteStart + static_cast<int>(utf8.size());
+    Send(QsciScintillaBase::SCI_SETEMPTYSELECTION, static_cast<unsigned long>(byteAfter));
+    // The end of the new text, where the caret now is, is a known place.
+    checkpoint_ = {Send(QsciScintillaBase::SCI_LINEFROMINDEXPOSITION,
+                        static_cast<unsigned long>(end),
+                        QsciScintillaBase::SC_LINECHARACTERINDEX_UTF32),
+                   end, byteAfter};
+}
+
+void ScintillaBuffer::Load(ColouredText content) {
+    const QByteArray utf8 = Cp1252ToUtf8Bytes(content.text);
+    // One style byte per UTF-8 byte, all set in one call.
+    QByteArray styles;
+    styles.reserve(utf8.size());
+    for (std::size_t i = 0; i < content.text.size(); ++i) {
+        const CharClass cls = i < content.classes.size() ? content.classes[i] : CharClass::Text;
+        styles.append(Utf8LengthOf(content.text[i]), static_cast<char>(cls));
+    }
+    content.classes.resize(content.text.size(), CharClass::Text);
+    mirror_.Load(std::move(content));
+    checkpoint_ = {};
+    {
+        WriteScope scope(*this);
+        Send(QsciScintillaBase::SCI_CLEARALL);
+        SendText(QsciScintillaBase::SCI_APPENDTEXT, static_cast<unsigned long>(utf8.size()),
+                 utf8.constData());
+    }
+    if (!styles.isEmpty()) {
+        Send(QsciScintillaBase::SCI_STARTSTYLING, 0, 0);
+        SendText(QsciScintillaBase::SCI_SETSTYLINGEX, static_cast<unsigned long>(styles.size()),
+                 styles.constData());
+    }
+    Send(QsciScintillaBase::SCI_SETEMPTYSELECTION, 0);
+    Send(QsciScintillaBase::SCI_SETFIRSTVISIBLELINE, 0);
+}
+
+int ScintillaBuffer::SelStart() const {
+    if (!view_)
+        return mirror_.SelStart();
+    return CorePosition(static_cast<int>(Send(QsciScintillaBase::SCI_GETSELECTIONSTART)));
+}
+
+int ScintillaBuffer::SelLength() const {
+    if (!view_)
+        return mirror_.SelLength();
+    if (Send(QsciScintillaBase::SCI_GETSELECTIONEMPTY))
+        return 0;
+    const int end = CorePosition(static_cast<int>(Send(QsciScintillaBase::SCI_GETSELECTIONEND)));
+    return std::max(0, end - SelStart());
+}
+
+void ScintillaBuffer::SetSelection(int start, int length) {
+    // The mirror clamps the ends and keeps CR LF pairs whole.
+    mirror_.SetSelection(start, length);
+    const int from = mirror_.SelStart();
+    const int byteStart = BytePosition(from);
+    const int byteEnd = byteStart + Utf8Length(from, mirror_.SelLength());
+    Send(QsciScintillaBase::SCI_SETSEL, static_cast<unsigned long>(byteStart), byteEnd);
+}
+
+bool ScintillaBuffer::IsDisplayLineStart(int pos) const {
+    if (pos <= 0)
+        return true;
+    if (CharAt(pos - 1) == '\n')
+        return true;
+    if (!view_ || Send(QsciScintillaBase::SCI_GETWRAPMODE) == QsciScintillaBase::SC_WRAP_NONE)
+        return false;
+    if (pos >= Length() || CharAt(pos) == '\r')
+        return false;
+    // A wrapped continuation starts where the character before sits on an
+    // earlier display row than the character itself.
+    const int byte = BytePosition(pos);
+    const int before = byte - Utf8LengthOf(CharAt(pos - 1));
+    return Send(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0, byte) !=
+           Send(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0, before);
+}
+
+long ScintillaBuffer::RowTop(int pos) const {
+    return Send(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0, BytePosition(pos));
+}
+
+EditBuffer::LineColumn ScintillaBuffer::DisplayPosition(int pos) const {
+    if (!view_)
+        return EditBuffer::DisplayPosition(pos);
+    pos = std::clamp(pos, 0, Length());
+    const LineStart start = LineStartOf(Send(QsciScintillaBase::SCI_LINEFROMINDEXPOSITION,
+                                             static_cast<unsigned long>(pos),
+                                             QsciScintillaBase::SC_LINECHARACTERINDEX_UTF32));
+    LineColumn result;
+    result.line = static_cast<int>(
+        Send(QsciScintillaBase::SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(start.line)));
+    int rowStart = start.pos;
+    if (Send(QsciScintillaBase::SCI_GETWRAPMODE) != QsciScintillaBase::SC_WRAP_NONE) {
+        // The rows of a wrapped line lie one text height apart; the first
+        // character of the position's row is found by halving.
+        const long y = RowTop(pos);
+        const long top = RowTop(start.pos);
+        const long height =
+            Send(QsciScintillaBase::SCI_TEXTHEIGHT, static_cast<unsigned long>(start.line));
+        if (height > 0 && y > top) {
+            result.line += static_cast<int>((y - top) / height);
+            int low = start.pos;
+            int high = pos;
+            while (low < high) {
+                const int middle = low + (high - low) / 2;
+                if (RowTop(middle) < y)
+                    low = middle + 1;
+                else
+                    high = middle;
+            }
+            rowStart = low;
+        }
+    }
+    result.column = pos - rowStart;
+    return result;
+}
+
+int ScintillaBuffer::FirstVisibleLine() const {
+    return static_cast<int>(Send(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE));
+}
+
+void ScintillaBuffer::SetFirstVisibleLine(int line) {
+    Send(QsciScintillaBase::SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(std::max(line, 0)));
+}
+
+void ScintillaBuffer::SetRedraw(bool on) {
+    if (!view_)
+        return;
+    view_->viewport()->setUpdatesEnabled(on);
+    if (on)
+        view_->viewport()->update();
+}
+
+void ScintillaBuffer::ApplyStyles(const DisplayStyles& styles) {
+    // Scintilla colours have red in the low byte, as ColourValue does.
+    const QByteArray font = Cp1252ToUtf8Bytes(styles.fontName);
+    Send(QsciScintillaBase::SCI_STYLESETFORE, QsciScintillaBase::STYLE_DEFAULT,
+         static_cast<long>(styles.textColour));
+    Send(QsciScintillaBase::SCI_STYLESETBACK, QsciScintillaBase::STYLE_DEFAULT,
+         static_cast<long>(styles.background));
+    SendText(QsciScintillaBase::SCI_STYLESETFONT, QsciScintillaBase::STYLE_DEFAULT,
+             font.constData());
+    Send(QsciScintillaBase::SCI_STYLESETSIZE, QsciScintillaBase::STYLE_DEFAULT, styles.fontSize);
+    Send(QsciScintillaBase::SCI_STYLESETBOLD, QsciScintillaBase::STYLE_DEFAULT, 0);
+    Send(QsciScintillaBase::SCI_STYLESETITALIC, QsciScintillaBase::STYLE_DEFAULT, 0);
+    Send(QsciScintillaBase::SCI_STYLECLEARALL);
+    for (CharClass cls : {CharClass::Text, CharClass::Tag, CharClass::Comment}) {
+        const auto style = static_cast<unsigned long>(cls);
+        const ClassStyle bits = styles.StyleOf(cls);
+        Send(QsciScintillaBase::SCI_STYLESETFORE, style, static_cast<long>(styles.ColourOf(cls)));
+        Send(QsciScintillaBase::SCI_STYLESETBOLD, style, bits.bold ? 1 : 0);
+        Send(QsciScintillaBase::SCI_STYLESETITALIC, style, bits.italic ? 1 : 0);
+    }
+    Send(QsciScintillaBase::SCI_SETCARETFORE, static_cast<unsigned long>(styles.textColour));
+}
+
+} // namespace qm

@@ -1,0 +1,166 @@
+// The main window's menus, shortcuts and tool bar.
+
+#include "main/main_window.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStyle>
+#include <QToolBar>
+
+namespace qm::ui {
+
+namespace {
+
+QAction* MakeAction(QObject* parent, const char* name, const QString& text,
+                    const QKeySequence& shortcut = {}) {
+    auto* action = new QAction(text, parent);
+    action->setObjectName(QString::fromLatin1(name));
+    if (!shortcut.isEmpty()) action->setShortcut(shortcut);
+    return action;
+}
+
+} // namespace
+
+void TMainForm::CreateActions() {
+    auto onEditor = [this](auto command) {
+        return [this, command] {
+            if (EditorDocument* editor = ActiveEditor()) command(*editor);
+        };
+    };
+    FileNewItem = MakeAction(this, "FileNewItem", QStringLiteral("&Nouveau"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    connect(FileNewItem, &QAction::triggered, this, [this] { manager_->NewDocument("SansNom.html"); });
+    FileOpenItem = MakeAction(this, "FileOpenItem", QStringLiteral("&Ouvrir..."), QKeySequence(Qt::CTRL | Qt::Key_O));
+    connect(FileOpenItem, &QAction::triggered, this, [this] { manager_->OpenCommand(); });
+    ReouvrirFichier1 = MakeAction(this, "ReouvrirFichier1", QStringLiteral("&Rouvrir le fichier"));
+    connect(ReouvrirFichier1, &QAction::triggered, this, [this] { manager_->Reopen(); });
+    FileCloseItem = MakeAction(this, "FileCloseItem", QStringLiteral("&Fermer"), QKeySequence(Qt::CTRL | Qt::Key_W));
+    connect(FileCloseItem, &QAction::triggered, this, [this] { SpeedButton7Click(); });
+    FermerTouslesFichiers1 = MakeAction(this, "FermerTouslesFichiers1", QStringLiteral("Fermer &tous les fichiers"));
+    connect(FermerTouslesFichiers1, &QAction::triggered, this, [this] { FermerTouslesFichiers1Click(); });
+    Importationdefichier1 = MakeAction(this, "Importationdefichier1", QStringLiteral("&Importation de fichier..."));
+    connect(Importationdefichier1, &QAction::triggered, this, [this] { manager_->ImportFile(); });
+    FileSaveItem = MakeAction(this, "FileSaveItem", QStringLiteral("&Enregistrer"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(FileSaveItem, &QAction::triggered, this, [this] { manager_->SaveCommand(); });
+    FileSaveAsItem = MakeAction(this, "FileSaveAsItem", QStringLiteral("Enregistrer &sous..."));
+    connect(FileSaveAsItem, &QAction::triggered, this, [this] { manager_->SaveAs(); });
+    SauverTout1 = MakeAction(this, "SauverTout1", QStringLiteral("Sauver t&out"));
+    connect(SauverTout1, &QAction::triggered, this, [this] { manager_->SaveAll(); UpdateCommandStates(); });
+    Proprits1 = MakeAction(this, "Proprits1", QStringLiteral("&Imprimer..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    connect(Proprits1, &QAction::triggered, this, [this] { SpeedButton21Click(); });
+    FileExitItem = MakeAction(this, "FileExitItem", QStringLiteral("&Quitter"), QKeySequence(Qt::ALT | Qt::Key_F4));
+    connect(FileExitItem, &QAction::triggered, this, [this] { FileExitItemClick(); });
+
+    Undo1 = MakeAction(this, "Undo1", QStringLiteral("&Annuler"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    connect(Undo1, &QAction::triggered, this, onEditor([](EditorDocument& e) { e.Undo(); }));
+    Refaire1 = MakeAction(this, "Refaire1", QStringLiteral("&Refaire"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    connect(Refaire1, &QAction::triggered, this, onEditor([](EditorDocument& e) { e.Redo(); }));
+    Couper1 = MakeAction(this, "Couper1", QStringLiteral("Co&uper"), QKeySequence(Qt::CTRL | Qt::Key_X));
+    connect(Couper1, &QAction::triggered, this, onEditor([](EditorDocument& e) { e.CutClick(); }));
+    CopierMenu = MakeAction(this, "CopierMenu", QStringLiteral("&Copier"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    connect(CopierMenu, &QAction::triggered, this, onEditor([](EditorDocument& e) { e.CopyClick(); }));
+    Coller1 = MakeAction(this, "Coller1", QStringLiteral("C&oller"), QKeySequence(Qt::CTRL | Qt::Key_V));
+    connect(Coller1, &QAction::triggered, this, onEditor([](EditorDocument& e) { e.PasteClick(); }));
+    Effacer1 = MakeAction(this, "Effacer1", QStringLiteral("&Effacer"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    connect(Effacer1, &QAction::triggered, this, onEditor([](EditorDocument& e) { e.EffacerClick(); }));
+    Selectionnertout1 = MakeAction(this, "Selectionnertout1", QStringLiteral("&Sélectionner tout"), QKeySequence(Qt::CTRL | Qt::Key_A));
+    connect(Selectionnertout1, &QAction::triggered, this, onEditor([](EditorDocument& e) { e.SelectAll(); }));
+    MnuRecolore = MakeAction(this, "MnuRecolore", QStringLiteral("Re&colorer le document"));
+    connect(MnuRecolore, &QAction::triggered, this, onEditor([](EditorDocument& e) { e.RecolourDocument(); }));
+
+    Barredestatus1 = MakeAction(this, "Barredestatus1", QStringLiteral("Barre de &statut"));
+    Barredestatus1->setCheckable(true);
+    connect(Barredestatus1, &QAction::toggled, this, [this](bool on) { settings_.statusBar = on; ApplyBarVisibility(); });
+    Barredicone1 = MakeAction(this, "Barredicone1", QStringLiteral("Barre d'&icônes"));
+    Barredicone1->setCheckable(true);
+    connect(Barredicone1, &QAction::toggled, this, [this](bool on) { settings_.toolBar = on; ApplyBarVisibility(); });
+
+    Contenu1 = MakeAction(this, "Contenu1", QStringLiteral("&Contenu"));
+    connect(Contenu1, &QAction::triggered, this, [this] { AideBtnClick(); });
+    Aidesurlacommande1 = MakeAction(this, "Aidesurlacommande1", QStringLiteral("&Aide sur la commande"), QKeySequence(Qt::Key_F1));
+    connect(Aidesurlacommande1, &QAction::triggered, this, [this] { HelpOnCommand(); });
+    Astucedujour1 = MakeAction(this, "Astucedujour1", QStringLiteral("Astuce du &jour"));
+    connect(Astucedujour1, &QAction::triggered, this, [this] { Astucedujour1Click(); });
+    HelpAboutItem = MakeAction(this, "HelpAboutItem", QStringLiteral("&A propos de Quillmark..."));
+    connect(HelpAboutItem, &QAction::triggered, this, [this] { HelpAboutItemClick(); });
+}
+
+void TMainForm::CreateMenus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&Fichier"));
+    file->setObjectName(QStringLiteral("File1"));
+    file->addActions({FileNewItem, FileOpenItem, ReouvrirFichier1});
+    DerniersFichiers1 = file->addMenu(QStringLiteral("&Derniers fichiers"));
+    DerniersFichiers1->setObjectName(QStringLiteral("DerniersFichiers1"));
+    for (int i = 0; i < 8; ++i) {
+        QAction* item = DerniersFichiers1->addAction(QString());
+        item->setObjectName(QStringLiteral("L%1").arg(i + 1));
+        item->setVisible(false);
+        connect(item, &QAction::triggered, this, [this, i] { L1Click(i); });
+        recentItems_.push_back(item);
+    }
+    DerniersFichiers1->setEnabled(false);
+    file->addSeparator();
+    file->addActions({FileCloseItem, FermerTouslesFichiers1});
+    file->addSeparator();
+    file->addActions({Importationdefichier1});
+    file->addSeparator();
+    file->addActions({FileSaveItem, FileSaveAsItem, SauverTout1});
+    file->addSeparator();
+    file->addActions({Proprits1});
+    file->addSeparator();
+    file->addAction(FileExitItem);
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edition"));
+    edit->setObjectName(QStringLiteral("Edition1"));
+    edit->addActions({Undo1, Refaire1});
+    edit->addSeparator();
+    edit->addActions({Couper1, CopierMenu, Coller1, Effacer1});
+    edit->addSeparator();
+    edit->addActions({Selectionnertout1, MnuRecolore});
+
+    QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
+    options->setObjectName(QStringLiteral("Options1"));
+    options->addActions({Barredestatus1, Barredicone1});
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Aide"));
+    help->setObjectName(QStringLiteral("Help1"));
+    help->addActions({Contenu1, Aidesurlacommande1});
+    help->addSeparator();
+    help->addActions({Astucedujour1, HelpAboutItem});
+
+    for (QMenu* menu : {file, help})
+        connect(menu, &QMenu::aboutToShow, this, [this] { File1Click(); });
+}
+
+void TMainForm::CreateToolBar() {
+    Panel4 = addToolBar(QStringLiteral("Outils"));
+    Panel4->setObjectName(QStringLiteral("Panel4"));
+    Panel4->setMovable(false);
+    Panel4->setIconSize(QSize(18, 18));
+    QStyle* s = style();
+    struct Button {
+        QAction* action;
+        QStyle::StandardPixmap icon;
+        const char* hint;
+    };
+    const Button buttons[] = {
+        {FileNewItem, QStyle::SP_FileIcon, "Nouveau document"},
+        {FileOpenItem, QStyle::SP_DialogOpenButton, "Ouvrir un document"},
+        {FileSaveItem, QStyle::SP_DialogSaveButton, "Enregistrer le document"},
+        {FileCloseItem, QStyle::SP_DialogCloseButton, "Fermer le document"},
+        {Proprits1, QStyle::SP_FileDialogDetailedView, "Imprimer"},
+        {Couper1, QStyle::SP_DialogDiscardButton, "Couper"},
+        {CopierMenu, QStyle::SP_FileDialogContentsView, "Copier"},
+        {Coller1, QStyle::SP_FileDialogListView, "Coller"},
+        {Undo1, QStyle::SP_ArrowBack, "Annuler"},
+        {Refaire1, QStyle::SP_ArrowForward, "Refaire"},
+        {Contenu1, QStyle::SP_DialogHelpButton, "Aide"},
+    };
+    for (const Button& button : buttons) {
+        button.action->setIcon(s->standardIcon(button.icon));
+        button.action->setToolTip(QString::fromUtf8(button.hint));
+        Panel4->addAction(button.action);
+    }
+}
+
+} // namespace qm::ui

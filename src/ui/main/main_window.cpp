@@ -1,0 +1,424 @@
+#include "main/main_window.h"
+
+#include "app/frame_texts.h"
+#include "app/help_topics.h"
+#include "app/path_names.h"
+#include "dialogs/about_dialog.h"
+#include "dialogs/qt_document_dialogs.h"
+#include "dialogs/tip_dialog.h"
+#include "editor/colouring.h"
+#include "editor/editor_view.h"
+#include "editor/file_types.h"
+#include "editor/print_view.h"
+#include "editor/scintilla_buffer.h"
+#include "help/help_viewer.h"
+#include "main/status_progress.h"
+#include "platform/qt_text.h"
+#include "settings/settings_store.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace qm::ui {
+
+namespace {
+
+// The bullet a tab shows while its document is modified.
+QIcon BulletIcon() {
+    QPixmap pixmap(11, 11);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(QColor(0xC0, 0x00, 0x00));
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(QRectF(2, 2, 7, 7));
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+TMainForm::TMainForm(QString programFolder, SettingsStore& settings, QWidget* parent)
+    : QMainWindow(parent), programFolder_(std::move(programFolder)), settingsStore_(settings),
+      qtPrompt_(this), prompt_(&qtPrompt_) {
+    setObjectName(QStringLiteral("TMainForm"));
+    setWindowTitle(QStringLiteral("Quillmark"));
+    setAcceptDrops(true);
+    resize(1000, 720);
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    TabSet2 = new QTabBar(central);
+    TabSet2->setObjectName(QStringLiteral("TabSet2"));
+    TabSet2->setDocumentMode(true);
+    TabSet2->setExpanding(false);
+    documentArea_ = new QStackedWidget(central);
+    layout->addWidget(TabSet2);
+    layout->addWidget(documentArea_, 1);
+    setCentralWidget(central);
+    connect(TabSet2, &QTabBar::currentChanged, this, [this](int index) { TabSet2Change(index); });
+
+    CreateStatusBar();
+    progress_ = std::make_unique<StatusProgress>(statusBar(),
+                                                 [this] { return manager_ && manager_->closing; });
+    qtDialogs_ = std::make_unique<QtDocumentDialogs>(this);
+
+    shared_.clipboard = &clipboard_;
+    shared_.events = this;
+    shared_.progress = progress_.get();
+
+    DocumentManager::Services services;
+    services.createBuffer = [this] { return MakeDocumentBuffer(); };
+    services.shared = &shared_;
+    services.prompt = prompt_;
+    services.dialogs = qtDialogs_.get();
+    services.clock = &clock_;
+    services.view = this;
+    manager_ = std::make_unique<DocumentManager>(std::move(services));
+
+    CreateActions();
+    CreateMenus();
+    CreateToolBar();
+    LoadSettingsIntoWindow();
+    ApplyBarVisibility();
+    ShowInsertMode(shared_.insertMode);
+    UpdateCommandStates();
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::SetPrompt(Prompt* prompt) {
+    prompt_ = prompt;
+    manager_->SetPrompt(prompt);
+}
+
+void TMainForm::SetDocumentDialogs(DocumentDialogs* dialogs) { manager_->SetDialogs(dialogs); }
+
+std::unique_ptr<EditBuffer> TMainForm::MakeDocumentBuffer() {
+    auto* view = new EditorView(documentArea_);
+    auto buffer = std::make_unique<ScintillaBuffer>(view);
+    buffer->ApplyStyles(shared_.styles);
+    documentArea_->addWidget(view);
+    return buffer;
+}
+
+EditorDocument* TMainForm::ActiveEditor() {
+    DocumentWindow* doc = manager_->Active();
+    return doc ? doc->editor.get() : nullptr;
+}
+
+// --- Document list ----------------------------------------------------------
+
+void TMainForm::DocumentAdded(int index) {
+    DocumentWindow& doc = manager_->At(index);
+    auto* buffer = static_cast<ScintillaBuffer*>(doc.buffer.get());
+    buffer->View()->SetDocument(doc.editor.get(), &shared_);
+    const QSignalBlocker blocker(TabSet2);
+    TabSet2->addTab(ToQ(TabTextFor(doc.caption)));
+    TabSet2->setCurrentIndex(index);
+    documentArea_->setCurrentWidget(buffer->View());
+    ApplyBarVisibility();
+    UpdateTabAppearance(index);
+}
+
+void TMainForm::DocumentRemoved(int index) {
+    const QSignalBlocker blocker(TabSet2);
+    TabSet2->removeTab(index);
+    if (QWidget* widget = documentArea_->widget(index)) {
+        documentArea_->removeWidget(widget);
+        widget->deleteLater();
+    }
+    ApplyBarVisibility();
+    UpdateCommandStates();
+    setWindowTitle(ToQ(manager_->MainCaption()));
+}
+
+void TMainForm::ActiveDocumentChanged(int index) {
+    const QSignalBlocker blocker(TabSet2);
+    TabSet2->setCurrentIndex(index);
+    documentArea_->setCurrentIndex(index);
+    if (QWidget* view = documentArea_->currentWidget()) view->setFocus();
+    setWindowTitle(ToQ(manager_->MainCaption()));
+    ShowCaretPosition();
+    UpdateCommandStates();
+}
+
+void TMainForm::DocumentStateChanged(int index) {
+    UpdateTabAppearance(index);
+    if (index == manager_->ActiveIndex()) setWindowTitle(ToQ(manager_->MainCaption()));
+    UpdateCommandStates();
+}
+
+void TMainForm::UpdateTabAppearance(int index) {
+    if (index < 0 || index >= TabSet2->count()) return;
+    DocumentWindow& doc = manager_->At(index);
+    TabSet2->setTabText(index, ToQ(TabTextFor(doc.caption)));
+    TabSet2->setTabToolTip(index, PathToQ(doc.caption));
+    static const QIcon bullet = BulletIcon();
+    TabSet2->setTabIcon(index, doc.buffer->Modified() ? bullet : QIcon());
+}
+
+void TMainForm::TabSet2Change(int index) {
+    if (index < 0 || index == manager_->ActiveIndex()) return;
+    manager_->Activate(index);
+}
+
+void TMainForm::RecentListsChanged() {
+    const auto& paths = manager_->recentFiles.Paths();
+    for (int i = 0; i < static_cast<int>(recentItems_.size()); ++i) {
+        QAction* item = recentItems_[static_cast<std::size_t>(i)];
+        const bool used = i < static_cast<int>(paths.size());
+        item->setVisible(used);
+        if (used) item->setText(PathToQ(manager_->recentFiles.Caption(i)));
+    }
+    DerniersFichiers1->setEnabled(!paths.empty());
+}
+
+void TMainForm::SetBusy(bool busy) {
+    if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
+    else QApplication::restoreOverrideCursor();
+    centralWidget()->setEnabled(!busy);
+}
+
+void TMainForm::ProcessEvents() { QCoreApplication::processEvents(); }
+
+// --- Status bar and command states -------------------------------------------
+
+void TMainForm::CreateStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("StatusBar1"));
+    for (int i = 0; i < 3; ++i) {
+        panels_[i] = new QLabel(bar);
+        panels_[i]->setObjectName(QStringLiteral("Panel%1").arg(i));
+        panels_[i]->setMinimumWidth(i == 0 ? 220 : 90);
+        bar->addWidget(panels_[i]);
+    }
+}
+
+void TMainForm::ShowCaretPosition() {
+    EditorDocument* editor = ActiveEditor();
+    if (!editor) {
+        panels_[0]->clear();
+        return;
+    }
+    const EditBuffer& buffer = editor->Memo1();
+    const auto where = buffer.DisplayPosition(buffer.Caret());
+    panels_[0]->setText(ToQ(CaretPanelText(where.line + 1, where.column + 1)));
+}
+
+void TMainForm::ShowInsertMode(bool insert) {
+    panels_[2]->setText(ToQ(InsertModePanelText(insert)));
+}
+
+void TMainForm::SelectionChanged(bool hasSelection) {
+    Couper1->setEnabled(hasSelection);
+    CopierMenu->setEnabled(hasSelection);
+}
+
+void TMainForm::UpdateCommandStates() {
+    if (!FileNewItem) return; // still building the window
+    EditorDocument* editor = ActiveEditor();
+    const bool open = editor != nullptr;
+    for (QAction* action : {ReouvrirFichier1, FileCloseItem, FermerTouslesFichiers1,
+                            Importationdefichier1, FileSaveAsItem, SauverTout1, Proprits1,
+                            Effacer1, Selectionnertout1, MnuRecolore, Coller1})
+        action->setEnabled(open);
+    if (!open) {
+        for (QAction* action : {Couper1, CopierMenu, Undo1, Refaire1, FileSaveItem})
+            action->setEnabled(false);
+        panels_[1]->clear();
+        ShowCaretPosition();
+        return;
+    }
+    const bool hasSelection = editor->Memo1().HasSelection();
+    Couper1->setEnabled(hasSelection);
+    CopierMenu->setEnabled(hasSelection);
+    Undo1->setEnabled(editor->UndoPossible());
+    Refaire1->setEnabled(editor->RedoPossible());
+    Coller1->setEnabled(clipboard_.HasText());
+    const bool modified = editor->Memo1().Modified();
+    FileSaveItem->setEnabled(modified);
+    panels_[1]->setText(ToQ(ModifiedPanelText(modified)));
+    UpdateTabAppearance(manager_->ActiveIndex());
+}
+
+void TMainForm::ApplyBarVisibility() {
+    const bool open = manager_ && manager_->Count() > 0;
+    TabSet2->setVisible(open);
+    statusBar()->setVisible(open && settings_.statusBar);
+    if (Panel4) Panel4->setVisible(settings_.toolBar);
+}
+
+// --- Files and closing ---------------------------------------------------------
+
+void TMainForm::OpenGivenFiles(const QStringList& paths) {
+    std::vector<std::string> accepted;
+    const std::string current = PathFromQ(QDir::currentPath());
+    for (const QString& path : paths) {
+        const std::string name = PathFromQ(path);
+        if (HasAcceptedExtension(name)) accepted.push_back(ToLongPath(name, current));
+    }
+    manager_->OpenBatch(accepted, true);
+    raise();
+    activateWindow();
+}
+
+void TMainForm::SpeedButton7Click() {
+    if (busyClosing_) return;
+    busyClosing_ = true;
+    manager_->CloseActiveDocument();
+    UpdateCommandStates();
+    busyClosing_ = false;
+}
+
+void TMainForm::FermerTouslesFichiers1Click() {
+    if (busyClosing_) return;
+    busyClosing_ = true;
+    manager_->CloseAll();
+    UpdateCommandStates();
+    busyClosing_ = false;
+}
+
+void TMainForm::FileExitItemClick() { close(); }
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    if (!manager_->CloseAllForExit()) {
+        event->ignore(); // a Cancel keeps the program and its documents
+        return;
+    }
+    if (helpViewer_) helpViewer_->close();
+    SaveSettingsFromWindow();
+    event->accept();
+}
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void TMainForm::dropEvent(QDropEvent* event) {
+    QStringList paths;
+    for (const QUrl& url : event->mimeData()->urls())
+        if (url.isLocalFile()) paths << url.toLocalFile();
+    event->acceptProposedAction();
+    OpenGivenFiles(paths);
+}
+
+void TMainForm::File1Click() {
+    // Opening a top menu while a batch of openings runs offers to stop it.
+    if (centralWidget()->isEnabled()) return;
+    if (prompt_->Ask(std::string(kInterruptQuestion), Buttons::YesNo, MessageIcon::Question) ==
+        Answer::Yes)
+        manager_->stopRequested = true;
+}
+
+void TMainForm::L1Click(int item) {
+    const auto& paths = manager_->recentFiles.Paths();
+    if (item < static_cast<int>(paths.size())) manager_->OpenDocument(paths[static_cast<std::size_t>(item)]);
+}
+
+void TMainForm::SpeedButton21Click() {
+    DocumentWindow* doc = manager_->Active();
+    if (!doc) return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(PathToQ(doc->caption));
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    auto* buffer = static_cast<ScintillaBuffer*>(doc->buffer.get());
+    PrintEditorView(*buffer->View(), printer, PathToQ(doc->caption));
+}
+
+// --- Help, about, tips -----------------------------------------------------------
+
+void TMainForm::HelpOnCommand() {
+    EditorDocument* editor = ActiveEditor();
+    const std::string word = editor ? WordForHelp(editor->Memo1(), editor->Memo1().Caret()) : "";
+    ShowHelpPage(PathToQ(HelpPageFor(HelpOnWord(word))));
+}
+
+void TMainForm::AideBtnClick() {
+    ShowHelpPage(PathToQ(HelpPageFor(HelpTarget{HelpTarget::Kind::Contents, {}, 0, {}})));
+}
+
+void TMainForm::ShowHelpPage(const QString& page) {
+    if (!helpViewer_) helpViewer_ = new HelpViewer(programFolder_, this);
+    helpViewer_->ShowPage(page);
+}
+
+void TMainForm::HelpAboutItemClick() {
+    TLoadingFrm about(programFolder_, *prompt_, this);
+    about.exec();
+}
+
+void TMainForm::Astucedujour1Click() {
+    TAstuceFrm tips(programFolder_, settings_.nextTip, settings_.tipAtStart, this);
+    tips.exec();
+    settings_.nextTip = tips.NumberToStore();
+    settings_.tipAtStart = tips.ShowAtStart();
+}
+
+void TMainForm::ShowStartupWindows(bool filesGiven) {
+    if (filesGiven) return;
+    if (settings_.aboutAtStart) HelpAboutItemClick();
+    if (settings_.tipAtStart) Astucedujour1Click();
+}
+
+// --- Settings ---------------------------------------------------------------------
+
+void TMainForm::LoadSettingsIntoWindow() {
+    LoadContext context;
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        context.screen = {screen->availableGeometry().width(), screen->availableGeometry().height()};
+    settings_ = LoadSettings(settingsStore_, context, *prompt_);
+    shared_.styles = settings_.styles;
+    manager_->options.prolog = settings_.prolog;
+    manager_->options.comment = settings_.headerComment;
+    manager_->options.backup = settings_.backup;
+    manager_->recentFiles.Load(settings_.recentFiles);
+    manager_->recentProjects.Load(settings_.recentProjects);
+    manager_->lastFolder = settings_.lastFolder;
+    qtDialogs_->startFolder = settings_.lastFolder;
+    Barredestatus1->setChecked(settings_.statusBar);
+    Barredicone1->setChecked(settings_.toolBar);
+    const WindowGeometry window = ReachableWindow(settings_.window, context.screen);
+    if (window.maximised) {
+        setWindowState(windowState() | Qt::WindowMaximized);
+    } else {
+        setGeometry(window.left, window.top, window.width, window.height);
+    }
+    RecentListsChanged();
+}
+
+void TMainForm::SaveSettingsFromWindow() {
+    settings_.recentFiles = manager_->recentFiles.Paths();
+    settings_.recentProjects = manager_->recentProjects.Paths();
+    settings_.window.maximised = isMaximized();
+    if (!isMaximized()) {
+        settings_.window.left = geometry().left();
+        settings_.window.top = geometry().top();
+        settings_.window.width = geometry().width();
+        settings_.window.height = geometry().height();
+    }
+    SaveSettings(settings_, settingsStore_);
+    const std::string error = settingsStore_.Flush();
+    if (!error.empty()) prompt_->Message(error, MessageIcon::Error);
+}
+
+} // namespace qm::ui

@@ -1,0 +1,154 @@
+#pragma once
+
+#include "app/document_manager.h"
+#include "editor/editor_document.h"
+#include "platform/qt_clipboard.h"
+#include "platform/qt_clock.h"
+#include "platform/qt_prompt.h"
+#include "settings/app_settings.h"
+
+#include <QMainWindow>
+
+#include <memory>
+#include <vector>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QStackedWidget;
+class QTabBar;
+class QToolBar;
+
+namespace qm {
+class SettingsStore;
+}
+
+namespace qm::ui {
+
+class HelpViewer;
+class QtDocumentDialogs;
+class StatusProgress;
+
+// The main window: menus, tool bar, document tabs, the document area and
+// the status bar. File commands go to the core's document manager, editing
+// commands to the active document.
+class TMainForm : public QMainWindow, public DocumentListView, public EditorEvents {
+    Q_OBJECT
+public:
+    // `programFolder` holds the read-only data folders (ref/, aide/, ...);
+    // `settings` is where the settings are loaded from at first display and
+    // saved to at exit.
+    TMainForm(QString programFolder, SettingsStore& settings, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    DocumentManager& Documents() { return *manager_; }
+    EditorShared& Shared() { return shared_; }
+    QTabBar* Tabs() const { return TabSet2; }
+    QLabel* StatusPanel(int index) const { return panels_[index]; }
+
+    // Opens files given on the command line or handed over by another copy:
+    // only accepted extensions, in order, stopping at the first failure.
+    void OpenGivenFiles(const QStringList& paths);
+    // First display: about box and tip of the day when no file was given.
+    void ShowStartupWindows(bool filesGiven);
+
+    // Prompts are replaceable so tests can answer them.
+    void SetPrompt(Prompt* prompt);
+    void SetDocumentDialogs(DocumentDialogs* dialogs);
+
+    // --- EditorEvents ---
+    void UpdateCommandStates() override;
+    void ShowCaretPosition() override;
+    void ShowInsertMode(bool insert) override;
+    void SelectionChanged(bool hasSelection) override;
+    void HelpOnCommand() override;
+
+    // --- DocumentListView ---
+    void DocumentAdded(int index) override;
+    void DocumentRemoved(int index) override;
+    void ActiveDocumentChanged(int index) override;
+    void DocumentStateChanged(int index) override;
+    void RecentListsChanged() override;
+    void SetBusy(bool busy) override;
+    void ProcessEvents() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void CreateActions();
+    void CreateMenus();
+    void CreateToolBar();
+    void CreateStatusBar();
+    std::unique_ptr<EditBuffer> MakeDocumentBuffer();
+    EditorDocument* ActiveEditor();
+    void TabSet2Change(int index);
+    void UpdateTabAppearance(int index);
+    void SpeedButton7Click();
+    void FermerTouslesFichiers1Click();
+    void FileExitItemClick();
+    void SpeedButton21Click();
+    void HelpAboutItemClick();
+    void Astucedujour1Click();
+    void AideBtnClick();
+    void L1Click(int item);
+    void File1Click();
+    void ShowHelpPage(const QString& page);
+    void ApplyBarVisibility();
+    void LoadSettingsIntoWindow();
+    void SaveSettingsFromWindow();
+
+    QString programFolder_;
+    SettingsStore& settingsStore_;
+    AppSettings settings_;
+    EditorShared shared_;
+    QtClipboard clipboard_;
+    QtPrompt qtPrompt_;
+    QtClock clock_;
+    std::unique_ptr<StatusProgress> progress_;
+    std::unique_ptr<QtDocumentDialogs> qtDialogs_;
+    Prompt* prompt_;
+    std::unique_ptr<DocumentManager> manager_;
+
+    QTabBar* TabSet2 = nullptr;
+    QStackedWidget* documentArea_ = nullptr;
+    QLabel* panels_[3] = {};
+    QToolBar* Panel4 = nullptr;
+    QMenu* DerniersFichiers1 = nullptr;
+    std::vector<QAction*> recentItems_;
+    HelpViewer* helpViewer_ = nullptr;
+    bool busyClosing_ = false;
+
+public:
+    // Commands, named as the menus call them.
+    QAction* FileNewItem = nullptr;
+    QAction* FileOpenItem = nullptr;
+    QAction* ReouvrirFichier1 = nullptr;
+    QAction* FileCloseItem = nullptr;
+    QAction* FermerTouslesFichiers1 = nullptr;
+    QAction* Importationdefichier1 = nullptr;
+    QAction* FileSaveItem = nullptr;
+    QAction* FileSaveAsItem = nullptr;
+    QAction* SauverTout1 = nullptr;
+    QAction* Proprits1 = nullptr;
+    QAction* FileExitItem = nullptr;
+    QAction* Undo1 = nullptr;
+    QAction* Refaire1 = nullptr;
+    QAction* Couper1 = nullptr;
+    QAction* CopierMenu = nullptr;
+    QAction* Coller1 = nullptr;
+    QAction* Effacer1 = nullptr;
+    QAction* Selectionnertout1 = nullptr;
+    QAction* MnuRecolore = nullptr;
+    QAction* Barredestatus1 = nullptr;
+    QAction* Barredicone1 = nullptr;
+    QAction* Contenu1 = nullptr;
+    QAction* Aidesurlacommande1 = nullptr;
+    QAction* Astucedujour1 = nullptr;
+    QAction* HelpAboutItem = nullptr;
+};
+
+} // namespace qm::ui

@@ -1,0 +1,22 @@
+#include "platform/qt_clock.h"
+
+#include "platform/qt_text.h"
+
+#include <QDate>
+#include <QLocale>
+
+namespace qm::ui {
+
+CalendarDate QtClock::Today() const {
+    const QDate today = QDate::currentDate();
+    return {today.year(), today.month(), today.day()};
+}
+
+std::string QtClock::ShortDate(const CalendarDate& date) const {
+    // The French short form, day/month/two-digit year, whatever the
+    // system's language: the stamp lines depend on its 8 characters.
+    const QDate value(date.year, date.month, date.day);
+    return FromQ(value.toString(QStringLiteral("dd/MM/yy")));
+}
+
+} // namespace qm::ui

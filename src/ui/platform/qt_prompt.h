@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/prompt.h"
+
+class QWidget;
+
+namespace qm::ui {
+
+// Message boxes titled "Quillmark" over the main window.
+class QtPrompt : public Prompt {
+public:
+    explicit QtPrompt(QWidget* parent) : parent_(parent) {}
+    void Message(const std::string& text, MessageIcon icon) override;
+    Answer Ask(const std::string& text, Buttons buttons, MessageIcon icon) override;
+
+private:
+    QWidget* parent_;
+};
+
+} // namespace qm::ui
