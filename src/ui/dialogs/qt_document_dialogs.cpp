@@ -2,12 +2,10 @@
 
 #include "dialogs/head_fields_dialog.h"
 #include "dialogs/import_dialog.h"
-#include "editor/file_types.h"
 #include "editor/new_document.h"
 #include "platform/qt_text.h"
 
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QLineEdit>
 
 namespace qm::ui {
@@ -46,33 +44,7 @@ std::optional<ImportOptions> QtDocumentDialogs::AskImportOptions() {
 
 std::vector<std::string> QtDocumentDialogs::ChooseFiles(DocumentChooserMode mode,
                                                         const std::string& preset) {
-    const QString folder = PathToQ(startFolder);
-    std::vector<std::string> chosen;
-    switch (mode) {
-    case DocumentChooserMode::Open: {
-        const QStringList names = QFileDialog::getOpenFileNames(
-            parent_, QStringLiteral("Ouvrir"), folder,
-            QtNameFilters(ToQ(FileTypeFilter(3000))).join(QStringLiteral(";;")));
-        for (const QString& name : names) chosen.push_back(PathFromQ(name));
-        break;
-    }
-    case DocumentChooserMode::SaveAs: {
-        const QString name = QFileDialog::getSaveFileName(
-            parent_, QStringLiteral("Enregistrer sous"),
-            folder.isEmpty() ? PathToQ(preset) : folder + QLatin1Char('/') + PathToQ(preset),
-            QtNameFilters(ToQ(FileTypeFilter(3000))).join(QStringLiteral(";;")));
-        if (!name.isEmpty()) chosen.push_back(PathFromQ(name));
-        break;
-    }
-    case DocumentChooserMode::Import: {
-        const QString name = QFileDialog::getOpenFileName(
-            parent_, QStringLiteral("Importer fichier"), folder,
-            QtNameFilters(ToQ(FileTypeFilter(3006))).join(QStringLiteral(";;")));
-        if (!name.isEmpty()) chosen.push_back(PathFromQ(name));
-        break;
-    }
-    }
-    return chosen;
+    return chooser_().Choose(static_cast<FileChooserMode>(static_cast<int>(mode)), preset).files;
 }
 
 } // namespace qm::ui

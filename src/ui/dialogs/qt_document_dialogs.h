@@ -2,7 +2,11 @@
 
 #include "platform/document_dialogs.h"
 
+#include "platform/file_chooser.h"
+
 #include <QStringList>
+
+#include <functional>
 
 class QWidget;
 
@@ -13,19 +17,19 @@ namespace qm::ui {
 QStringList QtNameFilters(const QString& filterList);
 
 // The document dialogs on the desktop: the head-properties and import
-// dialogs, and a system file dialog with the mode's filters and title.
+// dialogs, and the program's file chooser in the document modes.
 class QtDocumentDialogs : public DocumentDialogs {
 public:
-    explicit QtDocumentDialogs(QWidget* parent) : parent_(parent) {}
+    QtDocumentDialogs(QWidget* parent, std::function<FileChooser&()> chooser)
+        : parent_(parent), chooser_(std::move(chooser)) {}
     std::optional<HeadFields> AskHeadFields() override;
     std::optional<ImportOptions> AskImportOptions() override;
     std::vector<std::string> ChooseFiles(DocumentChooserMode mode,
                                          const std::string& preset) override;
-    // The folder the chooser starts in.
-    std::string startFolder;
 
 private:
     QWidget* parent_;
+    std::function<FileChooser&()> chooser_;
 };
 
 } // namespace qm::ui

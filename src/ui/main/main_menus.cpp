@@ -75,6 +75,14 @@ void TMainForm::CreateActions() {
     Barredicone1->setCheckable(true);
     connect(Barredicone1, &QAction::toggled, this, [this](bool on) { settings_.toolBar = on; ApplyBarVisibility(); });
 
+    Barredesmarges1 = MakeAction(this, "Barredesmarges1", QStringLiteral("Barre des &marges"));
+    Barredesmarges1->setCheckable(true);
+    connect(Barredesmarges1, &QAction::toggled, this, [this](bool on) {
+        settings_.margins = on;
+        ApplyBarVisibility();
+        ApplyWrapAndMargins();
+    });
+
     Contenu1 = MakeAction(this, "Contenu1", QStringLiteral("&Contenu"));
     connect(Contenu1, &QAction::triggered, this, [this] { AideBtnClick(); });
     Aidesurlacommande1 = MakeAction(this, "Aidesurlacommande1", QStringLiteral("&Aide sur la commande"), QKeySequence(Qt::Key_F1));
@@ -120,13 +128,22 @@ void TMainForm::CreateMenus() {
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
     options->setObjectName(QStringLiteral("Options1"));
-    options->addActions({Barredestatus1, Barredicone1});
+    options->addActions({Barredestatus1, Barredicone1, Barredesmarges1});
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Aide"));
     help->setObjectName(QStringLiteral("Help1"));
     help->addActions({Contenu1, Aidesurlacommande1});
     help->addSeparator();
     help->addActions({Astucedujour1, HelpAboutItem});
+
+    // The text's pop-up menu offers the editing commands.
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    PopupMenu1->addActions({Undo1, Refaire1});
+    PopupMenu1->addSeparator();
+    PopupMenu1->addActions({Couper1, CopierMenu, Coller1, Effacer1});
+    PopupMenu1->addSeparator();
+    PopupMenu1->addAction(Selectionnertout1);
 
     for (QMenu* menu : {file, help})
         connect(menu, &QMenu::aboutToShow, this, [this] { File1Click(); });

@@ -5,11 +5,14 @@
 #include "app/path_names.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/qt_document_dialogs.h"
+#include "dialogs/system_file_chooser.h"
+#include "main/command_families.h"
 #include "dialogs/tip_dialog.h"
 #include "editor/colouring.h"
 #include "editor/editor_view.h"
 #include "editor/file_types.h"
 #include "editor/print_view.h"
+#include "editor/ruler_widget.h"
 #include "editor/scintilla_buffer.h"
 #include "help/help_viewer.h"
 #include "main/status_progress.h"
@@ -66,20 +69,40 @@ TMainForm::TMainForm(QString programFolder, SettingsStore& settings, QWidget* pa
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    Panel3 = new QWidget(central);
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+    auto* stripLayout = new QVBoxLayout(Panel3);
+    stripLayout->setContentsMargins(0, 0, 0, 0);
+    stripLayout->setSpacing(0);
+    Ruler = new RulerWidget(Panel3);
+    Ruler->setObjectName(QStringLiteral("Ruler"));
+    stripLayout->addWidget(Ruler);
+    connect(Ruler, &RulerWidget::MarginsChanged, this, [this](int left, int right) {
+        settings_.leftMargin = left;
+        settings_.rightMargin = right;
+        ApplyWrapAndMargins();
+    });
     TabSet2 = new QTabBar(central);
     TabSet2->setObjectName(QStringLiteral("TabSet2"));
     TabSet2->setDocumentMode(true);
     TabSet2->setExpanding(false);
     documentArea_ = new QStackedWidget(central);
+    bottomArea_ = new QWidget(central);
+    auto* bottomLayout = new QVBoxLayout(bottomArea_);
+    bottomLayout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Panel3);
     layout->addWidget(TabSet2);
     layout->addWidget(documentArea_, 1);
+    layout->addWidget(bottomArea_);
     setCentralWidget(central);
     connect(TabSet2, &QTabBar::currentChanged, this, [this](int index) { TabSet2Change(index); });
 
     CreateStatusBar();
     progress_ = std::make_unique<StatusProgress>(statusBar(),
                                                  [this] { return manager_ && manager_->closing; });
-    qtDialogs_ = std::make_unique<QtDocumentDialogs>(this);
+    systemChooser_ = std::make_unique<SystemFileChooser>(this);
+    chooser_ = systemChooser_.get();
+    qtDialogs_ = std::make_unique<QtDocumentDialogs>(this, [this]() -> FileChooser& { return *chooser_; });
 
     shared_.clipboard = &clipboard_;
     shared_.events = this;
@@ -98,6 +121,7 @@ TMainForm::TMainForm(QString programFolder, SettingsStore& settings, QWidget* pa
     CreateMenus();
     CreateToolBar();
     LoadSettingsIntoWindow();
+    InstallCommandFamilies(*this);
     ApplyBarVisibility();
     ShowInsertMode(shared_.insertMode);
     UpdateCommandStates();
@@ -117,6 +141,15 @@ std::unique_ptr<EditBuffer> TMainForm::MakeDocumentBuffer() {
     auto buffer = std::make_unique<ScintillaBuffer>(view);
     buffer->ApplyStyles(shared_.styles);
     documentArea_->addWidget(view);
+    view->ApplyWrapAndMargins(settings_.margins, settings_.leftMargin, settings_.rightMargin);
+    connect(view, &EditorView::ContextMenuRequested, this,
+            [this](const QPoint& globalPos) { ShowTextPopupMenu(globalPos); });
+    connect(view, &EditorView::ItemsDropped, this, [this](const QMimeData* data) {
+        QStringList paths;
+        for (const QUrl& url : data->urls())
+            if (url.isLocalFile()) paths << url.toLocalFile();
+        OpenGivenFiles(paths);
+    });
     return buffer;
 }
 
@@ -142,13 +175,15 @@ void TMainForm::DocumentAdded(int index) {
 void TMainForm::DocumentRemoved(int index) {
     const QSignalBlocker blocker(TabSet2);
     TabSet2->removeTab(index);
-    if (QWidget* widget = documentArea_->widget(index)) {
-        documentArea_->removeWidget(widget);
-        widget->deleteLater();
+    if (auto* view = static_cast<EditorView*>(documentArea_->widget(index))) {
+        view->SetDocument(nullptr, nullptr);
+        documentArea_->removeWidget(view);
+        view->deleteLater();
     }
     ApplyBarVisibility();
     UpdateCommandStates();
     setWindowTitle(ToQ(manager_->MainCaption()));
+    if (manager_->Count() == 0) Q_EMIT ActiveDocumentSwitched();
 }
 
 void TMainForm::ActiveDocumentChanged(int index) {
@@ -159,6 +194,7 @@ void TMainForm::ActiveDocumentChanged(int index) {
     setWindowTitle(ToQ(manager_->MainCaption()));
     ShowCaretPosition();
     UpdateCommandStates();
+    Q_EMIT ActiveDocumentSwitched();
 }
 
 void TMainForm::DocumentStateChanged(int index) {
@@ -246,6 +282,7 @@ void TMainForm::UpdateCommandStates() {
             action->setEnabled(false);
         panels_[1]->clear();
         ShowCaretPosition();
+        Q_EMIT CommandStatesUpdated();
         return;
     }
     const bool hasSelection = editor->Memo1().HasSelection();
@@ -258,11 +295,17 @@ void TMainForm::UpdateCommandStates() {
     FileSaveItem->setEnabled(modified);
     panels_[1]->setText(ToQ(ModifiedPanelText(modified)));
     UpdateTabAppearance(manager_->ActiveIndex());
+    Q_EMIT CommandStatesUpdated();
 }
 
 void TMainForm::ApplyBarVisibility() {
     const bool open = manager_ && manager_->Count() > 0;
     TabSet2->setVisible(open);
+    // The ruler strip shows the ruler (margins on) or the bars placed under
+    // it (special characters).
+    Ruler->setVisible(open && settings_.margins);
+    Panel3->setVisible(open);
+    bottomArea_->setVisible(open);
     statusBar()->setVisible(open && settings_.statusBar);
     if (Panel4) Panel4->setVisible(settings_.toolBar);
 }
@@ -305,6 +348,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
         return;
     }
     if (helpViewer_) helpViewer_->close();
+    Q_EMIT Closing();
     SaveSettingsFromWindow();
     event->accept();
 }
@@ -380,6 +424,38 @@ void TMainForm::ShowStartupWindows(bool filesGiven) {
     if (settings_.tipAtStart) Astucedujour1Click();
 }
 
+// --- Extension points -------------------------------------------------------------
+
+QMenu* TMainForm::MenuNamed(const QString& objectName) const {
+    return menuBar()->findChild<QMenu*>(objectName);
+}
+
+QMenu* TMainForm::AddMenuBeforeHelp(const QString& title, const QString& objectName) {
+    auto* menu = new QMenu(title, menuBar());
+    menu->setObjectName(objectName);
+    menuBar()->insertMenu(MenuNamed(QStringLiteral("Help1"))->menuAction(), menu);
+    return menu;
+}
+
+void TMainForm::AddStripBelowTabs(QWidget* strip) {
+    // Placed in the strip above the tabs, under the ruler.
+    Panel3->layout()->addWidget(strip);
+}
+
+void TMainForm::AddBottomPanel(QWidget* panel) { bottomArea_->layout()->addWidget(panel); }
+
+void TMainForm::ShowTextPopupMenu(const QPoint& globalPos) {
+    Q_EMIT PopupMenuAboutToShow(PopupMenu1);
+    PopupMenu1->exec(globalPos);
+}
+
+void TMainForm::ApplyWrapAndMargins() {
+    for (int i = 0; i < documentArea_->count(); ++i)
+        if (auto* view = static_cast<EditorView*>(documentArea_->widget(i)))
+            view->ApplyWrapAndMargins(settings_.margins, settings_.leftMargin,
+                                      settings_.rightMargin);
+}
+
 // --- Settings ---------------------------------------------------------------------
 
 void TMainForm::LoadSettingsIntoWindow() {
@@ -394,9 +470,11 @@ void TMainForm::LoadSettingsIntoWindow() {
     manager_->recentFiles.Load(settings_.recentFiles);
     manager_->recentProjects.Load(settings_.recentProjects);
     manager_->lastFolder = settings_.lastFolder;
-    qtDialogs_->startFolder = settings_.lastFolder;
+    static_cast<SystemFileChooser*>(systemChooser_.get())->lastDocumentFolder = settings_.lastFolder;
     Barredestatus1->setChecked(settings_.statusBar);
     Barredicone1->setChecked(settings_.toolBar);
+    Barredesmarges1->setChecked(settings_.margins);
+    Ruler->SetMargins(Margins{settings_.leftMargin, settings_.rightMargin});
     const WindowGeometry window = ReachableWindow(settings_.window, context.screen);
     if (window.maximised) {
         setWindowState(windowState() | Qt::WindowMaximized);

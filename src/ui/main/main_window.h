@@ -4,6 +4,7 @@
 #include "editor/editor_document.h"
 #include "platform/qt_clipboard.h"
 #include "platform/qt_clock.h"
+#include "platform/file_chooser.h"
 #include "platform/qt_prompt.h"
 #include "settings/app_settings.h"
 
@@ -21,6 +22,7 @@ class QTabBar;
 class QToolBar;
 
 namespace qm {
+class RulerWidget;
 class SettingsStore;
 }
 
@@ -53,6 +55,28 @@ public:
     // First display: about box and tip of the day when no file was given.
     void ShowStartupWindows(bool filesGiven);
 
+    // --- What command families (tag commands, previews, tools) build on ----
+    EditorDocument* ActiveEditor();
+    Prompt& CurrentPrompt() { return *prompt_; }
+    // The program's file dialog (replaceable: tests script it).
+    FileChooser& Chooser() { return *chooser_; }
+    void SetChooser(FileChooser* chooser) { chooser_ = chooser; }
+    AppSettings& Settings() { return settings_; }
+    const QString& ProgramFolder() const { return programFolder_; }
+    // The top menus by object name: "File1", "Edition1", "Options1", "Help1".
+    QMenu* MenuNamed(const QString& objectName) const;
+    // Adds a top menu before the help menu.
+    QMenu* AddMenuBeforeHelp(const QString& title, const QString& objectName);
+    QToolBar* ToolBar() const { return Panel4; }
+    // The pop-up menu of the documents' text (the editing menu's items).
+    QMenu* PopupMenu1 = nullptr;
+    // A strip under the document tabs (the special-character bar).
+    void AddStripBelowTabs(QWidget* strip);
+    // A panel at the bottom of the main window (the preview panel).
+    void AddBottomPanel(QWidget* panel);
+    // Gives every document view the margins and wrap of the settings.
+    void ApplyWrapAndMargins();
+
     // Prompts are replaceable so tests can answer them.
     void SetPrompt(Prompt* prompt);
     void SetDocumentDialogs(DocumentDialogs* dialogs);
@@ -73,6 +97,16 @@ public:
     void SetBusy(bool busy) override;
     void ProcessEvents() override;
 
+Q_SIGNALS:
+    // After every refresh of the command states: families enable their own.
+    void CommandStatesUpdated();
+    // The active document changed (or the last one closed).
+    void ActiveDocumentSwitched();
+    // The text pop-up menu is about to show at `globalPos`.
+    void PopupMenuAboutToShow(QMenu* menu);
+    // The program is about to close (after every document was closed).
+    void Closing();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -84,7 +118,7 @@ private:
     void CreateToolBar();
     void CreateStatusBar();
     std::unique_ptr<EditBuffer> MakeDocumentBuffer();
-    EditorDocument* ActiveEditor();
+    void ShowTextPopupMenu(const QPoint& globalPos);
     void TabSet2Change(int index);
     void UpdateTabAppearance(int index);
     void SpeedButton7Click();
@@ -110,10 +144,15 @@ private:
     QtClock clock_;
     std::unique_ptr<StatusProgress> progress_;
     std::unique_ptr<QtDocumentDialogs> qtDialogs_;
+    std::unique_ptr<FileChooser> systemChooser_;
+    FileChooser* chooser_ = nullptr;
     Prompt* prompt_;
     std::unique_ptr<DocumentManager> manager_;
 
     QTabBar* TabSet2 = nullptr;
+    QWidget* Panel3 = nullptr;
+    RulerWidget* Ruler = nullptr;
+    QWidget* bottomArea_ = nullptr;
     QStackedWidget* documentArea_ = nullptr;
     QLabel* panels_[3] = {};
     QToolBar* Panel4 = nullptr;
@@ -145,6 +184,7 @@ public:
     QAction* MnuRecolore = nullptr;
     QAction* Barredestatus1 = nullptr;
     QAction* Barredicone1 = nullptr;
+    QAction* Barredesmarges1 = nullptr;
     QAction* Contenu1 = nullptr;
     QAction* Aidesurlacommande1 = nullptr;
     QAction* Astucedujour1 = nullptr;
