@@ -2,7 +2,6 @@
 
 #include "main/main_window.h"
 #include "main/single_instance.h"
-#include "editor/file_types.h"
 #include "platform/qt_text.h"
 #include "settings/settings_store.h"
 
@@ -30,10 +29,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Quillmark v2"));
     QApplication::setOrganizationName(QStringLiteral("Orvanne"));
 
-    QStringList files;
-    for (const QString& argument : QApplication::arguments().mid(1))
-        if (qm::HasAcceptedExtension(qm::ui::PathFromQ(argument)))
-            files << QFileInfo(argument).absoluteFilePath();
+    const QStringList files = qm::ui::FilesToOpen(QApplication::arguments().mid(1));
 
     qm::ui::SingleInstance instance(qm::ui::SingleInstance::DefaultServerName());
     if (instance.HandOver(files)) return 0; // the running copy opens them

@@ -36,6 +36,16 @@ void TMainForm::CreateActions() {
     connect(ReouvrirFichier1, &QAction::triggered, this, [this] { manager_->Reopen(); });
     FileCloseItem = MakeAction(this, "FileCloseItem", QStringLiteral("&Fermer"), QKeySequence(Qt::CTRL | Qt::Key_W));
     connect(FileCloseItem, &QAction::triggered, this, [this] { SpeedButton7Click(); });
+    // The window system's own keys for documents: Ctrl+F4 closes one,
+    // Ctrl+Tab and Ctrl+F6 go to the next.
+    FileCloseItem->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::CTRL | Qt::Key_F4)});
+    auto* nextDocument = MakeAction(this, "NextDocument", QStringLiteral("Document suivant"));
+    nextDocument->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_F6)});
+    nextDocument->setShortcutContext(Qt::WindowShortcut);
+    addAction(nextDocument);
+    connect(nextDocument, &QAction::triggered, this, [this] {
+        if (manager_->Count() > 1) manager_->Activate((manager_->ActiveIndex() + 1) % manager_->Count());
+    });
     FermerTouslesFichiers1 = MakeAction(this, "FermerTouslesFichiers1", QStringLiteral("Fermer &tous les fichiers"));
     connect(FermerTouslesFichiers1, &QAction::triggered, this, [this] { FermerTouslesFichiers1Click(); });
     Importationdefichier1 = MakeAction(this, "Importationdefichier1", QStringLiteral("&Importation de fichier..."));

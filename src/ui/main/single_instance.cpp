@@ -1,10 +1,22 @@
 #include "main/single_instance.h"
 
+#include "editor/file_types.h"
+#include "platform/qt_text.h"
+
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QPointer>
 
 namespace qm::ui {
+
+QStringList FilesToOpen(const QStringList& arguments) {
+    QStringList files;
+    for (const QString& argument : arguments)
+        if (HasAcceptedExtension(PathFromQ(argument)))
+            files << QFileInfo(argument).absoluteFilePath();
+    return files;
+}
 
 SingleInstance::SingleInstance(QString serverName, QObject* parent)
     : QObject(parent), serverName_(std::move(serverName)) {}

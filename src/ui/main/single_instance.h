@@ -7,6 +7,10 @@ class QLocalServer;
 
 namespace qm::ui {
 
+// The command-line arguments a copy opens (or hands over): those with an
+// accepted document extension, made absolute against the current folder.
+QStringList FilesToOpen(const QStringList& arguments);
+
 // One running copy per user: a second copy hands its file names to the
 // first over a local socket and exits without a window.
 class SingleInstance : public QObject {

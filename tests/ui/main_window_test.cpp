@@ -1,0 +1,138 @@
+#include "fake_documents.h"
+#include "fake_platform.h"
+#include "help/help_viewer.h"
+#include "main/main_window.h"
+#include "main/single_instance.h"
+#include "settings/settings_store.h"
+#include "temp_folder.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTest>
+#include <QTextBrowser>
+
+using namespace qm;
+using namespace qm::ui;
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+    struct Fixture {
+        Fixture() : window(QStringLiteral(QM_SOURCE_DATA_DIR), settings) {
+            window.SetPrompt(&prompt);
+            window.SetDocumentDialogs(&dialogs);
+        }
+        void Open(const std::string& name, const std::string& text = "x") {
+            window.Documents().OpenDocument(folder.Write(name, text));
+        }
+        MemorySettingsStore settings;
+        test::FakePrompt prompt;
+        test::FakeDocumentDialogs dialogs;
+        test::TempFolder folder;
+        TMainForm window;
+    };
+
+private Q_SLOTS:
+    void secondCopyHandsOverOnlyDocuments() {
+        const QString name = QStringLiteral("quillmark-test-%1").arg(QCoreApplication::applicationPid());
+        SingleInstance running(name);
+        QVERIFY(running.Listen());
+        QSignalSpy handed(&running, &SingleInstance::HandedOver);
+        const QStringList files =
+            FilesToOpen({QStringLiteral("/site/a.html"), QStringLiteral("setup.exe"),
+                         QStringLiteral("/site/b.HTM")});
+        QCOMPARE(files, (QStringList{QStringLiteral("/site/a.html"), QStringLiteral("/site/b.HTM")}));
+        SingleInstance second(name);
+        QVERIFY(second.HandOver(files));
+        QVERIFY(handed.wait(2000));
+        QCOMPARE(handed.first().first().toStringList(), files);
+        SingleInstance nobody(name + QStringLiteral("-none"));
+        QVERIFY(!nobody.HandOver(files)); // no copy running: this one starts
+    }
+
+    void tabsFollowDocumentsAndTheirNames() {
+        Fixture f;
+        f.Open("abcdefghij.html");
+        f.Open("a.b.html");
+        f.Open("third.htm");
+        QTabBar* tabs = f.window.Tabs();
+        QCOMPARE(tabs->count(), 3);
+        QCOMPARE(tabs->tabText(0), QStringLiteral("abcdefgh~"));
+        QCOMPARE(tabs->tabText(1), QStringLiteral("a"));
+        tabs->setCurrentIndex(1);
+        QCOMPARE(f.window.Documents().ActiveIndex(), 1);
+        QVERIFY(f.window.Documents().CloseActiveDocument());
+        QCOMPARE(tabs->count(), 2);
+        QCOMPARE(tabs->tabText(1), QStringLiteral("third"));
+        tabs->setCurrentIndex(0);
+        tabs->setCurrentIndex(1); // the third document is reached through its new tab
+        QCOMPARE(QString::fromStdString(f.window.Documents().Active()->caption),
+                 QString::fromStdString(f.folder.Path("third.htm")));
+    }
+
+    void statusBarShowsCaretModifiedAndInsertMode() {
+        Fixture f;
+        f.Open("p.html", "ab\ncd");
+        EditorDocument* editor = f.window.ActiveEditor();
+        editor->Memo1().SetSelection(5, 0);
+        f.window.ShowCaretPosition();
+        QCOMPARE(f.window.StatusPanel(0)->text().simplified(), QStringLiteral("Ligne 2 Col 2"));
+        QVERIFY(f.window.StatusPanel(1)->text().isEmpty());
+        QVERIFY(f.window.Tabs()->tabIcon(0).isNull());
+        editor->TypeText("!");
+        QCOMPARE(f.window.StatusPanel(1)->text(), QStringLiteral("Modifié"));
+        QVERIFY(!f.window.Tabs()->tabIcon(0).isNull());
+        QCOMPARE(f.window.StatusPanel(2)->text(), QStringLiteral("Insérer"));
+        editor->HandleKey({KeyCode::Insert});
+        QCOMPARE(f.window.StatusPanel(2)->text(), QStringLiteral("Ecraser"));
+    }
+
+    void cancelDuringExitKeepsEverythingAndSavesNoSettings() {
+        Fixture f;
+        f.Open("one.html");
+        f.Open("two.html");
+        f.window.ActiveEditor()->TypeText("changed");
+        f.prompt.QueueAnswer(Answer::Cancel);
+        QVERIFY(!f.window.close());
+        QCOMPARE(f.window.Documents().Count(), 2);
+        QVERIFY(f.settings.writes.empty());
+
+        f.prompt.QueueAnswer(Answer::No);
+        QVERIFY(f.window.close());
+        QCOMPARE(f.window.Documents().Count(), 0);
+        QVERIFY(!f.settings.writes.empty());
+        QCOMPARE(QString::fromStdString(f.folder.Read("two.html")), QStringLiteral("x"));
+    }
+
+    void ninthFileLeavesEightRecentItems() {
+        Fixture f;
+        for (int i = 1; i <= 9; ++i) f.Open(std::to_string(i) + ".html");
+        QMenu* recent = f.window.findChild<QMenu*>(QStringLiteral("DerniersFichiers1"));
+        QVERIFY(recent && recent->isEnabled());
+        QStringList captions;
+        for (QAction* item : recent->actions())
+            if (item->isVisible()) captions << item->text();
+        QCOMPARE(captions.size(), 8);
+        QCOMPARE(captions.first(), QStringLiteral("&1 ") + QString::fromStdString(f.folder.Path("9.html")));
+        QCOMPARE(captions.last(), QStringLiteral("&8 ") + QString::fromStdString(f.folder.Path("2.html")));
+    }
+
+    void f1OpensHelpOnTheWordAtTheCaret() {
+        Fixture f;
+        f.Open("h.html", "<p>window.alert(x)</p>");
+        EditorDocument* editor = f.window.ActiveEditor();
+        editor->Memo1().SetSelection(12, 0);
+        editor->HandleKey({KeyCode::F1});
+        auto* viewer = f.window.findChild<HelpViewer*>();
+        QVERIFY(viewer && viewer->isVisible());
+        const QUrl shown = viewer->Browser()->source();
+        QVERIFY(shown.path().endsWith(QStringLiteral("aide/javascr/index.html")));
+        QCOMPARE(shown.fragment(), QStringLiteral("ALERT"));
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
