@@ -23,6 +23,12 @@ class TempFolder {
         } while (!std::filesystem::create_directory(root_));
     }
     ~TempFolder() {
+        // Code under test may have made the folder the current one; leave
+        // it before it goes, so later tests do not stand in a deleted folder.
+        std::error_code cwdError;
+        const auto current = std::filesystem::current_path(cwdError).string();
+        if (!cwdError && current.rfind(root_.string(), 0) == 0)
+            std::filesystem::current_path(std::filesystem::temp_directory_path(), cwdError);
         std::error_code ec;
         // Folders made read-only by a test must be writable again to be removed.
         for (auto it = std::filesystem::recursive_directory_iterator(root_, ec);

@@ -1,5 +1,8 @@
 #include "settings/app_settings.h"
 
+#include "app/path_names.h"
+#include "editor/recent_list.h"
+
 #include "platform/prompt.h"
 #include "settings/settings_store.h"
 
@@ -142,13 +145,13 @@ void WriteFrom(SettingsStore& store, const Binding& binding) {
 // Recent items are read from the oldest to the newest, each put on top, so
 // that item 1 ends first and a path stored twice appears once.
 std::vector<std::string> ReadRecentList(const SettingsStore& store, SettingId first, int count) {
-    std::vector<std::string> list;
+    RecentList list(count);
     for (int i = count - 1; i >= 0; --i) {
         const std::string path = store.ReadText(SettingId(int(first) + i));
         if (!path.empty())
-            AddToRecentList(list, path, std::size_t(count));
+            list.Add(path);
     }
-    return list;
+    return list.Paths();
 }
 
 void WriteRecentItem(const AppSettings& settings, SettingsStore& store, SettingId id) {
@@ -159,9 +162,6 @@ void WriteRecentItem(const AppSettings& settings, SettingsStore& store, SettingI
     store.WriteText(id, index < list.size() ? list[index] : std::string());
 }
 
-std::string FolderOf(const std::string& path) {
-    return std::filesystem::path(path).parent_path().string();
-}
 
 // Numbers that parse but cannot mean anything fall back to their defaults.
 void RepairOutOfRange(AppSettings& s, const AppSettings& defaults) {
@@ -217,9 +217,9 @@ AppSettings LoadSettings(const SettingsStore& store, const LoadContext& context,
     RepairOutOfRange(settings, defaults);
 
     if (!settings.recentFiles.empty())
-        settings.lastFolder = FolderOf(settings.recentFiles.front());
+        settings.lastFolder = DirectoryOf(settings.recentFiles.front());
     else if (!settings.recentProjects.empty())
-        settings.lastFolder = FolderOf(settings.recentProjects.front());
+        settings.lastFolder = DirectoryOf(settings.recentProjects.front());
 
     settings.firstRun = settings.leftMargin == kNeverWrittenMargin;
     if (settings.firstRun) {
@@ -266,16 +266,6 @@ WindowGeometry ReachableWindow(const WindowGeometry& stored, ScreenSize screen) 
     shown.left = ReachableOrigin(stored.left, stored.width, screen.width);
     shown.top = ReachableOrigin(stored.top, stored.height, screen.height);
     return shown;
-}
-
-void AddToRecentList(std::vector<std::string>& list, const std::string& path,
-                     std::size_t capacity) {
-    const auto found = std::find(list.begin(), list.end(), path);
-    if (found != list.end())
-        list.erase(found);
-    list.insert(list.begin(), path);
-    if (list.size() > capacity)
-        list.resize(capacity);
 }
 
 MenuChecks MenuChecksOf(const AppSettings& settings) {

@@ -117,9 +117,6 @@ void SaveSettings(const AppSettings& settings, SettingsStore& store);
 // strip of it stays within reach.
 WindowGeometry ReachableWindow(const WindowGeometry& stored, ScreenSize screen);
 
-// Moves or inserts a path at the top of a recent list, keeping at most
-// `capacity` items.
-void AddToRecentList(std::vector<std::string>& list, const std::string& path, std::size_t capacity);
 
 // Check marks of the bar items of the menus.
 struct MenuChecks {
