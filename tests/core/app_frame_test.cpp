@@ -223,7 +223,7 @@ TEST(TipOfTheDay, LoadsLinesAndFallsBackToOneMessage) {
 
 // The files shipped beside the program.
 std::string ShippedData(const std::string& name) {
-    return std::string(QM_TEST_DATA_DIR) + "/../../data/" + name;
+    return std::string(QM_SOURCE_DATA_DIR) + "/" + name;
 }
 
 TEST(ShippedData, TipsAreWindows1252LinesAndKeywordAnchorsAreUpperCase) {
