@@ -315,6 +315,15 @@ void ScintillaBuffer::SetRedraw(bool on) {
 void ScintillaBuffer::ApplyStyles(const DisplayStyles& styles) {
     // Scintilla colours have red in the low byte, as ColourValue does.
     const QByteArray font = Cp1252ToUtf8Bytes(styles.fontName);
+    // QsciScintilla puts its own text and paper colours back on styles 0 and
+    // default whenever the widget is enabled again (the main window disables
+    // it while busy): they must be the document's colours too.
+    if (view_) {
+        view_->setColor(QColor(RedOf(styles.textColour), GreenOf(styles.textColour),
+                               BlueOf(styles.textColour)));
+        view_->setPaper(QColor(RedOf(styles.background), GreenOf(styles.background),
+                               BlueOf(styles.background)));
+    }
     Send(QsciScintillaBase::SCI_STYLESETFORE, QsciScintillaBase::STYLE_DEFAULT,
          static_cast<long>(styles.textColour));
     Send(QsciScintillaBase::SCI_STYLESETBACK, QsciScintillaBase::STYLE_DEFAULT,

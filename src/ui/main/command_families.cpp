@@ -1,12 +1,19 @@
 #include "main/command_families.h"
 
+#include "filechooser/own_file_chooser.h"
 #include "main/main_window.h"
+#include "preferences/preferences_command.h"
+#include "preview/browser_preview_command.h"
+#include "textcommands/text_commands.h"
 
 namespace qm::ui {
 
 void InstallCommandFamilies(TMainForm& window) {
     // Each family adds itself here with one call, in menu order.
-    (void)window;
+    InstallTextCommands(window);
+    InstallFileManager(window);
+    InstallPreferences(window);
+    InstallBrowserPreview(window);
 }
 
 } // namespace qm::ui

@@ -8,9 +8,11 @@
 namespace qm::ui {
 
 bool QtLauncher::Launch(const LaunchRequest& request) {
-    if (request.program.empty()) return false;
+    if (request.program.empty())
+        return false;
     QStringList arguments;
-    for (const std::string& argument : request.arguments) arguments << PathToQ(argument);
+    for (const std::string& argument : request.arguments)
+        arguments << PathToQ(argument);
     // Programs are not asked to start maximised: no portable way exists to
     // ask another program's first window for it.
     return QProcess::startDetached(PathToQ(request.program), arguments,

@@ -7,7 +7,7 @@ namespace qm::ui {
 // Starts programs detached through QProcess, with the argument list handed
 // over as it is: no shell ever reads the path or the arguments.
 class QtLauncher : public Launcher {
-public:
+  public:
     bool Launch(const LaunchRequest& request) override;
 };
 

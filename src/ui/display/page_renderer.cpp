@@ -1,0 +1,191 @@
+#include "display/page_renderer.h"
+
+#include "display/frameset_reader.h"
+#include "platform/qt_text.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QStackedLayout>
+#include <QTextBrowser>
+#include <QUrl>
+
+namespace qm::ui {
+
+namespace {
+
+// Frames inside frames are followed this deep; a page that names itself as
+// its own frame stops there instead of nesting forever.
+constexpr int kMaxFrameDepth = 3;
+
+QFont PageFont() {
+    QFont font;
+    // Times New Roman, or a face with the same metrics where it is missing.
+    font.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
+                      QStringLiteral("Tinos"), QStringLiteral("DejaVu Serif")});
+    font.setStyleHint(QFont::Serif);
+    return font;
+}
+
+const QString& PreformattedStyle() {
+    static const QString style = QStringLiteral(
+        "pre, tt, code, kbd, samp, xmp, listing, plaintext { font-family: 'Courier New', "
+        "'Liberation Mono', 'Cousine', monospace; }");
+    return style;
+}
+
+} // namespace
+
+// A text browser whose relative references resolve in the page's folder.
+class PageBrowser : public QTextBrowser {
+  public:
+    explicit PageBrowser(QWidget* parent) : QTextBrowser(parent) {
+        setOpenLinks(false);
+        QPalette colours = palette();
+        colours.setColor(QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
+        colours.setColor(QPalette::Text, Qt::black);
+        setPalette(colours);
+        document()->setDefaultFont(PageFont());
+        document()->setDefaultStyleSheet(PreformattedStyle());
+    }
+
+    void ShowHtml(const QString& html, const QString& folder) {
+        folder_ = folder;
+        document()->setBaseUrl(QUrl::fromLocalFile(folder + QLatin1Char('/')));
+        setHtml(html);
+    }
+    void Empty() {
+        folder_.clear();
+        clear();
+    }
+    QUrl Resolve(const QUrl& name) const {
+        if (!name.isRelative() || folder_.isEmpty())
+            return name;
+        return QUrl::fromLocalFile(folder_ + QLatin1Char('/')).resolved(name);
+    }
+
+  protected:
+    QVariant loadResource(int type, const QUrl& name) override {
+        return QTextBrowser::loadResource(type, Resolve(name));
+    }
+
+  private:
+    QString folder_;
+};
+
+PageRenderer::PageRenderer(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("HTML1"));
+    stack_ = new QStackedLayout(this);
+    stack_->setContentsMargins(0, 0, 0, 0);
+    page_ = new PageBrowser(this);
+    frames_ = new QSplitter(Qt::Horizontal, this);
+    frames_->setChildrenCollapsible(false);
+    stack_->addWidget(page_);
+    stack_->addWidget(frames_);
+    connect(page_, &QTextBrowser::anchorClicked, this,
+            [this](const QUrl& url) { FollowLink(url); });
+}
+
+bool PageRenderer::LoadFile(const QString& path) {
+    const QString full = QFileInfo(path).absoluteFilePath();
+    if (!Show(full, depth_))
+        return false;
+    if (history_.isEmpty() || history_.last() != full)
+        history_.append(full);
+    while (history_.size() > kHistorySize)
+        history_.removeFirst();
+    return true;
+}
+
+bool PageRenderer::Back() {
+    if (history_.size() < 2)
+        return false;
+    history_.removeLast();
+    return Show(history_.last(), depth_);
+}
+
+bool PageRenderer::Show(const QString& path, int depth) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    const std::string_view text(bytes.constData(), std::size_t(bytes.size()));
+    const QString folder = QFileInfo(path).absolutePath();
+    ClearFrames();
+    const FramesetPage frameset = ReadFramesetPage(text);
+    if (!frameset.isFrameset) {
+        page_->ShowHtml(ToQ(text), folder);
+        stack_->setCurrentWidget(page_);
+        return true;
+    }
+    page_->Empty();
+    frames_->setOrientation(frameset.stacked ? Qt::Vertical : Qt::Horizontal);
+    for (const std::string& source : frameset.frames) {
+        auto* frame = new PageRenderer(frames_);
+        frame->depth_ = depth + 1;
+        if (!source.empty() && frame->depth_ <= kMaxFrameDepth) {
+            const QUrl url =
+                QUrl::fromLocalFile(folder + QLatin1Char('/')).resolved(QUrl(PathToQ(source)));
+            if (url.isLocalFile())
+                frame->Show(url.toLocalFile(), frame->depth_);
+        }
+        frames_->addWidget(frame);
+    }
+    stack_->setCurrentWidget(frames_);
+    return true;
+}
+
+void PageRenderer::ClearFrames() {
+    while (frames_->count() > 0)
+        delete frames_->widget(0);
+}
+
+void PageRenderer::Clear() {
+    ClearFrames();
+    page_->Empty();
+    stack_->setCurrentWidget(page_);
+}
+
+void PageRenderer::FollowLink(const QUrl& url) {
+    if (url.path().isEmpty() && url.hasFragment()) {
+        page_->scrollToAnchor(url.fragment());
+        return;
+    }
+    const QUrl target = page_->Resolve(url);
+    // Only local pages are shown; the viewer does not go on the network.
+    if (target.isLocalFile())
+        LoadFile(target.toLocalFile());
+}
+
+QTextBrowser* PageRenderer::PageView() const {
+    return page_;
+}
+
+QList<QTextBrowser*> PageRenderer::FrameViews() const {
+    QList<QTextBrowser*> views;
+    for (int i = 0; i < frames_->count(); ++i) {
+        auto* frame = static_cast<PageRenderer*>(frames_->widget(i));
+        const QList<QTextBrowser*> inner = frame->FrameViews();
+        if (inner.isEmpty())
+            views.append(frame->PageView());
+        else
+            views.append(inner);
+    }
+    return views;
+}
+
+int PageRenderer::ScrollPosition() const {
+    const QList<QTextBrowser*> frames = FrameViews();
+    const QTextBrowser* view = frames.isEmpty() ? page_ : frames.first();
+    return view->verticalScrollBar()->value();
+}
+
+void PageRenderer::SetScrollPosition(int position) {
+    const QList<QTextBrowser*> frames = FrameViews();
+    QTextBrowser* view = frames.isEmpty() ? page_ : frames.first();
+    view->verticalScrollBar()->setValue(position);
+}
+
+} // namespace qm::ui

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+class QSplitter;
+class QStackedLayout;
+class QTextBrowser;
+
+namespace qm::ui {
+
+class PageBrowser;
+
+// The program's own page viewer (HTML1): shows a local HTML file with its
+// folder as the base of relative references, pictures and fonts on a silver
+// background; a FRAMESET page is shown as its frames side by side. Keeps the
+// last five pages shown.
+class PageRenderer : public QWidget {
+    Q_OBJECT
+  public:
+    static constexpr int kHistorySize = 5;
+
+    explicit PageRenderer(QWidget* parent = nullptr);
+
+    // Shows the file; false (and the view unchanged) when it cannot be read.
+    bool LoadFile(const QString& path);
+    // Empties the view.
+    void Clear();
+    // Goes back to the page shown before the current one; false when none.
+    bool Back();
+
+    // Vertical scroll position of the page (of the first frame of a frameset).
+    int ScrollPosition() const;
+    void SetScrollPosition(int position);
+
+    // The pages shown, most recent last.
+    const QStringList& History() const { return history_; }
+    QString CurrentFile() const { return history_.isEmpty() ? QString() : history_.last(); }
+    // The frames' views when a frameset is shown (for tests and callers that
+    // look inside); empty otherwise.
+    QList<QTextBrowser*> FrameViews() const;
+    QTextBrowser* PageView() const;
+
+  private:
+    bool Show(const QString& path, int depth);
+    void ClearFrames();
+    void FollowLink(const QUrl& url);
+
+    PageBrowser* page_ = nullptr;
+    QSplitter* frames_ = nullptr;
+    QStackedLayout* stack_ = nullptr;
+    QStringList history_;
+    int depth_ = 0;
+};
+
+} // namespace qm::ui

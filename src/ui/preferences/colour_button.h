@@ -1,0 +1,46 @@
+#pragma once
+
+#include "editor/display_styles.h"
+
+#include <QPushButton>
+
+#include <array>
+
+#include <functional>
+#include <optional>
+
+namespace qm::ui {
+
+// A button showing one colour: a click drops down the 20 fixed colours and
+// "&Autres...", which opens the colour chooser; a double click opens the
+// chooser directly. Every choice goes to `ColourPicked`; the owner decides
+// whether to keep it (SetColour) or not.
+class PreferenceColourButton : public QPushButton {
+    Q_OBJECT
+  public:
+    using Chooser = std::function<std::optional<ColourValue>(ColourValue current)>;
+
+    PreferenceColourButton(ColourValue colour, Chooser chooser, QWidget* parent = nullptr);
+
+    ColourValue Colour() const { return colour_; }
+    void SetColour(ColourValue colour);
+    // The chooser's choice, as a double click would ask for it.
+    void OpenChooser();
+
+  Q_SIGNALS:
+    void ColourPicked(qm::ColourValue colour);
+
+  protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+  private:
+    void ShowPalette();
+
+    ColourValue colour_;
+    Chooser chooser_;
+};
+
+// The 20 colours of the drop-down palette, in order.
+const std::array<ColourValue, 20>& PaletteColours();
+
+} // namespace qm::ui

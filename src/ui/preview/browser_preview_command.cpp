@@ -1,0 +1,276 @@
+#include "preview/browser_preview_command.h"
+
+#include "display/page_renderer.h"
+#include "editor/editor_view.h"
+#include "editor/scintilla_buffer.h"
+#include "main/main_window.h"
+#include "platform/qt_text.h"
+#include "preferences/preferences_command.h"
+#include "preview/preview_panel.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QStyle>
+#include <QTabBar>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <climits>
+
+namespace qm::ui {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The document area keeps at least this many pixels when the panel grows.
+constexpr int kMinimumDocumentHeight = 48;
+
+QAction* MakeAction(QObject* parent, const char* name, const QString& text) {
+    auto* action = new QAction(text, parent);
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+} // namespace
+
+void BrowserPreview::PromptOfWindow::Message(const std::string& text, MessageIcon icon) {
+    window.CurrentPrompt().Message(text, icon);
+}
+
+Answer BrowserPreview::PromptOfWindow::Ask(const std::string& text, Buttons buttons,
+                                           MessageIcon icon) {
+    return window.CurrentPrompt().Ask(text, buttons, icon);
+}
+
+BrowserPreview::BrowserPreview(TMainForm& window)
+    : QObject(&window), window_(window), prompt_(window),
+      external_(*this, project_, prompt_, launcher_) {
+    setObjectName(QStringLiteral("BrowserPreview"));
+    launcher_.target = &qtLauncher_;
+    panel_ = new PreviewPanel(&window);
+    panel_->maximumHeight = [this] { return MaximumPanelHeight(); };
+    CreateActions();
+
+    const AppSettings& settings = window_.Settings();
+    panel_->SetPreviewSize(settings.previewSize);
+    panel_->SetPanelHeight(settings.previewPanelHeight);
+    panel_->setVisible(settings.previewPanel);
+    Voirnavigateur1->setChecked(settings.previewPanel);
+    FollowSettings();
+
+    connect(panel_, &PreviewPanel::RefreshRequested, this,
+            [this] { SpeedButton1Click(RefreshSource::RefreshBtn); });
+    connect(panel_, &PreviewPanel::PreviewSizeChosen, this,
+            [this](int size) { SetPreviewSize(size); });
+    connect(panel_, &PreviewPanel::PanelHeightChanged, this, [this](int height) {
+        if (window_.Settings().previewPanel)
+            window_.Settings().previewPanelHeight = height;
+    });
+    connect(&window_, &TMainForm::CommandStatesUpdated, this, [this] { UpdateCommandStates(); });
+    connect(&window_, &TMainForm::ActiveDocumentSwitched, this, [this] {
+        if (window_.Settings().previewPanel)
+            SpeedButton1Click(RefreshSource::Automatic);
+    });
+    connect(&window_, &TMainForm::Closing, this, [this] { DeleteTemporaryFiles(); });
+    if (PreferencesCommand* preferences = PreferencesOf(window_))
+        connect(preferences, &PreferencesCommand::PreferencesApplied, this, [this] {
+            FollowSettings();
+            if (window_.Settings().previewPanel)
+                SpeedButton1Click(RefreshSource::Automatic);
+        });
+    UpdateCommandStates();
+}
+
+BrowserPreview::~BrowserPreview() = default;
+
+void BrowserPreview::CreateActions() {
+    QStyle* style = window_.style();
+    LancerNavigateur1 =
+        MakeAction(this, "LancerNavigateur1", QStringLiteral("Lancer le &navigateur externe"));
+    LancerNavigateur1->setIcon(style->standardIcon(QStyle::SP_ComputerIcon));
+    LancerNavigateur1->setToolTip(QStringLiteral("Voir la page dans le navigateur externe"));
+    connect(LancerNavigateur1, &QAction::triggered, this, [this] { SpeedButton26Click(); });
+    Lancerlenavigateurinterne1 = MakeAction(this, "Lancerlenavigateurinterne1",
+                                            QStringLiteral("Lancer le navigateur &interne"));
+    connect(Lancerlenavigateurinterne1, &QAction::triggered, this,
+            [this] { SpeedButton1Click(RefreshSource::MenuItem); });
+    LancerIntBtn = MakeAction(this, "LancerIntBtn", QStringLiteral("Navigateur interne"));
+    LancerIntBtn->setIcon(style->standardIcon(QStyle::SP_BrowserReload));
+    LancerIntBtn->setToolTip(QStringLiteral("Voir la page dans le navigateur interne"));
+    connect(LancerIntBtn, &QAction::triggered, this,
+            [this] { SpeedButton1Click(RefreshSource::LancerIntBtn); });
+    Voirnavigateur1 =
+        MakeAction(this, "Voirnavigateur1", QStringLiteral("&Voir le navigateur interne"));
+    Voirnavigateur1->setCheckable(true);
+    connect(Voirnavigateur1, &QAction::triggered, this,
+            [this](bool on) { Voirnavigateur1Click(on); });
+    Netscape1 = MakeAction(this, "Netscape1", QStringLiteral("&Netscape"));
+    Explorer1 = MakeAction(this, "Explorer1", QStringLiteral("&Microsoft Explorer"));
+    for (QAction* item : {Netscape1, Explorer1})
+        item->setCheckable(true);
+    connect(Netscape1, &QAction::triggered, this, [this] { ChooseBrowser(1); });
+    connect(Explorer1, &QAction::triggered, this, [this] { ChooseBrowser(2); });
+}
+
+std::filesystem::path BrowserPreview::UntitledFolder() const {
+    // The program folder, as long as the program may write there.
+    const QString folder = window_.ProgramFolder();
+    const QFileInfo info(folder);
+    if (!folder.isEmpty() && info.isDir() && info.isWritable())
+        return PathFromQ(folder);
+    return PathFromQ(QDir::tempPath());
+}
+
+int BrowserPreview::MaximumPanelHeight() const {
+    // Before the window is first shown its sizes mean nothing yet.
+    if (!window_.isVisible())
+        return INT_MAX / 2;
+    const QWidget* central = window_.centralWidget();
+    return central->height() - window_.Tabs()->height() - kMinimumDocumentHeight;
+}
+
+// --- PreviewHost -------------------------------------------------------------------
+
+PreviewHost::Document BrowserPreview::ActiveDocument() const {
+    DocumentWindow* doc = window_.Documents().Active();
+    if (!doc)
+        return {};
+    return {doc->caption, doc->buffer->Modified(), doc->buffer->Text()};
+}
+
+void BrowserPreview::SaveActiveDocument() {
+    window_.Documents().SaveCommand();
+}
+
+void BrowserPreview::OpenPreferences() {
+    if (PreferencesCommand* preferences = PreferencesOf(window_))
+        preferences->Prefer1Click();
+}
+
+// --- Commands --------------------------------------------------------------------------
+
+void BrowserPreview::SpeedButton26Click() {
+    if (!window_.ActiveEditor())
+        return;
+    external_.Run(window_.Settings(), UntitledFolder());
+    window_.UpdateCommandStates();
+}
+
+void BrowserPreview::SpeedButton1Click(RefreshSource source) {
+    if (!window_.Settings().previewPanel) {
+        if (source != RefreshSource::Automatic)
+            Voirnavigateur1Click(true);
+        return;
+    }
+    if (refreshing_)
+        return;
+    refreshing_ = true;
+    UpdateCommandStates();
+    PageRenderer* viewer = panel_->Viewer();
+    const Document doc = ActiveDocument();
+    if (!window_.ActiveEditor()) {
+        viewer->Clear();
+    } else {
+        if (source == RefreshSource::LancerIntBtn &&
+            panel_->height() <= panel_->MinimumPanelHeight())
+            panel_->SetPanelHeight(window_.Settings().previewPanelHeight);
+        panel_->LayoutViewer();
+        const bool keepScroll =
+            source == RefreshSource::RefreshBtn || source == RefreshSource::MenuItem;
+        const int scroll = viewer->ScrollPosition();
+        // A document that itself bears the temporary file's name is never
+        // written over: its copy goes to the temporary folder instead.
+        const bool namedLikeCopy =
+            PreviewFilePath(doc.path, UntitledFolder(), kInternalPreviewFile) == fs::path(doc.path);
+        const fs::path file = namedLikeCopy
+                                  ? internalFile_.Refresh({}, PathFromQ(QDir::tempPath()), doc.text)
+                                  : internalFile_.Refresh(doc.path, UntitledFolder(), doc.text);
+        if (!file.empty() && viewer->LoadFile(PathToQ(file.string())) && keepScroll)
+            viewer->SetScrollPosition(scroll);
+    }
+    refreshing_ = false;
+    UpdateCommandStates();
+    // The document keeps the keyboard.
+    if (DocumentWindow* active = window_.Documents().Active())
+        if (auto* buffer = dynamic_cast<ScintillaBuffer*>(active->buffer.get()))
+            if (buffer->View())
+                buffer->View()->setFocus();
+}
+
+void BrowserPreview::Voirnavigateur1Click(bool show) {
+    window_.Settings().previewPanel = show;
+    Voirnavigateur1->setChecked(show);
+    PageRenderer* viewer = panel_->Viewer();
+    if (!show) {
+        viewer->Clear();
+        viewer->hide();
+        panel_->hide();
+        return;
+    }
+    viewer->show();
+    panel_->show();
+    if (window_.Documents().Count() == 0)
+        return;
+    panel_->SetPanelHeight(window_.Settings().previewPanelHeight);
+    SpeedButton1Click(RefreshSource::Automatic);
+}
+
+void BrowserPreview::ChooseBrowser(int numero) {
+    window_.Settings().browserNumero = numero;
+    FollowSettings();
+}
+
+void BrowserPreview::SetPreviewSize(int resolution) {
+    window_.Settings().previewSize = resolution;
+    panel_->SetPreviewSize(resolution);
+    SpeedButton1Click(RefreshSource::Automatic);
+}
+
+void BrowserPreview::FollowSettings() {
+    const AppSettings& settings = window_.Settings();
+    Netscape1->setChecked(settings.browserNumero == 1);
+    Explorer1->setChecked(settings.browserNumero == 2);
+    if (Voirnavigateur1->isChecked() != settings.previewPanel)
+        Voirnavigateur1Click(settings.previewPanel);
+}
+
+void BrowserPreview::UpdateCommandStates() {
+    const bool open = window_.ActiveEditor() != nullptr;
+    LancerNavigateur1->setEnabled(open);
+    for (QAction* refresh : {Lancerlenavigateurinterne1, LancerIntBtn})
+        refresh->setEnabled(open && !refreshing_);
+    panel_->RefreshBtn->setEnabled(open && !refreshing_);
+}
+
+void BrowserPreview::DeleteTemporaryFiles() {
+    external_.DeleteTemporaryFile();
+    internalFile_.Delete();
+}
+
+void InstallBrowserPreview(TMainForm& window) {
+    auto* preview = new BrowserPreview(window);
+    window.AddBottomPanel(preview->Panel());
+
+    QMenu* options = window.MenuNamed(QStringLiteral("Options1"));
+    PreferencesCommand* preferences = PreferencesOf(window);
+    QAction* before = preferences ? preferences->Prefer1 : nullptr;
+    auto* browsers = new QMenu(QStringLiteral("Navigateur e&xterne"), options);
+    browsers->setObjectName(QStringLiteral("NavigateurExterne1"));
+    browsers->addActions({preview->Netscape1, preview->Explorer1});
+    options->insertSeparator(before);
+    options->insertActions(before, {preview->Voirnavigateur1, preview->LancerNavigateur1,
+                                    preview->Lancerlenavigateurinterne1});
+    options->insertMenu(before, browsers);
+
+    QToolBar* bar = window.ToolBar();
+    bar->addSeparator();
+    bar->addAction(preview->LancerNavigateur1);
+    bar->addAction(preview->LancerIntBtn);
+    if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(preview->LancerNavigateur1)))
+        button->setObjectName(QStringLiteral("SpeedButton26"));
+}
+
+} // namespace qm::ui

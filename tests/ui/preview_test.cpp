@@ -1,0 +1,193 @@
+// The browser previews on the main window: the external browser started on
+// a temporary copy with the right arguments, the internal panel's refresh,
+// toggle and sizes, the temporary files going at exit, and the launcher
+// handing arguments over without a shell.
+
+#include "display/page_renderer.h"
+#include "editor/colouring.h"
+#include "fake_documents.h"
+#include "fake_platform.h"
+#include "main/main_window.h"
+#include "platform/qt_launcher.h"
+#include "preferences/preference_dialog.h"
+#include "preferences/preferences_command.h"
+#include "preview/browser_preview.h"
+#include "preview/browser_preview_command.h"
+#include "preview/preview_panel.h"
+#include "settings/settings_store.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QtTest>
+
+using namespace qm;
+using namespace qm::ui;
+
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// A main window over a temporary program folder, with scripted prompts,
+// dialogs and launcher.
+struct Desktop {
+    Desktop() : window(folder.path(), store) {
+        window.SetPrompt(&prompt);
+        window.SetDocumentDialogs(&dialogs);
+        preview = window.findChild<BrowserPreview*>(QStringLiteral("BrowserPreview"));
+        preview->SetLauncher(&launcher);
+    }
+    QString Path(const QString& name) const { return folder.filePath(name); }
+    DocumentWindow& Open(const QString& name, const QByteArray& text) {
+        WriteFile(Path(name), text);
+        window.Documents().OpenDocument(Path(name).toStdString());
+        return *window.Documents().Active();
+    }
+    QString Shown() const {
+        return preview->Panel()->Viewer()->PageView()->toPlainText().trimmed();
+    }
+
+    QTemporaryDir folder;
+    MemorySettingsStore store;
+    TMainForm window;
+    test::FakePrompt prompt;
+    test::FakeDocumentDialogs dialogs;
+    test::FakeLauncher launcher;
+    BrowserPreview* preview = nullptr;
+};
+
+} // namespace
+
+class PreviewTest : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void ExternalPreviewOfUntitledDocumentUsesTemporaryCopy() {
+        Desktop desk;
+        desk.dialogs.headFields.push_back(HeadFields{});
+        QVERIFY(desk.window.Documents().NewDocument("SansNom.html"));
+        EditBuffer& buffer = *desk.window.Documents().Active()->buffer;
+        LoadColouredDocument(buffer, "<P>Aper\xe7u</P>", desk.window.Shared().styles, nullptr);
+        AppSettings& settings = desk.window.Settings();
+        settings.saveBeforePreview = false;
+        const QString explorer = desk.Path(QStringLiteral("iexplore.exe"));
+        const QString firefox = desk.Path(QStringLiteral("firefox"));
+        WriteFile(explorer, "");
+        WriteFile(firefox, "");
+        settings.browserName = firefox.toStdString();
+        settings.browserName2 = explorer.toStdString();
+        const std::string copy = desk.Path(QStringLiteral("prvw0000.htm")).toStdString();
+
+        struct Case {
+            int numero;
+            std::vector<std::string> arguments;
+        };
+        const Case cases[] = {
+            {2, {"file://" + copy}}, // Internet Explorer takes a file URL
+            {1, {copy}},             // any other browser takes the path itself
+        };
+        for (const Case& c : cases) {
+            settings.browserNumero = c.numero;
+            desk.prompt.QueueAnswer(Answer::Yes); // start the browser
+            desk.launcher.launched.clear();
+            desk.preview->SpeedButton26Click();
+            QCOMPARE(desk.launcher.launched.size(), std::size_t(1));
+            const LaunchRequest& request = desk.launcher.launched[0];
+            QCOMPARE(request.program,
+                     c.numero == 1 ? firefox.toStdString() : explorer.toStdString());
+            QCOMPARE(request.arguments, c.arguments);
+            QCOMPARE(request.workingFolder, desk.folder.path().toStdString());
+            QCOMPARE(ReadAll(QString::fromStdString(copy)), QByteArray("<P>Aper\xe7u</P>"));
+        }
+        QCOMPARE(desk.preview->ExternalFile().string(), copy);
+        Q_EMIT desk.window.Closing();
+        QVERIFY(!QFile::exists(QString::fromStdString(copy)));
+    }
+
+    void NoBrowserOpensPreferences() {
+        Desktop desk;
+        desk.Open(QStringLiteral("a.htm"), "<P>a</P>");
+        int shown = 0;
+        PreferencesOf(desk.window)->SetDialogRunner([&shown](TPreferenceFrm&) {
+            ++shown;
+            return int(QDialog::Rejected);
+        });
+        desk.window.Settings().browserNumero = 2; // chosen, but without a path
+        desk.preview->LancerNavigateur1->trigger();
+        QCOMPARE(shown, 1);
+        QVERIFY(desk.launcher.launched.empty());
+    }
+
+    void PanelRefreshToggleAndSizes() {
+        Desktop desk;
+        desk.Open(QStringLiteral("a.htm"), "<P>Bonjour</P>");
+        const QString copy = desk.Path(QStringLiteral("prvw0001.htm"));
+        PreviewPanel* panel = desk.preview->Panel();
+        QVERIFY(!panel->isHidden());
+        QCOMPARE(desk.Shown(), QStringLiteral("Bonjour"));
+        QCOMPARE(ReadAll(copy), QByteArray("<P>Bonjour</P>"));
+
+        desk.preview->Voirnavigateur1->trigger(); // hide
+        QVERIFY(panel->isHidden());
+        QVERIFY(!desk.window.Settings().previewPanel);
+        QVERIFY(!desk.preview->Voirnavigateur1->isChecked());
+        QVERIFY(desk.Shown().isEmpty());
+
+        desk.preview->Voirnavigateur1->trigger(); // show again, with the page
+        QVERIFY(!panel->isHidden());
+        QVERIFY(desk.window.Settings().previewPanel);
+        QCOMPARE(desk.Shown(), QStringLiteral("Bonjour"));
+
+        // Switching documents shows the other page.
+        desk.Open(QStringLiteral("b.htm"), "<P>Second</P>");
+        QCOMPARE(desk.Shown(), QStringLiteral("Second"));
+        desk.window.Documents().Activate(0);
+        QCOMPARE(desk.Shown(), QStringLiteral("Bonjour"));
+
+        panel->resize(900, 300);
+        desk.preview->SetPreviewSize(0);
+        QCOMPARE(panel->LblRes->text(), QStringLiteral("640x480"));
+        QCOMPARE(desk.window.Settings().previewSize, 0);
+        QVERIFY(panel->Viewer()->width() <= 640);
+
+        Q_EMIT desk.window.Closing();
+        QVERIFY(!QFile::exists(copy));
+    }
+
+    void DocumentNamedLikeTheCopyIsNeverOverwritten() {
+        Desktop desk;
+        DocumentWindow& doc = desk.Open(QStringLiteral("prvw0001.htm"), "<P>Sur disque</P>");
+        LoadColouredDocument(*doc.buffer, "<P>Modifi\xe9</P>", desk.window.Shared().styles,
+                             nullptr);
+        desk.preview->SpeedButton1Click(BrowserPreview::RefreshSource::RefreshBtn);
+        QCOMPARE(desk.Shown(), QStringLiteral("Modifié"));
+        Q_EMIT desk.window.Closing();
+        QCOMPARE(ReadAll(desk.Path(QStringLiteral("prvw0001.htm"))),
+                 QByteArray("<P>Sur disque</P>"));
+    }
+
+    void LauncherPassesArgumentsWithoutShell() {
+        QTemporaryDir folder;
+        const QString odd = QStringLiteral("a b;touch c$(x)");
+        QtLauncher launcher;
+        LaunchRequest request{
+            "/usr/bin/touch", {odd.toStdString()}, folder.path().toStdString(), false};
+        QVERIFY(launcher.Launch(request));
+        QTRY_VERIFY(QFile::exists(folder.filePath(odd)));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 1);
+        QVERIFY(!launcher.Launch({"/nonexistent/browser", {}, "", false}));
+    }
+};
+
+QTEST_MAIN(PreviewTest)
+#include "preview_test.moc"
