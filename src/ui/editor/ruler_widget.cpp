@@ -28,12 +28,13 @@ void RulerWidget::Place(const Margins& stored) {
 }
 
 void RulerWidget::SetMargins(const Margins& stored) {
+    wanted_ = stored;
     Place(stored);
 }
 
 void RulerWidget::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
-    Place(margins_);
+    Place(wanted_);
 }
 
 RulerWidget::Marker RulerWidget::MarkerAt(int x) const {
@@ -74,6 +75,7 @@ void RulerWidget::mouseReleaseEvent(QMouseEvent* e) {
         margins_.right = MarginFromMarker(rightIndLeft_, geometry);
     }
     dragged_ = Marker::None;
+    wanted_ = margins_;
     update();
     Q_EMIT MarginsChanged(margins_.left, margins_.right);
 }

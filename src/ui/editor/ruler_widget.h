@@ -23,6 +23,9 @@ class RulerWidget : public QWidget {
     // are then recomputed from the placed markers.
     void SetMargins(const Margins& stored);
     Margins CurrentMargins() const { return margins_; }
+    // The margins the user chose (or that were stored): a narrow window
+    // clamps the markers, and a wider one gives these back.
+    Margins WantedMargins() const { return wanted_; }
 
     int FirstIndLeft() const { return firstIndLeft_; }
     int RightIndLeft() const { return rightIndLeft_; }
@@ -47,6 +50,7 @@ class RulerWidget : public QWidget {
     void Place(const Margins& stored);
 
     Margins margins_;
+    Margins wanted_;
     int firstIndLeft_ = 0;
     int rightIndLeft_ = 0;
     Marker dragged_ = Marker::None;

@@ -77,9 +77,11 @@ TMainForm::TMainForm(QString programFolder, SettingsStore& settings, QWidget* pa
     Ruler = new RulerWidget(Panel3);
     Ruler->setObjectName(QStringLiteral("Ruler"));
     stripLayout->addWidget(Ruler);
-    connect(Ruler, &RulerWidget::MarginsChanged, this, [this](int left, int right) {
-        settings_.leftMargin = left;
-        settings_.rightMargin = right;
+    // The views follow the markers as placed; the settings keep the margins
+    // the user chose, which a narrow window only clamps for a while.
+    connect(Ruler, &RulerWidget::MarginsChanged, this, [this](int, int) {
+        settings_.leftMargin = Ruler->WantedMargins().left;
+        settings_.rightMargin = Ruler->WantedMargins().right;
         ApplyWrapAndMargins();
     });
     TabSet2 = new QTabBar(central);
@@ -141,7 +143,8 @@ std::unique_ptr<EditBuffer> TMainForm::MakeDocumentBuffer() {
     auto buffer = std::make_unique<ScintillaBuffer>(view);
     buffer->ApplyStyles(shared_.styles);
     documentArea_->addWidget(view);
-    view->ApplyWrapAndMargins(settings_.margins, settings_.leftMargin, settings_.rightMargin);
+    view->ApplyWrapAndMargins(settings_.margins, Ruler->CurrentMargins().left,
+                              Ruler->CurrentMargins().right);
     connect(view, &EditorView::ContextMenuRequested, this,
             [this](const QPoint& globalPos) { ShowTextPopupMenu(globalPos); });
     connect(view, &EditorView::ItemsDropped, this, [this](const QMimeData* data) {
@@ -450,10 +453,10 @@ void TMainForm::ShowTextPopupMenu(const QPoint& globalPos) {
 }
 
 void TMainForm::ApplyWrapAndMargins() {
+    const Margins shown = Ruler->CurrentMargins();
     for (int i = 0; i < documentArea_->count(); ++i)
         if (auto* view = static_cast<EditorView*>(documentArea_->widget(i)))
-            view->ApplyWrapAndMargins(settings_.margins, settings_.leftMargin,
-                                      settings_.rightMargin);
+            view->ApplyWrapAndMargins(settings_.margins, shown.left, shown.right);
 }
 
 // --- Settings ---------------------------------------------------------------------
