@@ -120,6 +120,30 @@ private Q_SLOTS:
         QCOMPARE(captions.last(), QStringLiteral("&8 ") + QString::fromStdString(f.folder.Path("2.html")));
     }
 
+    void transferProgramStartsInItsFolderOrSaysWhy() {
+        MemorySettingsStore settings;
+        settings.Set(SettingId::TovarineChemin, "/opt/tovarine/ftp");
+        TMainForm window(QStringLiteral(QM_SOURCE_DATA_DIR), settings);
+        test::FakePrompt prompt;
+        test::FakeLauncher launcher;
+        window.SetPrompt(&prompt);
+        window.SetLauncher(&launcher);
+        QVERIFY(window.mnuStartFTP->isEnabled());
+        window.mnuStartFTP->trigger();
+        QCOMPARE(launcher.launched.size(), std::size_t(1));
+        QCOMPARE(QString::fromStdString(launcher.launched[0].program), QStringLiteral("/opt/tovarine/ftp"));
+        QVERIFY(launcher.launched[0].arguments.empty());
+        QCOMPARE(QString::fromStdString(launcher.launched[0].workingFolder), QStringLiteral("/opt/tovarine"));
+        launcher.succeed = false;
+        window.mnuStartFTP->trigger();
+        QCOMPARE(QString::fromStdString(prompt.shown.back().first),
+                 QStringLiteral("Une erreur s'est produite lors du lancement du programme."));
+
+        MemorySettingsStore none;
+        TMainForm without(QStringLiteral(QM_SOURCE_DATA_DIR), none);
+        QVERIFY(!without.mnuStartFTP->isEnabled());
+    }
+
     void f1OpensHelpOnTheWordAtTheCaret() {
         Fixture f;
         f.Open("h.html", "<p>window.alert(x)</p>");

@@ -58,6 +58,8 @@ void TMainForm::CreateActions() {
     connect(SauverTout1, &QAction::triggered, this, [this] { manager_->SaveAll(); UpdateCommandStates(); });
     Proprits1 = MakeAction(this, "Proprits1", QStringLiteral("&Imprimer..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     connect(Proprits1, &QAction::triggered, this, [this] { SpeedButton21Click(); });
+    mnuStartFTP = MakeAction(this, "mnuStartFTP", QStringLiteral("Programme de &transfert"));
+    connect(mnuStartFTP, &QAction::triggered, this, [this] { BtnFTPStartClick(); });
     FileExitItem = MakeAction(this, "FileExitItem", QStringLiteral("&Quitter"), QKeySequence(Qt::ALT | Qt::Key_F4));
     connect(FileExitItem, &QAction::triggered, this, [this] { FileExitItemClick(); });
 
@@ -126,6 +128,8 @@ void TMainForm::CreateMenus() {
     file->addSeparator();
     file->addActions({Proprits1});
     file->addSeparator();
+    file->addAction(mnuStartFTP);
+    file->addSeparator();
     file->addAction(FileExitItem);
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edition"));
@@ -181,6 +185,7 @@ void TMainForm::CreateToolBar() {
         {Coller1, QStyle::SP_FileDialogListView, "Coller"},
         {Undo1, QStyle::SP_ArrowBack, "Annuler"},
         {Refaire1, QStyle::SP_ArrowForward, "Refaire"},
+        {mnuStartFTP, QStyle::SP_DriveNetIcon, "Programme de transfert"},
         {Contenu1, QStyle::SP_DialogHelpButton, "Aide"},
     };
     for (const Button& button : buttons) {

@@ -16,6 +16,7 @@
 #include "editor/scintilla_buffer.h"
 #include "help/help_viewer.h"
 #include "main/status_progress.h"
+#include "platform/qt_launcher.h"
 #include "platform/qt_text.h"
 #include "settings/settings_store.h"
 
@@ -102,6 +103,8 @@ TMainForm::TMainForm(QString programFolder, SettingsStore& settings, QWidget* pa
     CreateStatusBar();
     progress_ = std::make_unique<StatusProgress>(statusBar(),
                                                  [this] { return manager_ && manager_->closing; });
+    launcher_ = std::make_unique<QtLauncher>();
+    launcherInUse_ = launcher_.get();
     systemChooser_ = std::make_unique<SystemFileChooser>(this);
     chooser_ = systemChooser_.get();
     qtDialogs_ = std::make_unique<QtDocumentDialogs>(this, [this]() -> FileChooser& { return *chooser_; });
@@ -345,6 +348,17 @@ void TMainForm::FermerTouslesFichiers1Click() {
 
 void TMainForm::FileExitItemClick() { close(); }
 
+void TMainForm::BtnFTPStartClick() {
+    // The sibling product's file-transfer program, started in its own folder.
+    const std::string& program = settings_.transferProgram;
+    if (program.empty()) return;
+    LaunchRequest request;
+    request.program = program;
+    request.workingFolder = DirectoryOf(program);
+    if (!launcherInUse_->Launch(request))
+        prompt_->Message(std::string(kLaunchFailedMessage), MessageIcon::Error);
+}
+
 void TMainForm::closeEvent(QCloseEvent* event) {
     if (!manager_->CloseAllForExit()) {
         event->ignore(); // a Cancel keeps the program and its documents
@@ -477,6 +491,7 @@ void TMainForm::LoadSettingsIntoWindow() {
     Barredestatus1->setChecked(settings_.statusBar);
     Barredicone1->setChecked(settings_.toolBar);
     Barredesmarges1->setChecked(settings_.margins);
+    mnuStartFTP->setEnabled(!settings_.transferProgram.empty());
     Ruler->SetMargins(Margins{settings_.leftMargin, settings_.rightMargin});
     const WindowGeometry window = ReachableWindow(settings_.window, context.screen);
     if (window.maximised) {

@@ -5,6 +5,7 @@
 #include "platform/qt_clipboard.h"
 #include "platform/qt_clock.h"
 #include "platform/file_chooser.h"
+#include "platform/launcher.h"
 #include "platform/qt_prompt.h"
 #include "settings/app_settings.h"
 
@@ -61,6 +62,9 @@ public:
     // The program's file dialog (replaceable: tests script it).
     FileChooser& Chooser() { return *chooser_; }
     void SetChooser(FileChooser* chooser) { chooser_ = chooser; }
+    // Starts outside programs (replaceable: tests record the requests).
+    Launcher& ProgramLauncher() { return *launcherInUse_; }
+    void SetLauncher(Launcher* launcher) { launcherInUse_ = launcher; }
     AppSettings& Settings() { return settings_; }
     const QString& ProgramFolder() const { return programFolder_; }
     // The top menus by object name: "File1", "Edition1", "Options1", "Help1".
@@ -124,6 +128,7 @@ private:
     void SpeedButton7Click();
     void FermerTouslesFichiers1Click();
     void FileExitItemClick();
+    void BtnFTPStartClick();
     void SpeedButton21Click();
     void HelpAboutItemClick();
     void Astucedujour1Click();
@@ -145,7 +150,9 @@ private:
     std::unique_ptr<StatusProgress> progress_;
     std::unique_ptr<QtDocumentDialogs> qtDialogs_;
     std::unique_ptr<FileChooser> systemChooser_;
+    std::unique_ptr<Launcher> launcher_;
     FileChooser* chooser_ = nullptr;
+    Launcher* launcherInUse_ = nullptr;
     Prompt* prompt_;
     std::unique_ptr<DocumentManager> manager_;
 
@@ -174,6 +181,7 @@ public:
     QAction* SauverTout1 = nullptr;
     QAction* Proprits1 = nullptr;
     QAction* FileExitItem = nullptr;
+    QAction* mnuStartFTP = nullptr;
     QAction* Undo1 = nullptr;
     QAction* Refaire1 = nullptr;
     QAction* Couper1 = nullptr;
