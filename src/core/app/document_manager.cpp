@@ -94,6 +94,7 @@ bool DocumentManager::NewDocument(const std::string& untitledName) {
     doc.buffer->SetModified(true);
     doc.editor->TrackChanges = true;
     StateChanged(active_);
+    RefreshPreview();
     return true;
 }
 
@@ -142,9 +143,14 @@ bool DocumentManager::OpenDocument(const std::string& path) {
     if (!loaded || closing) return false;
     Activate(active_);
     StateChanged(active_);
+    RefreshPreview();
     if (doc.truncatedAtNul)
         services_.prompt->Message(TruncatedAtNulMessage(path), MessageIcon::Warning);
     return true;
+}
+
+void DocumentManager::RefreshPreview() {
+    if (services_.view) services_.view->PreviewRefreshWanted();
 }
 
 void DocumentManager::SetBusy(bool busy) {
@@ -220,6 +226,7 @@ bool DocumentManager::SaveDocument(bool askOverwrite, const std::string& path) {
         return false;
     if (!WriteDocument(*doc, path)) return false;
     StateChanged(active_);
+    RefreshPreview();
     return true;
 }
 
@@ -267,6 +274,7 @@ void DocumentManager::SaveAll() {
             continue;
         if (WriteDocument(doc, path)) StateChanged(index);
     }
+    RefreshPreview();
 }
 
 Answer DocumentManager::AskToSaveChanges(DocumentWindow& doc) {
@@ -297,6 +305,7 @@ void DocumentManager::Reopen() {
     LoadFileInto(*doc, doc->caption);
     SetBusy(false);
     StateChanged(active_);
+    RefreshPreview();
 }
 
 void DocumentManager::ImportFile() {

@@ -40,6 +40,9 @@ public:
     // Caption or modified state of the document at `index` changed.
     virtual void DocumentStateChanged(int /*index*/) {}
     virtual void RecentListsChanged() {}
+    // A document was created, opened, saved or reloaded: a shown preview
+    // of the page is refreshed.
+    virtual void PreviewRefreshWanted() {}
     // The main window is disabled (hourglass) while a document loads.
     virtual void SetBusy(bool /*busy*/) {}
     // Lets pending window events run during long operations.
@@ -125,6 +128,7 @@ private:
     bool WriteDocument(DocumentWindow& doc, const std::string& path);
     void StateChanged(int index);
     void SetBusy(bool busy);
+    void RefreshPreview();
     // The save question of a modified document: Yes saves it (or falls back
     // to Save As), No goes on, Cancel stops the caller.
     Answer AskToSaveChanges(DocumentWindow& doc);

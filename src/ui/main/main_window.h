@@ -98,6 +98,7 @@ public:
     void ActiveDocumentChanged(int index) override;
     void DocumentStateChanged(int index) override;
     void RecentListsChanged() override;
+    void PreviewRefreshWanted() override { Q_EMIT PreviewRefreshRequested(); }
     void SetBusy(bool busy) override;
     void ProcessEvents() override;
 
@@ -108,6 +109,8 @@ Q_SIGNALS:
     void ActiveDocumentSwitched();
     // The text pop-up menu is about to show at `globalPos`.
     void PopupMenuAboutToShow(QMenu* menu);
+    // A document was created, opened, saved or reloaded.
+    void PreviewRefreshRequested();
     // The program is about to close (after every document was closed).
     void Closing();
 

@@ -74,6 +74,10 @@ BrowserPreview::BrowserPreview(TMainForm& window)
         if (window_.Settings().previewPanel)
             SpeedButton1Click(RefreshSource::Automatic);
     });
+    connect(&window_, &TMainForm::PreviewRefreshRequested, this, [this] {
+        if (window_.Settings().previewPanel)
+            SpeedButton1Click(RefreshSource::Automatic);
+    });
     connect(&window_, &TMainForm::Closing, this, [this] { DeleteTemporaryFiles(); });
     if (PreferencesCommand* preferences = PreferencesOf(window_))
         connect(preferences, &PreferencesCommand::PreferencesApplied, this, [this] {
