@@ -25,13 +25,24 @@ void StatusProgress::Begin(const std::string& caption, long long total) {
     total_ = total;
     caption_->setText(ToQ(caption));
     gauge_->setValue(0);
+    shownPercent_ = 0;
+    sincePump_.invalidate();
     caption_->show();
     gauge_->show();
 }
 
 bool StatusProgress::Step(long long position) {
-    if (total_ > 0) gauge_->setValue(static_cast<int>(position * 100 / total_));
-    QCoreApplication::processEvents();
+    // Steps come every kilobyte; the bar and the event loop are served a few
+    // dozen times a second, which keeps the window alive at a small cost.
+    const int percent = total_ > 0 ? static_cast<int>(position * 100 / total_) : 0;
+    if (percent != shownPercent_) {
+        shownPercent_ = percent;
+        gauge_->setValue(percent);
+    }
+    if (!sincePump_.isValid() || sincePump_.elapsed() >= 30) {
+        QCoreApplication::processEvents();
+        sincePump_.restart();
+    }
     return !closing_();
 }
 

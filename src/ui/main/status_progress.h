@@ -2,6 +2,8 @@
 
 #include "platform/progress.h"
 
+#include <QElapsedTimer>
+
 #include <functional>
 
 class QLabel;
@@ -25,6 +27,8 @@ private:
     QProgressBar* gauge_;
     std::function<bool()> closing_;
     long long total_ = 0;
+    int shownPercent_ = -1;
+    QElapsedTimer sincePump_;
 };
 
 } // namespace qm::ui
