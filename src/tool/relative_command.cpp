@@ -2,6 +2,7 @@
 // from a document saved under a given name.
 
 #include "text/relative_path.h"
+#include "text/cp1252.h"
 #include "tool_command.h"
 
 #include <iostream>
@@ -21,7 +22,7 @@ int RunRelative(const std::vector<std::string>& args, std::istream&, std::ostrea
         out << result.reference << "\n";
         return 0;
     case RelativeOutcome::OtherDisk:
-        err << kOtherDiskMessage << "\n";
+        err << Cp1252ToUtf8(kOtherDiskMessage) << "\n"; // the terminal speaks UTF-8
         return 1;
     case RelativeOutcome::NoFolder:
         break;

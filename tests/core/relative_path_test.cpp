@@ -1,6 +1,7 @@
 #include "fake_document_folder.h"
 #include "fake_platform.h"
 #include "temp_folder.h"
+#include "text/cp1252.h"
 #include "text/relative_path.h"
 #include "tool_command.h"
 
@@ -179,7 +180,7 @@ TEST(ToolRelative, PrintsTheReferenceOrTheReason) {
     const ToolRun other = RunRelativeTool({"/web/page.html", "D:\\a.gif"});
     EXPECT_EQ(other.exit, 1);
     EXPECT_EQ(other.out, "");
-    EXPECT_EQ(other.err, std::string(kOtherDiskMessage) + "\n");
+    EXPECT_EQ(other.err, Cp1252ToUtf8(kOtherDiskMessage) + "\n"); // UTF-8 for the terminal
 
     EXPECT_EQ(RunRelativeTool({"page.html", "/web/a.gif"}).exit, 1);
     EXPECT_EQ(RunRelativeTool({"/web/page.html"}).exit, 2);
