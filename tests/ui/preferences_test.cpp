@@ -42,8 +42,14 @@ class FakeChooser : public FileChooser {
         modes.push_back(mode);
         return {answer, {}};
     }
+    ChooserResult ChooseIn(FileChooserMode mode, const std::string& preset,
+                           const std::string& startFolder) override {
+        startFolders.push_back(startFolder);
+        return Choose(mode, preset);
+    }
     std::vector<std::string> answer;
     std::vector<FileChooserMode> modes;
+    std::vector<std::string> startFolders;
 };
 
 struct Dialog {
@@ -168,6 +174,9 @@ class PreferencesTest : public QObject {
                  std::vector<FileChooserMode>{FileChooserMode::BrowserProgram});
         QCOMPARE(frm.Edit4->text(), QStringLiteral("/opt/chromium/chrome"));
         QVERIFY(frm.Edit2->text().isEmpty());
+        // A second browse starts in the folder of the path now given.
+        frm.BitBtn2Click();
+        QCOMPARE(dialog.chooser.startFolders.back(), std::string("/opt/chromium"));
     }
 
     void OkDuringSearchStopsItAndCloses() {

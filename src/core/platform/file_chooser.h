@@ -21,6 +21,12 @@ public:
     virtual ~FileChooser() = default;
     // `preset` is the name proposed in the save modes.
     virtual ChooserResult Choose(FileChooserMode mode, const std::string& preset) = 0;
+    // The same, starting in `startFolder` instead of the mode's remembered
+    // folder (when it exists); a chooser that cannot do that just chooses.
+    virtual ChooserResult ChooseIn(FileChooserMode mode, const std::string& preset,
+                                   const std::string& /*startFolder*/) {
+        return Choose(mode, preset);
+    }
 };
 
 } // namespace qm

@@ -10,10 +10,17 @@
 namespace qm::ui {
 
 ChooserResult SystemFileChooser::Choose(FileChooserMode mode, const std::string& preset) {
+    return ChooseIn(mode, preset, {});
+}
+
+ChooserResult SystemFileChooser::ChooseIn(FileChooserMode mode, const std::string& preset,
+                                          const std::string& startFolder) {
     const ChooserModeInfo& info = ModeInfo(mode);
     const QString title = ToQ(info.title);
     const QString filters = QtNameFilters(ToQ(info.fileTypes)).join(QStringLiteral(";;"));
-    QString folder = PathToQ(StartFolderOf(mode, lastDocumentFolder, lastPictureFolder));
+    const QString folder = PathToQ(startFolder.empty()
+                                       ? StartFolderOf(mode, lastDocumentFolder, lastPictureFolder)
+                                       : startFolder);
     ChooserResult result;
     if (info.saveMode) {
         const QString start = folder.isEmpty() ? PathToQ(preset) : QDir(folder).filePath(PathToQ(preset));

@@ -12,6 +12,8 @@ class SystemFileChooser : public FileChooser {
 public:
     explicit SystemFileChooser(QWidget* parent) : parent_(parent) {}
     ChooserResult Choose(FileChooserMode mode, const std::string& preset) override;
+    ChooserResult ChooseIn(FileChooserMode mode, const std::string& preset,
+                           const std::string& startFolder) override;
     std::string lastDocumentFolder;
     std::string lastPictureFolder;
 

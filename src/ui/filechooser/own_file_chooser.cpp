@@ -10,6 +10,8 @@
 #include <QStyle>
 #include <QToolBar>
 
+#include <filesystem>
+
 #include <memory>
 
 namespace qm::ui {
@@ -92,7 +94,15 @@ void OwnFileChooser::Remember(const OkResult& result) {
 }
 
 ChooserResult OwnFileChooser::Choose(FileChooserMode mode, const std::string& preset) {
+    return ChooseIn(mode, preset, {});
+}
+
+ChooserResult OwnFileChooser::ChooseIn(FileChooserMode mode, const std::string& preset,
+                                       const std::string& startFolder) {
     std::unique_ptr<TFileManFrm> window(CreateWindow(mode));
+    std::error_code ec;
+    if (!startFolder.empty() && std::filesystem::is_directory(startFolder, ec))
+        window->SetListFolder(PathToQ(startFolder));
     if (IsSaveMode(mode) && !preset.empty())
         window->SetNameText(PathToQ(preset));
     ChooserResult chosen;

@@ -18,6 +18,8 @@ class OwnFileChooser : public FileChooser {
     explicit OwnFileChooser(TMainForm& window) : window_(window) {}
 
     ChooserResult Choose(FileChooserMode mode, const std::string& preset) override;
+    ChooserResult ChooseIn(FileChooserMode mode, const std::string& preset,
+                           const std::string& startFolder) override;
 
     // The window for a mode, over the main window, not shown yet.
     TFileManFrm* CreateWindow(FileChooserMode mode);

@@ -281,7 +281,9 @@ void TPreferenceFrm::BitBtn2Click() {
     StoreBrowserBoxes();
     if (!model_.RequireSelectedBrowser(*services_.prompt) || !services_.chooser)
         return;
-    const ChooserResult result = services_.chooser->Choose(FileChooserMode::BrowserProgram, "");
+    // The chooser starts in the folder of the path already given.
+    const ChooserResult result = services_.chooser->ChooseIn(
+        FileChooserMode::BrowserProgram, "", model_.BrowseStartFolder().string());
     if (result.files.empty())
         return;
     *model_.SelectedPathBox() = result.files.front();
