@@ -48,12 +48,30 @@ MediaPlayer::MediaPlayer(QWidget* parent) : QWidget(parent) {
 #ifdef QUILLMARK_HAVE_MULTIMEDIA
 namespace {
 
-// The GStreamer back end of this Qt release crashes while making a player
-// when some of the system's GStreamer elements are missing; the FFmpeg back
-// end is taken instead whenever it is installed and no choice was made.
-void PreferFfmpegBackend() {
+// GStreamer plays both .wav and .mid (its MIDI element synthesises with a
+// General MIDI sound font), but this Qt release crashes while making a
+// player when GStreamer's playback element is missing. So GStreamer is taken
+// when that element is installed, else FFmpeg (which plays .wav only),
+// unless the user chose a back end himself.
+bool GStreamerPlaybackInstalled() {
+    QStringList folders = qEnvironmentVariable("GST_PLUGIN_SYSTEM_PATH_1_0")
+                              .split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    folders << QStringLiteral("/usr/lib/x86_64-linux-gnu/gstreamer-1.0")
+            << QStringLiteral("/usr/lib/aarch64-linux-gnu/gstreamer-1.0")
+            << QStringLiteral("/usr/lib64/gstreamer-1.0") << QStringLiteral("/usr/lib/gstreamer-1.0");
+    for (const QString& folder : folders)
+        if (QFileInfo::exists(folder + QStringLiteral("/libgstplayback.so")))
+            return true;
+    return false;
+}
+
+void ChooseBackend() {
     if (qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
         return;
+    if (GStreamerPlaybackInstalled()) {
+        qputenv("QT_MEDIA_BACKEND", "gstreamer");
+        return;
+    }
     for (const QString& folder : QCoreApplication::libraryPaths()) {
         if (QFileInfo::exists(folder + QStringLiteral("/multimedia/libffmpegmediaplugin.so"))) {
             qputenv("QT_MEDIA_BACKEND", "ffmpeg");
@@ -71,7 +89,7 @@ bool MediaPlayer::EnsureBackend() {
 #ifdef QUILLMARK_HAVE_MULTIMEDIA
     if (backend_)
         return true;
-    PreferFfmpegBackend();
+    ChooseBackend();
     backend_ = new Backend;
     backend_->player.setAudioOutput(&backend_->output);
     // Errors arrive later than the opening: the controls go off then.
@@ -113,7 +131,7 @@ bool MediaPlayer::OpenFile(const QString& path) {
         return false;
     }
 #ifdef QUILLMARK_HAVE_MULTIMEDIA
-    PreferFfmpegBackend(); // before anything asks the sound system
+    ChooseBackend(); // before anything asks the sound system
     if (QMediaDevices::defaultAudioOutput().isNull()) {
         Refuse(QStringLiteral("Aucune sortie audio n'est disponible."));
         return false;
