@@ -25,6 +25,8 @@ TAstuceFrm::TAstuceFrm(const QString& programFolder, int storedNumber, bool show
                                    QStringLiteral("</b>"),
                                this);
     text_->setObjectName(QStringLiteral("TipText"));
+    // Tips speak of tags ("<B>"): they are shown as written, never as markup.
+    text_->setTextFormat(Qt::PlainText);
     text_->setWordWrap(true);
     text_->setMinimumSize(380, 90);
     text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);

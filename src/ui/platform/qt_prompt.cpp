@@ -22,6 +22,7 @@ QMessageBox::Icon IconOf(MessageIcon icon) {
 
 void QtPrompt::Message(const std::string& text, MessageIcon icon) {
     QMessageBox box(IconOf(icon), QStringLiteral("Quillmark"), ToQ(text), QMessageBox::Ok, parent_);
+    box.setTextFormat(Qt::PlainText); // messages quote tags and paths as they are
     box.exec();
 }
 
@@ -36,6 +37,7 @@ Answer QtPrompt::Ask(const std::string& text, Buttons buttons, MessageIcon icon)
     case Buttons::Ok: break;
     }
     QMessageBox box(IconOf(icon), QStringLiteral("Quillmark"), ToQ(text), shown, parent_);
+    box.setTextFormat(Qt::PlainText);
     const std::pair<QMessageBox::StandardButton, QString> captions[] = {
         {QMessageBox::Yes, QStringLiteral("&Oui")},
         {QMessageBox::No, QStringLiteral("&Non")},
