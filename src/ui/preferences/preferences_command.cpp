@@ -3,10 +3,10 @@
 #include "editor/editor_view.h"
 #include "editor/scintilla_buffer.h"
 #include "main/main_window.h"
+#include "platform/qt_colour_chooser.h"
 #include "preferences/preference_dialog.h"
 
 #include <QAction>
-#include <QColorDialog>
 #include <QMenu>
 
 namespace qm::ui {
@@ -17,12 +17,7 @@ namespace {
 constexpr bool kEmbeddedViewerAvailable = false;
 
 std::optional<ColourValue> AskColour(QWidget* parent, ColourValue current) {
-    const QColor chosen =
-        QColorDialog::getColor(QColor(RedOf(current), GreenOf(current), BlueOf(current)), parent);
-    if (!chosen.isValid())
-        return std::nullopt;
-    return MakeColour(std::uint8_t(chosen.red()), std::uint8_t(chosen.green()),
-                      std::uint8_t(chosen.blue()));
+    return QtColourChooser(parent).ChooseColour(current);
 }
 
 // A bar's menu item follows its setting; its own handler shows or hides the bar.

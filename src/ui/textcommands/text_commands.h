@@ -5,7 +5,7 @@
 #include "text/tag_commands.h"
 #include "text/tag_reedit.h"
 #include "textcommands/main_window_folder_host.h"
-#include "textcommands/qt_colour_chooser.h"
+#include "platform/qt_colour_chooser.h"
 
 #include <QObject>
 #include <QPointer>

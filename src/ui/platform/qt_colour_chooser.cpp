@@ -1,4 +1,4 @@
-#include "textcommands/qt_colour_chooser.h"
+#include "platform/qt_colour_chooser.h"
 
 #include <QColorDialog>
 
