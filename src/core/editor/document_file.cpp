@@ -1,9 +1,9 @@
 #include "editor/document_file.h"
 
 #include "app/path_names.h"
+#include "editor/temporary_file.h"
 #include "text/line_ends.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -42,71 +42,6 @@ std::string FrenchReason(std::error_code ec) {
 std::string WriteError(const std::string& file, const std::string& reason) {
     return "Enregistrement impossible du fichier [" + file + "] : " + reason + ".";
 }
-
-std::error_code LastErrno() {
-    return {errno, std::generic_category()};
-}
-
-// An empty file created under a fresh name beside `target`; removed again
-// when this object goes away, unless it was handed over with Keep().
-class TemporaryFile {
-  public:
-    TemporaryFile() = default;
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-    ~TemporaryFile() {
-        if (file_)
-            std::fclose(file_);
-        std::error_code ignored;
-        if (!path_.empty())
-            fs::remove(path_, ignored);
-    }
-
-    // Creates the file and keeps it open for writing.
-    std::error_code Create(const fs::path& target) {
-        for (int attempt = 0; attempt < 1000; ++attempt) {
-            fs::path candidate = target;
-            candidate += ".~qm" + std::to_string(attempt);
-            errno = 0;
-            file_ = std::fopen(candidate.string().c_str(), "wbx");
-            if (file_) {
-                path_ = candidate;
-                return {};
-            }
-            if (errno != EEXIST)
-                return LastErrno();
-        }
-        return std::make_error_code(std::errc::file_exists);
-    }
-
-    // Writes everything, flushes and closes.
-    std::error_code WriteAndClose(std::string_view bytes) {
-        errno = 0;
-        const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file_) == bytes.size() &&
-                             std::fflush(file_) == 0;
-        std::error_code ec = written ? std::error_code() : LastErrno();
-        const bool closed = std::fclose(file_) == 0;
-        file_ = nullptr;
-        if (!ec && !closed)
-            ec = LastErrno();
-        if (ec.value() == 0 && !written)
-            ec = std::make_error_code(std::errc::io_error);
-        return ec;
-    }
-
-    void CloseEmpty() {
-        if (file_)
-            std::fclose(file_);
-        file_ = nullptr;
-    }
-
-    const fs::path& Path() const { return path_; }
-    void Keep() { path_.clear(); }
-
-  private:
-    std::FILE* file_ = nullptr;
-    fs::path path_;
-};
 
 // Replaces the backup by a copy of the current file, moving the old backup
 // aside (into `oldBackup`) so that it can be put back if the save fails later.
