@@ -4,7 +4,6 @@
 #include "editor/temporary_file.h"
 #include "text/line_ends.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
