@@ -10,13 +10,21 @@
 #include "platform/clock.h"
 #include "platform/document_dialogs.h"
 #include "platform/prompt.h"
+#include "text/relative_path.h"
 
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 namespace qm {
 
 namespace {
+
+// Whether the file can be opened for reading, without reading it.
+bool CanRead(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec) && std::ifstream(path).is_open();
+}
 
 bool FileExists(const std::string& path) {
     std::error_code ec;
@@ -49,10 +57,7 @@ void DocumentManager::Activate(int index) {
     // The active document's folder becomes the current folder; a folder
     // that has gone turns the document into an untitled one.
     DocumentWindow& doc = *documents_[index];
-    if (!HasDirectoryPart(doc.caption)) return;
-    std::error_code ec;
-    std::filesystem::current_path(DirectoryOf(doc.caption), ec);
-    if (ec) {
+    if (!MakeDocumentFolderCurrent(doc.caption)) {
         services_.prompt->Message(std::string(kFolderMissingMessage), MessageIcon::Warning);
         doc.caption = FileNameOf(doc.caption);
         doc.buffer->SetModified(true);
@@ -98,16 +103,16 @@ bool DocumentManager::NewDocument(const std::string& untitledName) {
     return true;
 }
 
-bool DocumentManager::LoadFileInto(DocumentWindow& doc, const std::string& path) {
-    auto content = ReadDocumentFile(path);
-    if (!content) return true;
-    doc.truncatedAtNul = content->hadNul;
-    if (!LoadColouredDocument(*doc.buffer, content->text, services_.shared->styles,
-                              services_.shared->progress))
-        return false;
-    doc.editor->ClearHistory();
+bool DocumentManager::LoadFileInto(DocumentWindow& doc, const DocumentFileContent& content) {
+    doc.truncatedAtNul = content.hadNul;
+    doc.editor->TrackChanges = false;
+    const bool loaded = LoadColouredDocument(*doc.buffer, content.text, services_.shared->styles,
+                                             services_.shared->progress);
+    // A reload starts a fresh history: the old steps refer to the old text.
+    if (loaded) doc.editor->ClearHistory();
     doc.buffer->SetModified(false);
-    return true;
+    doc.editor->TrackChanges = true;
+    return loaded;
 }
 
 bool DocumentManager::OpenDocument(const std::string& path) {
@@ -132,13 +137,8 @@ bool DocumentManager::OpenDocument(const std::string& path) {
         return false;
     }
     DocumentWindow& doc = AddDocument(path);
-    doc.editor->TrackChanges = false;
-    doc.truncatedAtNul = content->hadNul;
-    const bool loaded = LoadColouredDocument(*doc.buffer, content->text,
-                                             services_.shared->styles, services_.shared->progress);
+    const bool loaded = LoadFileInto(doc, *content);
     lastFolder = DirectoryOf(path);
-    doc.buffer->SetModified(false);
-    doc.editor->TrackChanges = true;
     SetBusy(false);
     if (!loaded || closing) return false;
     Activate(active_);
@@ -181,9 +181,8 @@ bool DocumentManager::WriteDocument(DocumentWindow& doc, const std::string& path
     // positions no longer hold, so the history goes.
     const std::string today = services_.clock->ShortDate(services_.clock->Today());
     if (auto stamp = FindStampUpdate(buffer.Text(), today)) {
-        const bool sameLength = stamp->length == static_cast<int>(stamp->newLine.size());
-        ApplyStampUpdate(buffer, today);
-        if (!sameLength) doc.editor->ClearHistory();
+        ApplyStampUpdate(buffer, *stamp);
+        if (stamp->length != static_cast<int>(stamp->newLine.size())) doc.editor->ClearHistory();
     }
     if (IsFloppyPath(path)) {
         std::error_code ec;
@@ -289,7 +288,7 @@ Answer DocumentManager::AskToSaveChanges(DocumentWindow& doc) {
 void DocumentManager::Reopen() {
     DocumentWindow* doc = Active();
     if (!doc) return;
-    if (!ReadDocumentFile(doc->caption)) {
+    if (!CanRead(doc->caption)) {
         services_.prompt->Message(std::string(kReopenUnsavedMessage), MessageIcon::Warning);
         return;
     }
@@ -301,8 +300,14 @@ void DocumentManager::Reopen() {
             lastFolder = DirectoryOf(doc->caption);
         }
     }
+    // Read after the save question: saving may have changed the file.
+    const auto content = ReadDocumentFile(doc->caption);
+    if (!content) {
+        services_.prompt->Message(NotReadableMessage(doc->caption), MessageIcon::Information);
+        return;
+    }
     SetBusy(true);
-    LoadFileInto(*doc, doc->caption);
+    LoadFileInto(*doc, *content);
     SetBusy(false);
     StateChanged(active_);
     RefreshPreview();

@@ -13,6 +13,7 @@
 namespace qm {
 
 class Clock;
+struct DocumentFileContent;
 class DocumentDialogs;
 class Prompt;
 
@@ -124,7 +125,9 @@ public:
 private:
     DocumentWindow& AddDocument(const std::string& caption);
     void AddRecentFile(const std::string& path);
-    bool LoadFileInto(DocumentWindow& doc, const std::string& path);
+    // Loads a file's text into a document: coloured, unmodified, with a
+    // fresh history; false when the loading was stopped.
+    bool LoadFileInto(DocumentWindow& doc, const DocumentFileContent& content);
     bool WriteDocument(DocumentWindow& doc, const std::string& path);
     void StateChanged(int index);
     void SetBusy(bool busy);

@@ -1,5 +1,7 @@
 #include "editor/modification_stamp.h"
 
+#include "editor/colouring.h"
+
 #include "editor/edit_buffer.h"
 #include "text/ansi_case.h"
 
@@ -79,22 +81,27 @@ std::optional<StampUpdate> FindStampUpdate(std::string_view documentText,
     return update;
 }
 
-bool ApplyStampUpdate(EditBuffer& buffer, std::string_view shortDate) {
-    const std::optional<StampUpdate> update = FindStampUpdate(buffer.Text(), shortDate);
-    if (!update)
-        return false;
-    const int newLength = static_cast<int>(update->newLine.size());
+void ApplyStampUpdate(EditBuffer& buffer, const StampUpdate& update) {
+    const int newLength = static_cast<int>(update.newLine.size());
     const int selStart = buffer.SelStart();
     const int selEnd = selStart + buffer.SelLength();
     const int firstVisible = buffer.FirstVisibleLine();
 
     buffer.SetRedraw(false);
-    buffer.Replace(update->start, update->length, update->newLine, buffer.ClassAt(update->start));
-    const int newStart = ShiftedPosition(selStart, update->start, update->length, newLength);
-    const int newEnd = ShiftedPosition(selEnd, update->start, update->length, newLength);
+    buffer.Replace(update.start, update.length, update.newLine, buffer.ClassAt(update.start));
+    RecolourAfterEdit(buffer, update.start, update.start + newLength);
+    const int newStart = ShiftedPosition(selStart, update.start, update.length, newLength);
+    const int newEnd = ShiftedPosition(selEnd, update.start, update.length, newLength);
     buffer.SetSelection(newStart, newEnd - newStart);
     buffer.SetFirstVisibleLine(firstVisible);
     buffer.SetRedraw(true);
+}
+
+bool ApplyStampUpdate(EditBuffer& buffer, std::string_view shortDate) {
+    const std::optional<StampUpdate> update = FindStampUpdate(buffer.Text(), shortDate);
+    if (!update)
+        return false;
+    ApplyStampUpdate(buffer, *update);
     return true;
 }
 

@@ -25,8 +25,11 @@ struct StampUpdate {
 std::optional<StampUpdate> FindStampUpdate(std::string_view documentText,
                                            std::string_view shortDate);
 
-// Makes that update in the buffer (no undo step), keeping the selection on the
-// same text and the first visible line. Returns true when the text changed.
+// Makes a found update in the buffer (no undo step), keeping the selection on
+// the same text and the first visible line.
+void ApplyStampUpdate(EditBuffer& buffer, const StampUpdate& update);
+
+// Finds and makes the update. Returns true when the text changed.
 bool ApplyStampUpdate(EditBuffer& buffer, std::string_view shortDate);
 
 } // namespace qm

@@ -1,5 +1,6 @@
 #include "text/relative_path.h"
 
+#include "app/frame_texts.h"
 #include "platform/prompt.h"
 
 #include <filesystem>
@@ -18,10 +19,6 @@ const char* const kSaveRequired =
 const char* const kSaveNow = "Voulez-vous sauvegarder maintenant?";
 const char* const kCopyFailed =
     "Erreur lors de la copie dans le r\xe9pertoire courant du fichier [";
-// "\xe9" and "ffac" are split so that the escape does not swallow the letters.
-const char* const kFolderGone = "Ce r\xe9pertoire n'existe pas ou a \xe9t\xe9 \xe9"
-                                "ffac\xe9.";
-const char* const kUntitledName = "SansNom.html";
 
 // Everything up to and including the last separator; empty without one.
 std::string_view FolderPart(std::string_view path) {
@@ -100,22 +97,26 @@ bool SaveDocumentFirst(DocumentFolderHost& host, Prompt& prompt) {
     const std::string question = std::string(kSaveRequired) + " " + kSaveNow;
     if (prompt.Ask(question, Buttons::YesNo, MessageIcon::Information) != Answer::Yes)
         return false;
-    const std::string name = host.ChooseSaveName(kUntitledName);
+    const std::string name = host.ChooseSaveName(std::string(kUntitledName));
     if (!name.empty())
         host.SaveDocumentAs(name);
     return true;
 }
 
-bool EnterDocumentFolder(DocumentFolderHost& host, Prompt& prompt) {
-    const std::string name = host.DocumentName();
-    const std::string_view folder = FolderPart(name);
+bool MakeDocumentFolderCurrent(std::string_view documentName) {
+    const std::string_view folder = FolderPart(documentName);
     if (folder.empty())
         return true;
     std::error_code error;
     std::filesystem::current_path(std::filesystem::path(std::string(folder)), error);
-    if (!error)
+    return !error;
+}
+
+bool EnterDocumentFolder(DocumentFolderHost& host, Prompt& prompt) {
+    const std::string name = host.DocumentName();
+    if (MakeDocumentFolderCurrent(name))
         return true;
-    prompt.Message(kFolderGone, MessageIcon::Information);
+    prompt.Message(std::string(kFolderMissingMessage), MessageIcon::Information);
     host.ForgetDocumentFolder(std::string(NamePart(name)));
     return false;
 }

@@ -63,6 +63,10 @@ bool SaveDocumentFirst(DocumentFolderHost& host, Prompt& prompt);
 // (see DocumentFolderHost::ForgetDocumentFolder) and the result is false.
 bool EnterDocumentFolder(DocumentFolderHost& host, Prompt& prompt);
 
+// Makes the folder of a saved document the current folder; true as well for
+// an untitled document (nothing to enter), false when the folder is gone.
+bool MakeDocumentFolderCurrent(std::string_view documentName);
+
 // The reference written for a picked file `target`: relative to the
 // document's folder, or empty when none can be made (after telling the user
 // why, except when they declined to save the document first).
