@@ -212,10 +212,16 @@ void TMainForm::DocumentStateChanged(int index) {
 void TMainForm::UpdateTabAppearance(int index) {
     if (index < 0 || index >= TabSet2->count()) return;
     DocumentWindow& doc = manager_->At(index);
-    TabSet2->setTabText(index, ToQ(TabTextFor(doc.caption)));
-    TabSet2->setTabToolTip(index, PathToQ(doc.caption));
+    // Called after every key: only what changed is given to the tab row, so
+    // it does not lay itself out again for nothing.
+    const QString text = ToQ(TabTextFor(doc.caption));
+    if (TabSet2->tabText(index) != text) TabSet2->setTabText(index, text);
+    const QString path = PathToQ(doc.caption);
+    if (TabSet2->tabToolTip(index) != path) TabSet2->setTabToolTip(index, path);
     static const QIcon bullet = BulletIcon();
-    TabSet2->setTabIcon(index, doc.buffer->Modified() ? bullet : QIcon());
+    const bool modified = doc.buffer->Modified();
+    if (TabSet2->tabIcon(index).isNull() == modified)
+        TabSet2->setTabIcon(index, modified ? bullet : QIcon());
 }
 
 void TMainForm::TabSet2Change(int index) {

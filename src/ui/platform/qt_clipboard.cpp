@@ -8,15 +8,26 @@
 
 namespace qm::ui {
 
-bool QtClipboard::HasText() const {
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    return data && data->hasText();
+QtClipboard::QtClipboard() {
+    Refresh();
+    changed_ = QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged,
+                                [this] { Refresh(); });
 }
+
+QtClipboard::~QtClipboard() { QObject::disconnect(changed_); }
+
+void QtClipboard::Refresh() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    hasText_ = data && data->hasText();
+}
+
+bool QtClipboard::HasText() const { return hasText_; }
 
 std::string QtClipboard::GetText() const { return FromQ(QGuiApplication::clipboard()->text()); }
 
 void QtClipboard::SetText(const std::string& text) {
     QGuiApplication::clipboard()->setText(ToQ(text));
+    Refresh();
 }
 
 } // namespace qm::ui
