@@ -10,18 +10,6 @@
 
 namespace qm::ui {
 
-QStringList QtNameFilters(const QString& filterList) {
-    const QStringList parts = filterList.split(QLatin1Char('|'));
-    QStringList filters;
-    for (int i = 0; i + 1 < parts.size(); i += 2) {
-        QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
-        for (QString& pattern : patterns) pattern = pattern.trimmed();
-        filters << parts[i].trimmed() + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
-                       QLatin1Char(')');
-    }
-    return filters;
-}
-
 std::optional<HeadFields> QtDocumentDialogs::AskHeadFields() {
     TEtiquetteFrm dialog(parent_);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;

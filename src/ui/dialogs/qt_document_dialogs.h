@@ -4,17 +4,12 @@
 
 #include "platform/file_chooser.h"
 
-#include <QStringList>
 
 #include <functional>
 
 class QWidget;
 
 namespace qm::ui {
-
-// Turns a filter list of the form "description|patterns|description|patterns"
-// into the name filters of a Qt file dialog.
-QStringList QtNameFilters(const QString& filterList);
 
 // The document dialogs on the desktop: the head-properties and import
 // dialogs, and the program's file chooser in the document modes.

@@ -5,7 +5,6 @@
 #include "app/path_names.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/qt_document_dialogs.h"
-#include "dialogs/system_file_chooser.h"
 #include "main/command_families.h"
 #include "dialogs/tip_dialog.h"
 #include "editor/colouring.h"
@@ -105,8 +104,6 @@ TMainForm::TMainForm(QString programFolder, SettingsStore& settings, QWidget* pa
                                                  [this] { return manager_ && manager_->closing; });
     launcher_ = std::make_unique<QtLauncher>();
     launcherInUse_ = launcher_.get();
-    systemChooser_ = std::make_unique<SystemFileChooser>(this);
-    chooser_ = systemChooser_.get();
     qtDialogs_ = std::make_unique<QtDocumentDialogs>(this, [this]() -> FileChooser& { return *chooser_; });
 
     shared_.clipboard = &clipboard_;
@@ -493,7 +490,6 @@ void TMainForm::LoadSettingsIntoWindow() {
     manager_->recentFiles.Load(settings_.recentFiles);
     manager_->recentProjects.Load(settings_.recentProjects);
     manager_->lastFolder = settings_.lastFolder;
-    static_cast<SystemFileChooser*>(systemChooser_.get())->lastDocumentFolder = settings_.lastFolder;
     Barredestatus1->setChecked(settings_.statusBar);
     Barredicone1->setChecked(settings_.toolBar);
     Barredesmarges1->setChecked(settings_.margins);

@@ -59,7 +59,8 @@ public:
     // --- What command families (tag commands, previews, tools) build on ----
     EditorDocument* ActiveEditor();
     Prompt& CurrentPrompt() { return *prompt_; }
-    // The program's file dialog (replaceable: tests script it).
+    // The program's file dialog, installed by the file-manager family
+    // (replaceable: tests script it).
     FileChooser& Chooser() { return *chooser_; }
     void SetChooser(FileChooser* chooser) { chooser_ = chooser; }
     // Starts outside programs (replaceable: tests record the requests).
@@ -152,7 +153,6 @@ private:
     QtClock clock_;
     std::unique_ptr<StatusProgress> progress_;
     std::unique_ptr<QtDocumentDialogs> qtDialogs_;
-    std::unique_ptr<FileChooser> systemChooser_;
     std::unique_ptr<Launcher> launcher_;
     FileChooser* chooser_ = nullptr;
     Launcher* launcherInUse_ = nullptr;
