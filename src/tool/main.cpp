@@ -18,6 +18,12 @@ const ToolCommand kCommands[] = {
     {"entities",
      "entities [--reverse] [-i] [FILE...]      special characters to entities (or back)",
      qm::tool::RunEntities},
+    {"settings", "settings                                 every setting as the editor loads it",
+     qm::tool::RunSettings},
+    {"find",
+     "find FOLDER [--types P] [--text T] [--date D] [-r]\n"
+     "                                           files the file chooser lists in FOLDER",
+     qm::tool::RunFind},
 };
 
 void PrintHelp(std::ostream& out) {

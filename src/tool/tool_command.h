@@ -24,4 +24,10 @@ int RunRelative(const std::vector<std::string>& args, std::istream& in, std::ost
 int RunEntities(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                 std::ostream& err);
 
+int RunSettings(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                std::ostream& err);
+
+int RunFind(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+            std::ostream& err);
+
 } // namespace qm::tool

@@ -126,18 +126,20 @@ void ReadInto(const SettingsStore& store, const Binding& binding, ScreenSize scr
         binding.field);
 }
 
-void WriteFrom(SettingsStore& store, const Binding& binding) {
-    std::visit(
-        [&](auto* member) {
+// The stored string form of a member: numbers in decimal, booleans "1" or
+// "0", colours in the preferences' "#RRGGBB" form.
+std::string TextOf(const Binding& binding) {
+    return std::visit(
+        [](auto* member) -> std::string {
             using T = std::remove_pointer_t<decltype(member)>;
             if constexpr (std::is_same_v<T, bool>)
-                store.WriteBool(binding.id, *member);
+                return BoolToSetting(*member);
             else if constexpr (std::is_same_v<T, int>)
-                store.WriteNumber(binding.id, *member);
+                return NumberToSetting(*member);
             else if constexpr (std::is_same_v<T, std::string>)
-                store.WriteText(binding.id, *member);
+                return *member;
             else
-                store.WriteColour(binding.id, *member);
+                return ColourToPreferenceSetting(*member);
         },
         binding.field);
 }
@@ -154,14 +156,13 @@ std::vector<std::string> ReadRecentList(const SettingsStore& store, SettingId fi
     return list.Paths();
 }
 
-void WriteRecentItem(const AppSettings& settings, SettingsStore& store, SettingId id) {
+std::string RecentItemText(const AppSettings& settings, SettingId id) {
     const bool isFile = id <= SettingId::RecentFile8;
     const auto& list = isFile ? settings.recentFiles : settings.recentProjects;
     const auto index =
         std::size_t(int(id) - int(isFile ? SettingId::RecentFile1 : SettingId::RecentProject1));
-    store.WriteText(id, index < list.size() ? list[index] : std::string());
+    return index < list.size() ? list[index] : std::string();
 }
-
 
 // Numbers that parse but cannot mean anything fall back to their defaults.
 void RepairOutOfRange(AppSettings& s, const AppSettings& defaults) {
@@ -231,23 +232,27 @@ AppSettings LoadSettings(const SettingsStore& store, const LoadContext& context,
     return settings;
 }
 
-void SaveSettings(const AppSettings& settings, SettingsStore& store) {
+std::vector<SettingValue> SettingValues(const AppSettings& settings) {
     AppSettings copy = settings;
     const std::vector<Binding> bindings = Bindings(copy);
+    std::vector<SettingValue> values;
+    for (const SettingEntry& entry : AllSettings()) {
+        const Binding* binding = FindBinding(bindings, entry.id);
+        if (IsRecentItem(entry.id))
+            values.push_back({&entry, RecentItemText(settings, entry.id)});
+        else
+            values.push_back({&entry, binding ? TextOf(*binding) : std::string()});
+    }
+    return values;
+}
+
+void SaveSettings(const AppSettings& settings, SettingsStore& store) {
+    const std::vector<SettingValue> values = SettingValues(settings);
     for (const SettingEntry* entry : SettingsInSaveOrder()) {
-        if (IsRecentItem(entry->id)) {
-            WriteRecentItem(settings, store, entry->id);
+        const std::string& text = values[std::size_t(entry->id)].text;
+        if (entry->write == WriteRule::UnlessEmpty && text.empty())
             continue;
-        }
-        const Binding* binding = FindBinding(bindings, entry->id);
-        if (!binding)
-            continue;
-        if (entry->write == WriteRule::UnlessEmpty) {
-            const auto* text = std::get_if<std::string*>(&binding->field);
-            if (text && (*text)->empty())
-                continue;
-        }
-        WriteFrom(store, *binding);
+        store.Write(*entry, text);
     }
 }
 

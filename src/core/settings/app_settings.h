@@ -107,6 +107,15 @@ struct LoadContext {
 // viewer.
 AppSettings LoadSettings(const SettingsStore& store, const LoadContext& context, Prompt& prompt);
 
+// Every setting of the schema with the value loaded into `settings`, in the
+// stored string form (colours "#RRGGBB"), in reading order; entry i is the
+// schema's entry i.
+struct SettingValue {
+    const SettingEntry* entry;
+    std::string text;
+};
+std::vector<SettingValue> SettingValues(const AppSettings& settings);
+
 // Writes every value that is kept, grouped in the order of writing at exit:
 // all recent items (empty for missing ones), the second browser only when it
 // is set, colours in the "#RRGGBB" form.
