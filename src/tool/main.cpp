@@ -24,6 +24,14 @@ const ToolCommand kCommands[] = {
      "find FOLDER [--types P] [--text T] [--date D] [-r]\n"
      "                                           files the file chooser lists in FOLDER",
      qm::tool::RunFind},
+    {"compact", "compact [-i] [--project P.proj] [FILE...]  white space outside tags squeezed",
+     qm::tool::RunCompact},
+    {"strip-tags", "strip-tags [-i] [--project P.proj] [FILE...]  every tag removed",
+     qm::tool::RunStripTags},
+    {"replace",
+     "replace [--match-case] [--whole-word] [-i] [--project P.proj] FIND REPLACEMENT [FILE...]\n"
+     "                                           Replace all from the start",
+     qm::tool::RunReplace},
 };
 
 void PrintHelp(std::ostream& out) {

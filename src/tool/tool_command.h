@@ -30,4 +30,13 @@ int RunSettings(const std::vector<std::string>& args, std::istream& in, std::ost
 int RunFind(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
             std::ostream& err);
 
+int RunCompact(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+               std::ostream& err);
+
+int RunStripTags(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                 std::ostream& err);
+
+int RunReplace(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+               std::ostream& err);
+
 } // namespace qm::tool

@@ -1,5 +1,6 @@
 #include "app/document_manager.h"
 #include "class_check.h"
+#include "document_manager_fixture.h"
 #include "editor/memory_buffer.h"
 #include "editor/new_document.h"
 #include "fake_documents.h"
@@ -11,18 +12,8 @@
 namespace qm {
 namespace {
 
-class Manager : public ::testing::Test {
+class Manager : public test::DocumentManagerFixture {
 protected:
-    Manager() {
-        DocumentManager::Services services;
-        services.createBuffer = [] { return std::make_unique<MemoryBuffer>(); };
-        services.shared = &shared;
-        services.prompt = &prompt;
-        services.dialogs = &dialogs;
-        services.clock = &clock;
-        manager = std::make_unique<DocumentManager>(std::move(services));
-    }
-
     std::string Text(int index) { return manager->At(index).buffer->Text(); }
     void Type(const std::string& text) { manager->Active()->editor->TypeText(text); }
     std::vector<std::string> Shown() const {
@@ -31,12 +22,6 @@ protected:
         return texts;
     }
 
-    EditorShared shared;
-    test::FakePrompt prompt;
-    test::FakeDocumentDialogs dialogs;
-    test::FakeClock clock;
-    test::TempFolder folder;
-    std::unique_ptr<DocumentManager> manager;
 };
 
 TEST_F(Manager, NewDocumentUsesTheTemplateAndPutsTheCaretOnTheEmptyLine) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "platform/colour_chooser.h"
 #include "platform/project_state.h"
 
@@ -31,7 +33,12 @@ public:
     bool IsOpen() const override { return true; }
     std::string MasterFile() const override { return paths.empty() ? std::string() : paths[0]; }
     std::vector<std::string> OpenDocumentPaths() const override { return paths; }
+    int FileCount() const override { return static_cast<int>(files.size()); }
+    bool Contains(const std::string& path) const override {
+        return std::find(files.begin(), files.end(), path) != files.end();
+    }
     std::vector<std::string> paths;
+    std::vector<std::string> files; // every file the project lists
 };
 
 } // namespace qm::test

@@ -15,6 +15,10 @@ public:
     virtual std::string MasterFile() const = 0;
     // The paths of the project's files that are open as documents.
     virtual std::vector<std::string> OpenDocumentPaths() const = 0;
+    // The number of files the project lists.
+    virtual int FileCount() const { return 0; }
+    // True when the project lists this full path (compared exactly).
+    virtual bool Contains(const std::string& /*path*/) const { return false; }
 };
 
 // The state while no project is open.

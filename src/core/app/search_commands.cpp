@@ -1,0 +1,172 @@
+#include "app/search_commands.h"
+
+#include "app/document_manager.h"
+#include "platform/project_state.h"
+#include "platform/prompt.h"
+
+namespace qm {
+
+namespace {
+
+constexpr const char* kSearchDone = "Recherche termin\xe9"
+                                    "e.";
+constexpr const char* kReplaceDone = "Remplacement termin\xe9.";
+
+} // namespace
+
+SearchCommands::SearchCommands(DocumentManager& documents, const ProjectState& project,
+                               Prompt& prompt)
+    : documents_(documents), project_(project), prompt_(prompt) {}
+
+void SearchCommands::Warn(const std::string& text) {
+    prompt_.Message(text, MessageIcon::Warning);
+}
+
+bool SearchCommands::RefusedForSelection(bool inSelection) {
+    DocumentWindow* doc = documents_.Active();
+    if (!inSelection || !doc || doc->buffer->HasSelection()) return false;
+    Warn("Aucune s\xe9lection de texte.");
+    return true;
+}
+
+bool SearchCommands::ReplaceSelectedMatch(const SearchFields& fields) {
+    DocumentWindow* doc = documents_.Active();
+    if (!doc || !SameText(doc->buffer->SelectedText(), fields.find, fields.options.matchCase))
+        return false;
+    doc->editor->InsertMarkup(fields.replacement, {}, UndoReplaceTag, true, true);
+    return true;
+}
+
+SearchOutcome SearchCommands::Find(const SearchFields& fields, bool fromStart, bool inSelection) {
+    DocumentWindow* doc = documents_.Active();
+    if (!doc || RefusedForSelection(inSelection) || fields.find.empty()) return {};
+    state.PrepareSearch(*doc->buffer, fields.find);
+    if (FindInDocument(*doc->buffer, state, {fields.find, fromStart, inSelection, fields.options}))
+        return {.found = true};
+    Warn(kSearchDone);
+    state.SearchStart = -1;
+    return {};
+}
+
+SearchOutcome SearchCommands::Replace(const SearchFields& fields, bool fromStart,
+                                      bool inSelection) {
+    DocumentWindow* doc = documents_.Active();
+    if (!doc || RefusedForSelection(inSelection) || fields.find.empty()) return {};
+    // The walk is placed before the match is replaced: the selection still
+    // holds it, so the walk round the document goes on.
+    state.PrepareSearch(*doc->buffer, fields.find);
+    SearchOutcome outcome;
+    outcome.replaced = ReplaceSelectedMatch(fields);
+    outcome.found =
+        FindInDocument(*doc->buffer, state, {fields.find, fromStart, inSelection, fields.options});
+    if (!outcome.found) {
+        Warn(kReplaceDone);
+        state.SearchStart = -1;
+    }
+    return outcome;
+}
+
+bool SearchCommands::InScope(int index, SearchScope scope) {
+    return scope != SearchScope::ProjectDocuments ||
+           project_.Contains(documents_.At(index).caption);
+}
+
+bool SearchCommands::ReachFirstDocument(SearchScope scope) {
+    if (!documents_.Active()) return false;
+    if (scope != SearchScope::ProjectDocuments) return true;
+    if (!project_.IsOpen()) {
+        Warn("Aucun projet n'est ouvert.");
+        return false;
+    }
+    if (project_.FileCount() == 0) {
+        Warn("Aucun fichier dans le projet.");
+        return false;
+    }
+    int index = documents_.ActiveIndex();
+    while (!InScope(index, scope)) {
+        if (index + 1 >= documents_.Count()) {
+            Warn("Aucun fichier du projet n'est ouvert.");
+            return false;
+        }
+        documents_.Activate(++index);
+    }
+    return true;
+}
+
+SearchOutcome SearchCommands::WalkDocuments(const SearchFields& fields, SearchScope scope,
+                                            const char* doneMessage) {
+    for (;;) {
+        DocumentWindow* doc = documents_.Active();
+        state.PrepareSearch(*doc->buffer, fields.find);
+        if (FindInDocument(*doc->buffer, state, {fields.find, true, false, fields.options}))
+            return {.found = true};
+        int next = documents_.ActiveIndex() + 1;
+        while (next < documents_.Count() && !InScope(next, scope)) ++next;
+        state.SearchStart = -1;
+        if (next >= documents_.Count()) {
+            Warn(doneMessage);
+            return {};
+        }
+        documents_.Activate(next);
+    }
+}
+
+SearchOutcome SearchCommands::FindInFiles(const SearchFields& fields, SearchScope scope) {
+    if (fields.find.empty() || !ReachFirstDocument(scope)) return {};
+    return WalkDocuments(fields, scope, kSearchDone);
+}
+
+SearchOutcome SearchCommands::ReplaceInFiles(const SearchFields& fields, SearchScope scope) {
+    if (fields.find.empty() || !ReachFirstDocument(scope)) return {};
+    state.PrepareSearch(*documents_.Active()->buffer, fields.find);
+    const bool replaced = ReplaceSelectedMatch(fields);
+    SearchOutcome outcome = WalkDocuments(fields, scope, kReplaceDone);
+    outcome.replaced = replaced;
+    return outcome;
+}
+
+std::vector<int> SearchCommands::ReplaceAll(const SearchFields& fields, SearchScope scope,
+                                            bool fromStart, Progress* progress) {
+    std::vector<int> changed;
+    if (fields.find.empty() || !documents_.Active()) return changed;
+    if (scope == SearchScope::ProjectDocuments && !project_.IsOpen()) {
+        Warn("Aucun projet n'est ouvert.");
+        return changed;
+    }
+    std::vector<int> targets;
+    if (scope == SearchScope::ActiveDocument)
+        targets.push_back(documents_.ActiveIndex());
+    else
+        for (int i = 0; i < documents_.Count(); ++i)
+            if (InScope(i, scope)) targets.push_back(i);
+
+    int total = 0;
+    for (const int index : targets) {
+        EditorDocument& editor = *documents_.At(index).editor;
+        const auto count = ReplaceAllInDocument(editor, fields.find, fields.replacement,
+                                                fields.options, fromStart, progress);
+        if (!count) return changed; // the program is closing or the user stopped it
+        total += *count;
+        if (*count > 0) changed.push_back(index);
+    }
+    state.SearchStart = -1;
+    Warn(ReplaceAllReport(total));
+    return changed;
+}
+
+SearchOutcome SearchCommands::Repeat(const SearchFields& fields, bool replaceMode,
+                                     bool fromStart, bool inSelection) {
+    DocumentWindow* doc = documents_.Active();
+    if (!doc) return {};
+    if (replaceMode) {
+        if (fields.find.empty() || fields.replacement.empty()) return {};
+        return Replace(fields, fromStart, inSelection);
+    }
+    if (fields.find.empty()) return {};
+    if (FindInDocument(*doc->buffer, state, {fields.find, false, inSelection, fields.options}))
+        return {.found = true};
+    Warn(kSearchDone);
+    return {};
+}
+
+} // namespace qm

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace qm::tool {
+
+// What a text command makes of one document: its new text and the line
+// reported on standard error (UTF-8, without its line end; may be empty).
+struct BatchResult {
+    std::string text;
+    std::string report;
+};
+using TextTransform = std::function<BatchResult(const std::string& text)>;
+
+// The arguments shared by the text commands: their own flags, the files,
+// "-i" (rewrite the files in place) and "--project FILE.proj" (every file of
+// the project, in place).
+struct BatchArguments {
+    std::vector<std::string> flags; // the command's own flags that were given
+    std::vector<std::string> positional;
+    bool inPlace = false;
+    std::string project;
+    std::string error; // set when the arguments cannot be used
+};
+BatchArguments ParseBatchArguments(const std::vector<std::string>& args,
+                                   const std::vector<std::string>& knownFlags);
+
+// Runs a text command over its input. Without -i or --project: one FILE (or
+// standard input), read as the editor opens documents, the new text on
+// standard output and the report on standard error. In place: each file is
+// rewritten through the editor's safe save (a ".bak" copy when the settings
+// ask for one) and reported as "FILE: report"; a file that cannot be read or
+// written is named on standard error, the others are still done, and the
+// exit status is 1.
+int RunTextCommand(const char* commandName, const BatchArguments& arguments,
+                   const std::vector<std::string>& files, const TextTransform& transform,
+                   std::istream& in, std::ostream& out, std::ostream& err);
+
+} // namespace qm::tool

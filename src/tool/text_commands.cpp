@@ -1,0 +1,78 @@
+// qmark-tool compact, strip-tags and replace: the editor's whole-text
+// commands on a file or standard input, or on files in place.
+
+#include "batch_files.h"
+#include "text/compaction.h"
+#include "text/cp1252.h"
+#include "text/find_in_document.h"
+#include "text/text_search.h"
+#include "tool_command.h"
+
+#include <algorithm>
+#include <iostream>
+
+namespace qm::tool {
+
+namespace {
+
+bool Has(const BatchArguments& arguments, const char* flag) {
+    return std::find(arguments.flags.begin(), arguments.flags.end(), flag) !=
+           arguments.flags.end();
+}
+
+int Usage(const char* command, const std::string& problem, const char* usage, std::ostream& err) {
+    err << "qmark-tool " << command << ": " << problem << "\nusage: qmark-tool " << usage << "\n";
+    return 2;
+}
+
+} // namespace
+
+int RunCompact(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+               std::ostream& err) {
+    const BatchArguments arguments = ParseBatchArguments(args, {});
+    if (!arguments.error.empty())
+        return Usage("compact", arguments.error, "compact [-i] [--project P.proj] [FILE...]", err);
+    return RunTextCommand("compact", arguments, arguments.positional,
+                          [](const std::string& text) {
+                              return BatchResult{CompactMarkup(text).value_or(text), {}};
+                          },
+                          in, out, err);
+}
+
+int RunStripTags(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                 std::ostream& err) {
+    const BatchArguments arguments = ParseBatchArguments(args, {});
+    if (!arguments.error.empty())
+        return Usage("strip-tags", arguments.error, "strip-tags [-i] [--project P.proj] [FILE...]",
+                     err);
+    return RunTextCommand("strip-tags", arguments, arguments.positional,
+                          [](const std::string& text) { return BatchResult{StripTags(text), {}}; },
+                          in, out, err);
+}
+
+int RunReplace(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+               std::ostream& err) {
+    constexpr const char* kUsage = "replace [--match-case] [--whole-word] [-i] [--project P.proj] "
+                                   "FIND REPLACEMENT [FILE...]";
+    const BatchArguments arguments =
+        ParseBatchArguments(args, {"--match-case", "--whole-word"});
+    if (!arguments.error.empty()) return Usage("replace", arguments.error, kUsage, err);
+    if (arguments.positional.size() < 2) return Usage("replace", "FIND and REPLACEMENT are needed", kUsage, err);
+    // The terminal speaks UTF-8; documents are Windows-1252.
+    const std::string find = Utf8ToCp1252(arguments.positional[0]);
+    const std::string replacement = Utf8ToCp1252(arguments.positional[1]);
+    if (find.empty()) return Usage("replace", "FIND must not be empty", kUsage, err);
+    const SearchOptions options{Has(arguments, "--match-case"), Has(arguments, "--whole-word")};
+    const std::vector<std::string> files(arguments.positional.begin() + 2,
+                                         arguments.positional.end());
+    return RunTextCommand("replace", arguments, files,
+                          [&](const std::string& text) {
+                              ReplaceAllResult result =
+                                  ReplaceAllInText(text, find, replacement, options);
+                              return BatchResult{std::move(result.text),
+                                                 Cp1252ToUtf8(ReplaceCountReport(result.count))};
+                          },
+                          in, out, err);
+}
+
+} // namespace qm::tool
