@@ -185,12 +185,19 @@ TEST(HelpTopics, MissingPagesFallBackToTheContents) {
     folder.Write("aide/index.html", "");
     folder.Write("aide/javascr/index.html", "");
     const std::string root = folder.Path();
-    EXPECT_EQ(ResolveHelpPage(HelpOnWord("ALERT"), root), root + "/aide/javascr/index.html#ALERT");
-    EXPECT_EQ(ResolveHelpPage(HelpOnWord("H3"), root + "/"), root + "/aide/index.html");
-    folder.Write("aide/refer/64.html", "");
+    const ResolvedHelp keyword = ResolveHelpPage(HelpOnWord("ALERT"), root);
+    EXPECT_EQ(keyword.page, root + "/aide/javascr/index.html#ALERT");
+    EXPECT_EQ(keyword.notice, "");
+    // A tag without its reference page: the contents, and a line that says so.
+    const ResolvedHelp missing = ResolveHelpPage(HelpOnWord("H3"), root + "/");
+    EXPECT_EQ(missing.page, root + "/aide/index.html");
+    EXPECT_EQ(missing.notice, "Aucune page de r\xe9" "f\xe9rence n'existe encore pour la balise H3.");
+    EXPECT_EQ(ResolveHelpPage(HelpContents(), root).notice, "");
     fs::create_directories(folder.Path("aide/refer"));
     folder.Write("aide/refer/64.html", "");
-    EXPECT_EQ(ResolveHelpPage(HelpOnWord("H3"), root), root + "/aide/refer/64.html");
+    const ResolvedHelp found = ResolveHelpPage(HelpOnWord("H3"), root);
+    EXPECT_EQ(found.page, root + "/aide/refer/64.html");
+    EXPECT_EQ(found.notice, "");
 }
 
 TEST(TipOfTheDay, NumbersWrapAndTheNextOneIsStored) {

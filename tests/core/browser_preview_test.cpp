@@ -107,41 +107,42 @@ class ExternalPreviewTest : public testing::Test {
     fs::path temporary;
 };
 
-TEST_F(ExternalPreviewTest, WithoutABrowserOpensThePreferences) {
+TEST_F(ExternalPreviewTest, WithoutABrowserSaysWhyAndOpensThePreferences) {
     for (int numero : {0, 2}) { // 2 with no second path
         settings.browserNumero = numero;
+        prompt.shown.clear();
         Run();
-        EXPECT_TRUE(prompt.shown.empty());
+        EXPECT_EQ(Messages(), std::vector<std::string>{kNoBrowserChosen});
+        EXPECT_EQ(prompt.shown[0].second, MessageIcon::Information);
         EXPECT_TRUE(launcher.launched.empty());
     }
+    EXPECT_EQ(kNoBrowserChosen, std::string("Aucun navigateur n'est d\xe9"
+                                            "fini; choisissez-en un dans les pr\xe9"
+                                            "f\xe9rences."));
     EXPECT_EQ(host.preferencesOpened, 2);
 }
 
 TEST_F(ExternalPreviewTest, UntitledDocumentGoesThroughATemporaryCopy) {
     settings.saveBeforePreview = false;
     host.document.path = "SansNom.html";
-    prompt.QueueAnswer(Answer::Yes);
     Run();
     const fs::path copy = fs::path(folder.Path("program")) / "prvw0000.htm";
     EXPECT_EQ(Launched(), copy.string());
     EXPECT_EQ(folder.Read("program/prvw0000.htm"), host.document.text);
     EXPECT_EQ(temporary, copy);
     EXPECT_EQ(host.auxiliaryClosed, 1);
-    EXPECT_EQ(Messages(), std::vector<std::string>{kLaunchBrowserQuestion});
+    EXPECT_TRUE(prompt.shown.empty()); // launched without a question
 }
 
 TEST_F(ExternalPreviewTest, NextPreviewDeletesThePreviousCopy) {
     settings.saveBeforePreview = false;
     ExternalPreview preview(host, noProject, prompt, launcher);
-    prompt.QueueAnswer(Answer::No); // not launched, the copy stays until next time
     preview.Run(settings, folder.Path("program"));
     const fs::path first = preview.TemporaryFile();
     EXPECT_EQ(first, fs::path(folder.Path("web/prvw0000.htm")));
-    EXPECT_TRUE(fs::exists(first));
-    EXPECT_TRUE(launcher.launched.empty());
+    EXPECT_TRUE(fs::exists(first)); // the browser reads it: it stays until next time
 
     host.document.path = "SansNom.html";
-    prompt.QueueAnswer(Answer::No);
     preview.Run(settings, folder.Path("program"));
     EXPECT_FALSE(fs::exists(first));
     preview.DeleteTemporaryFile();
@@ -172,12 +173,37 @@ TEST_F(ExternalPreviewTest, ModifiedDocumentAsksWhetherToSaveFirst) {
         launcher.launched.clear();
         prompt.shown.clear();
         prompt.QueueAnswer(c.answer);
-        if (c.launched)
-            prompt.QueueAnswer(Answer::Yes);
         Run();
         EXPECT_EQ(prompt.shown.at(0).first, kSaveDocumentForPreview);
         EXPECT_EQ(host.documentSaves, c.saves);
         EXPECT_EQ(Launched(), c.launched ? host.document.path : "");
+    }
+}
+
+TEST_F(ExternalPreviewTest, UnmodifiedDocumentIsSavedOnlyWhenItsFileDiffers) {
+    struct Case {
+        const char* name;
+        const char* onDisk; // nullptr: no file
+        int questions;
+        int saves;
+    };
+    const Case cases[] = {
+        {"file holds the text", "<HTML>\xe9t\xe9</HTML>\n", 0, 0},
+        {"file is gone", nullptr, 0, 1},
+        {"file changed outside", "<HTML>autre</HTML>\r\n", 1, 1},
+    };
+    for (const Case& c : cases) {
+        fs::remove(host.document.path);
+        if (c.onDisk)
+            folder.Write("web/a.htm", c.onDisk);
+        host.documentSaves = 0;
+        prompt.shown.clear();
+        if (c.questions)
+            prompt.QueueAnswer(Answer::Yes);
+        Run();
+        EXPECT_EQ(prompt.shown.size(), static_cast<std::size_t>(c.questions)) << c.name;
+        EXPECT_EQ(host.documentSaves, c.saves) << c.name;
+        EXPECT_EQ(Launched(), host.document.path) << c.name;
     }
 }
 
@@ -190,7 +216,6 @@ TEST_F(ExternalPreviewTest, UntitledDocumentMustBeSavedOnce) {
 
     prompt.shown.clear();
     host.saveAsName = folder.Path("web/new.htm");
-    prompt.QueueAnswer(Answer::Yes);
     Run();
     EXPECT_EQ(Launched(), host.saveAsName);
 }
@@ -201,10 +226,8 @@ TEST_F(ExternalPreviewTest, ProjectMasterFileIsShownInstead) {
     host.projectModified = true;
     host.document.modified = true;
     prompt.QueueAnswer(Answer::Yes); // save the project
-    prompt.QueueAnswer(Answer::Yes); // launch
     Run(project);
-    EXPECT_EQ(Messages(),
-              (std::vector<std::string>{kSaveProjectForPreview, kLaunchBrowserQuestion}));
+    EXPECT_EQ(Messages(), std::vector<std::string>{kSaveProjectForPreview});
     EXPECT_EQ(host.projectSaves, 1);
     EXPECT_EQ(host.documentSaves, 0);
     EXPECT_EQ(Launched(), project.master);
@@ -227,9 +250,8 @@ TEST_F(ExternalPreviewTest, FailedLaunchReportsAndOpensThePreferences) {
         launcher.succeed = c.launchWorks;
         host.preferencesOpened = 0;
         prompt.shown.clear();
-        prompt.QueueAnswer(Answer::Yes);
         Run();
-        EXPECT_EQ(Messages(), (std::vector<std::string>{kLaunchBrowserQuestion, c.message}));
+        EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
         EXPECT_EQ(prompt.shown.back().second, MessageIcon::Error);
         EXPECT_EQ(host.preferencesOpened, 1);
     }

@@ -33,7 +33,7 @@ TEST_F(Manager, NewDocumentUsesTheTemplateAndPutsTheCaretOnTheEmptyLine) {
     EXPECT_EQ(doc.caption, "SansNom.html");
     EXPECT_TRUE(doc.buffer->Modified());
     EXPECT_EQ(doc.buffer->DisplayPosition(doc.buffer->Caret()).line, 14);
-    EXPECT_NE(Text(0).find("        DATE DE CREATION: 12/12/26\r\n"), std::string::npos);
+    EXPECT_NE(Text(0).find("        DATE DE CREATION: 12/12/2026\r\n"), std::string::npos);
     EXPECT_EQ(test::ClassDigits(*doc.buffer), test::ConverterDigits(Text(0)));
 
     manager->options = {false, false, false};
@@ -107,7 +107,24 @@ TEST_F(Manager, SaveWritesUpdatesTheStampAndClearsModified) {
     EXPECT_FALSE(manager->Active()->buffer->Modified());
     EXPECT_EQ(folder.Read("s.html"),
               "!<!-- x\r\nEDITEUR\r\nDATE DE CREATION: 01/01/20\r\n        DERNIERE "
-              "MODIFICATION: 12/12/26\r\n-->\r\n<p>");
+              "MODIFICATION: 12/12/2026\r\n-->\r\n<p>");
+}
+
+TEST_F(Manager, SaveForPreviewNeverRotatesTheBackup) {
+    manager->options.backup = true;
+    const std::string path = folder.Write("b.html", "first");
+    manager->OpenDocument(path);
+    Type("2");
+    manager->SaveCommand(); // the user's own save keeps the file's old text
+    EXPECT_EQ(folder.Read("b.bak"), "first");
+    Type("3");
+    manager->SaveForPreview();
+    EXPECT_EQ(folder.Read("b.html"), "23first");
+    EXPECT_EQ(folder.Read("b.bak"), "first");
+    EXPECT_FALSE(manager->Active()->buffer->Modified());
+    Type("4");
+    manager->SaveCommand(); // and the next own save rotates it again
+    EXPECT_EQ(folder.Read("b.bak"), "23first");
 }
 
 TEST_F(Manager, FailedWriteKeepsTheDocumentModifiedAndNamesTheFile) {

@@ -43,28 +43,29 @@ TEST(NewDocument, FlagsAddLinesAndTheCaretStaysOnTheFirstEmptyBodyLine) {
     };
     for (const Case c : {Case{false, false, 8}, Case{true, false, 9}, Case{false, true, 13},
                          Case{true, true, 14}}) {
-        const std::string text = NewDocumentText({}, c.prolog, c.comment, "12/12/26");
+        const std::string text = NewDocumentText({}, c.prolog, c.comment, "12/12/2026");
         const int caret = NewDocumentCaretLine(text);
         EXPECT_EQ(caret, c.caretLine) << c.prolog << c.comment;
         EXPECT_EQ(LineAt(text, caret - 1), "<BODY>");
         EXPECT_EQ(LineAt(text, caret), "");
     }
-    const std::string both = NewDocumentText({}, true, true, "12/12/26");
+    const std::string both = NewDocumentText({}, true, true, "12/12/2026");
     EXPECT_EQ(LineAt(both, 0), "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2//EN\">");
     EXPECT_EQ(LineAt(both, 1), "<!-- *************************************************");
     EXPECT_EQ(LineAt(both, 2), "        EDITEUR QUILLMARK");
-    EXPECT_EQ(LineAt(both, 3), "        DATE DE CREATION: 12/12/26");
-    EXPECT_EQ(LineAt(both, 4), "        DERNIERE MODIFICATION: 12/12/26");
+    EXPECT_EQ(LineAt(both, 3), "        DATE DE CREATION: 12/12/2026");
+    EXPECT_EQ(LineAt(both, 4), "        DERNIERE MODIFICATION: 12/12/2026");
     EXPECT_EQ(LineAt(both, 5), "************************************************** -->");
     // The template's own stamp is the one a later save brings up to date.
-    EXPECT_FALSE(FindStampUpdate(both, "12/12/26"));
-    const auto update = FindStampUpdate(both, "13/12/26");
+    EXPECT_FALSE(FindStampUpdate(both, "12/12/2026"));
+    const auto update = FindStampUpdate(both, "13/12/2026");
     ASSERT_TRUE(update);
     EXPECT_EQ(update->line, 4);
 }
 
-TEST(ModificationStamp, UpdatesOnlyAnEightCharacterDateOnLineThreeOrFour) {
-    const std::string stamp = "        DERNIERE MODIFICATION: 01/01/26";
+TEST(ModificationStamp, UpdatesATwoOrFourDigitYearDateOnLineThreeOrFour) {
+    const std::string stamp = "        DERNIERE MODIFICATION: 01/01/2026";
+    const std::string oldStamp = "        DERNIERE MODIFICATION: 01/01/26";
     struct Case {
         const char* name;
         std::vector<std::string> lines;
@@ -72,16 +73,17 @@ TEST(ModificationStamp, UpdatesOnlyAnEightCharacterDateOnLineThreeOrFour) {
     };
     const Case cases[] = {
         {"line 3", {"a", "b", "c", stamp, "x"}, 3},
+        {"two-digit year of an older stamp", {"a", "b", "c", oldStamp, "x"}, 3},
         {"line 4 when line 3 lacks the label",
-         {"a", "b", "c", "d", "\tderniere modification: 01/01/26  "},
+         {"a", "b", "c", "d", "\tderniere modification: 01/01/2026  "},
          4},
-        {"today's date already", {"a", "b", "c", "DERNIERE MODIFICATION: 12/12/26"}, std::nullopt},
-        {"10-character date", {"a", "b", "c", "  DERNIERE MODIFICATION: 01/01/2026"}, std::nullopt},
+        {"today's date already", {"a", "b", "c", "DERNIERE MODIFICATION: 12/12/2026"}, std::nullopt},
+        {"9-character date", {"a", "b", "c", "  DERNIERE MODIFICATION: 1/01/2026"}, std::nullopt},
         {"label on line 3 with wrong length wins over line 4",
          {"a", "b", "c", "DERNIERE MODIFICATION: 1/1/26", stamp},
          std::nullopt},
         {"label not at the start",
-         {"a", "b", "c", "x DERNIERE MODIFICATION: 1/1/26"},
+         {"a", "b", "c", "x DERNIERE MODIFICATION: 1/1/2026"},
          std::nullopt},
         {"no line 4", {"a", "b", "c", "d"}, std::nullopt},
         {"two lines", {stamp, stamp}, std::nullopt},
@@ -89,12 +91,12 @@ TEST(ModificationStamp, UpdatesOnlyAnEightCharacterDateOnLineThreeOrFour) {
     };
     for (const Case& c : cases) {
         const std::string text = Lines(c.lines);
-        const auto update = FindStampUpdate(text, "12/12/26");
+        const auto update = FindStampUpdate(text, "12/12/2026");
         ASSERT_EQ(update.has_value(), c.line.has_value()) << c.name;
         if (!update)
             continue;
         EXPECT_EQ(update->line, *c.line) << c.name;
-        EXPECT_EQ(update->newLine, "        DERNIERE MODIFICATION: 12/12/26") << c.name;
+        EXPECT_EQ(update->newLine, "        DERNIERE MODIFICATION: 12/12/2026") << c.name;
         EXPECT_EQ(update->start, LineStartPosition(text, *c.line)) << c.name;
         EXPECT_EQ(update->length, static_cast<int>(c.lines[*c.line].size())) << c.name;
     }
@@ -107,12 +109,12 @@ TEST(ModificationStamp, ApplyKeepsSelectionOnTheSameTextAndTheFirstVisibleLine) 
     const int endPos = static_cast<int>(text.find("end"));
     buffer.SetSelection(endPos, 3);
     buffer.SetFirstVisibleLine(2);
-    ASSERT_TRUE(ApplyStampUpdate(buffer, "12/12/26"));
-    EXPECT_EQ(LineAt(buffer.Text(), 3), "        DERNIERE MODIFICATION: 12/12/26");
+    ASSERT_TRUE(ApplyStampUpdate(buffer, "12/12/2026"));
+    EXPECT_EQ(LineAt(buffer.Text(), 3), "        DERNIERE MODIFICATION: 12/12/2026");
     EXPECT_EQ(buffer.SelectedText(), "end");
     EXPECT_EQ(buffer.FirstVisibleLine(), 2);
     EXPECT_EQ(buffer.ClassAt(LineStartPosition(buffer.Text(), 3)), CharClass::Comment);
-    EXPECT_FALSE(ApplyStampUpdate(buffer, "12/12/26"));
+    EXPECT_FALSE(ApplyStampUpdate(buffer, "12/12/2026"));
 }
 
 TEST(FileTypes, AcceptedExtensionsIgnoreCaseButNeedAnExtension) {

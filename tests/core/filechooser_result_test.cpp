@@ -129,14 +129,14 @@ TEST(ChooserOk, OpenModesTakeSelectedFilesOrTheTypedName) {
 
 TEST(ChooserPanels, StatusPropertiesAndDoubleClick) {
     EXPECT_EQ(StatusLineText(12, 1), "12 \xe9l\xe9ment(s) trouv\xe9(s), 1 s\xe9lectionn\xe9(s)");
-    EXPECT_EQ(SizeLine("").value, "0Ko");
+    EXPECT_EQ(SizeLine("").value, "0 Ko"); // one size form: a blank before "Ko"
     EXPECT_EQ(SizeLine("3 Ko").label, "Taille:");
     EXPECT_EQ(KilobyteText(0), "0 Ko");
     EXPECT_EQ(KilobyteText(1025), "2 Ko");
     test::FakeClock clock;
     const PropertyLine modified = ModifiedLine({2026, 3, 4}, clock);
     EXPECT_EQ(modified.label, "Modifi\xe9 le:");
-    EXPECT_EQ(modified.value, "04/03/26");
+    EXPECT_EQ(modified.value, "04/03/2026");
     EXPECT_EQ(DimensionLine(640, 480).value, "640x480");
 
     EXPECT_EQ(DoubleClickOn(FileChooserMode::Picture, false), DoubleClickAction::PressOk);

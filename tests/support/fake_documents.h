@@ -19,7 +19,7 @@ public:
     CalendarDate Today() const override { return today; }
     std::string ShortDate(const CalendarDate& date) const override {
         char text[16];
-        std::snprintf(text, sizeof text, "%02d/%02d/%02d", date.day, date.month, date.year % 100);
+        std::snprintf(text, sizeof text, "%02d/%02d/%04d", date.day, date.month, date.year);
         return text;
     }
 };

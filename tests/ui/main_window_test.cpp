@@ -155,6 +155,16 @@ private Q_SLOTS:
         const QUrl shown = viewer->Browser()->source();
         QVERIFY(shown.path().endsWith(QStringLiteral("aide/javascr/index.html")));
         QCOMPARE(shown.fragment(), QStringLiteral("ALERT"));
+        QVERIFY(viewer->Notice()->isHidden());
+
+        // A tag whose reference page is not written yet: the contents, and
+        // a line saying so.
+        editor->Memo1().SetSelection(1, 0);
+        editor->HandleKey({KeyCode::F1});
+        QVERIFY(viewer->Browser()->source().path().endsWith(QStringLiteral("aide/index.html")));
+        QVERIFY(viewer->Notice()->isVisible());
+        QCOMPARE(viewer->Notice()->text(),
+                 QStringLiteral("Aucune page de référence n'existe encore pour la balise P."));
     }
 };
 

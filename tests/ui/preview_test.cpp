@@ -98,7 +98,6 @@ class PreviewTest : public QObject {
         };
         for (const Case& c : cases) {
             settings.browserNumero = c.numero;
-            desk.prompt.QueueAnswer(Answer::Yes); // start the browser
             desk.launcher.launched.clear();
             desk.preview->SpeedButton26Click();
             QCOMPARE(desk.launcher.launched.size(), std::size_t(1));
@@ -109,6 +108,7 @@ class PreviewTest : public QObject {
             QCOMPARE(request.workingFolder, desk.folder.path().toStdString());
             QCOMPARE(ReadAll(QString::fromStdString(copy)), QByteArray("<P>Aper\xe7u</P>"));
         }
+        QVERIFY(desk.prompt.shown.empty()); // started without a question
         QCOMPARE(desk.preview->ExternalFile().string(), copy);
         Q_EMIT desk.window.Closing();
         QVERIFY(!QFile::exists(QString::fromStdString(copy)));
@@ -125,6 +125,8 @@ class PreviewTest : public QObject {
         desk.window.Settings().browserNumero = 2; // chosen, but without a path
         desk.preview->LancerNavigateur1->trigger();
         QCOMPARE(shown, 1);
+        QCOMPARE(desk.prompt.shown.size(), std::size_t(1)); // said why first
+        QCOMPARE(desk.prompt.shown[0].first, std::string(kNoBrowserChosen));
         QVERIFY(desk.launcher.launched.empty());
     }
 

@@ -195,7 +195,7 @@ bool DocumentManager::WriteDocument(DocumentWindow& doc, const std::string& path
             return false;
         }
     }
-    const FileWriteResult written = SaveDocumentText(path, buffer.Text(), options.backup);
+    const FileWriteResult written = SaveDocumentText(path, buffer.Text(), options.backup && rotateBackup_);
     if (!written.ok) {
         services_.prompt->Message(written.error, MessageIcon::Error);
         return false;
@@ -233,6 +233,12 @@ void DocumentManager::SaveCommand() {
     DocumentWindow* doc = Active();
     if (!doc) return;
     if (!SaveDocument(false, doc->caption)) SaveAs();
+}
+
+void DocumentManager::SaveForPreview() {
+    rotateBackup_ = false;
+    SaveCommand();
+    rotateBackup_ = true;
 }
 
 bool DocumentManager::SaveAs() {

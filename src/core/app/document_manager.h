@@ -105,6 +105,9 @@ public:
     void OpenCommand();
     bool SaveDocument(bool askOverwrite, const std::string& path);
     void SaveCommand();
+    // Save as a preview asks for it: never rotating the backup, which keeps
+    // the text from before the user's last own save.
+    void SaveForPreview();
     bool SaveAs();
     void SaveAll();
     void Reopen();
@@ -139,6 +142,7 @@ private:
 
     Services services_;
     bool busy_ = false;
+    bool rotateBackup_ = true; // off while a preview saves
     std::vector<std::unique_ptr<DocumentWindow>> documents_;
     int active_ = -1;
 };

@@ -93,10 +93,10 @@ inline constexpr std::string_view kImportExplanation =
     "L'importation d'un fichier vous permet de concatener un fichier externe \xe0 votre pr\xe9sent "
     "fichier.";
 inline constexpr std::string_view kImportPlaceCaption = "INSERTION";
-inline constexpr std::string_view kImportAtCaret = "A la position du curseur";
+inline constexpr std::string_view kImportAtCaret = "\xc0 la position du curseur";
 inline constexpr std::string_view kImportAtStart = "Au d\xe9"
                                                    "but du fichier";
-inline constexpr std::string_view kImportAtEnd = "A la fin du fichier";
+inline constexpr std::string_view kImportAtEnd = "\xc0 la fin du fichier";
 inline constexpr std::string_view kImportBreaksCheck =
     "Changer retour chariot en <BR> pour fichier .txt";
 

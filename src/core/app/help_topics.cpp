@@ -100,6 +100,7 @@ HelpTarget HelpOnWord(std::string_view word) {
         target.kind = HelpTarget::Kind::ReferenceContext;
         target.file = "refer";
         target.context = context;
+        target.keyword = std::string(word);
     } else if (!word.empty()) {
         target.kind = HelpTarget::Kind::JavaScriptKeyword;
         target.file = "javascr";
@@ -128,7 +129,12 @@ std::string HelpPageFor(const HelpTarget& target) {
     return std::string(kContentsPage);
 }
 
-std::string ResolveHelpPage(const HelpTarget& target, const std::string& dataFolder) {
+std::string MissingReferenceNotice(std::string_view tagName) {
+    return "Aucune page de r\xe9" "f\xe9rence n'existe encore pour la balise " +
+           std::string(tagName) + ".";
+}
+
+ResolvedHelp ResolveHelpPage(const HelpTarget& target, const std::string& dataFolder) {
     std::string folder = dataFolder;
     if (!folder.empty() && folder.back() != '/' && folder.back() != '\\')
         folder += '/';
@@ -136,8 +142,11 @@ std::string ResolveHelpPage(const HelpTarget& target, const std::string& dataFol
     const std::string file = page.substr(0, page.find('#'));
     std::error_code ec;
     if (std::filesystem::is_regular_file(std::filesystem::path(folder + file), ec))
-        return folder + page;
-    return folder + std::string(kContentsPage);
+        return {folder + page, {}};
+    ResolvedHelp contents{folder + std::string(kContentsPage), {}};
+    if (target.kind == HelpTarget::Kind::ReferenceContext)
+        contents.notice = MissingReferenceNotice(target.keyword);
+    return contents;
 }
 
 } // namespace qm

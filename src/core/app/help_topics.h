@@ -17,7 +17,7 @@ struct HelpTarget {
     enum class Kind { Contents, ReferenceContext, JavaScriptKeyword, Finder } kind = Kind::Contents;
     std::string file;    // the help book: "Qmark", "refer" or "javascr"
     int context = 0;     // ReferenceContext: the topic number
-    std::string keyword; // JavaScriptKeyword: the word searched
+    std::string keyword; // the word asked about: the tag name or the keyword searched
 };
 
 // The word F1 asks help for: the run of letters and digits around the caret
@@ -39,8 +39,19 @@ HelpTarget HelpContents();
 // end with a "#KEYWORD" fragment.
 std::string HelpPageFor(const HelpTarget& target);
 
-// The page to show: dataFolder + "/" + HelpPageFor(target) when its file
-// exists there, else the contents page "aide/index.html" of that folder.
-std::string ResolveHelpPage(const HelpTarget& target, const std::string& dataFolder);
+// The page to show and, when it is not the page asked for, the line that
+// says why above it: help never falls back to the contents without a word.
+struct ResolvedHelp {
+    std::string page;   // a full path, may end with a "#KEYWORD" fragment
+    std::string notice; // empty when the page asked for exists
+};
+
+// dataFolder + "/" + HelpPageFor(target) when its file exists there, else
+// the contents page "aide/index.html" of that folder with a notice naming
+// the tag whose reference page does not exist yet.
+ResolvedHelp ResolveHelpPage(const HelpTarget& target, const std::string& dataFolder);
+
+// The line shown above the contents when a tag has no reference page yet.
+std::string MissingReferenceNotice(std::string_view tagName);
 
 } // namespace qm

@@ -147,6 +147,11 @@ FileWriteResult SaveDocumentText(const std::string& path, std::string_view text,
     return {true, {}};
 }
 
+bool FileHoldsText(const std::string& path, std::string_view text) {
+    const std::optional<DocumentFileContent> content = ReadDocumentFile(path);
+    return content && !content->hadNul && content->text == text;
+}
+
 std::string BackupPathFor(const std::string& path) {
     const std::string extension = ExtensionOf(path);
     return path.substr(0, path.size() - extension.size()) + ".bak";

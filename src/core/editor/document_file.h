@@ -31,6 +31,10 @@ struct FileWriteResult {
 // temporary files are removed. A read-only target is refused.
 FileWriteResult SaveDocumentText(const std::string& path, std::string_view text, bool keepBackup);
 
+// True when the file reads back as exactly `text` (line ends as the buffer
+// holds them): saving the text again would change nothing in it.
+bool FileHoldsText(const std::string& path, std::string_view text);
+
 // The path with its extension replaced by ".bak" ("C:\a\page.html" ->
 // "C:\a\page.bak"; ".bak" is appended to a name without extension).
 std::string BackupPathFor(const std::string& path);

@@ -12,7 +12,10 @@ namespace qm {
 namespace {
 
 constexpr std::string_view kLabel = "DERNIERE MODIFICATION: ";
-constexpr std::size_t kStampLength = 31; // the label and an 8-character date
+// The label and a date: 8 characters in stamps written before years had four
+// digits, 10 since; both are brought up to date.
+constexpr std::size_t kOldStampLength = 31;
+constexpr std::size_t kStampLength = 33;
 
 std::string_view Trimmed(std::string_view text) {
     while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ')
@@ -67,7 +70,8 @@ std::optional<StampUpdate> FindStampUpdate(std::string_view documentText,
         return std::nullopt;
 
     const std::string stamp = AnsiUpperCase(Trimmed(lines[index].text));
-    if (!stamp.starts_with(kLabel) || stamp.size() != kStampLength)
+    if (!stamp.starts_with(kLabel) ||
+        (stamp.size() != kStampLength && stamp.size() != kOldStampLength))
         return std::nullopt;
     const std::string today = std::string(kLabel) + std::string(shortDate);
     if (AnsiUpperCase(today) == stamp)

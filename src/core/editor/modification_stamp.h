@@ -20,8 +20,9 @@ struct StampUpdate {
 // The update to make, or nothing: the document needs more than 2 lines; the
 // stamp is line 3, or line 4 when line 3 does not hold the label; the chosen
 // line, trimmed and upper-cased, must begin with "DERNIERE MODIFICATION: " and
-// be exactly 31 characters long (an 8-character date), and differ from the
-// label followed by `shortDate`.
+// be exactly 33 characters long (a 10-character date such as 12/12/2026) or
+// 31 (an older 8-character date), and differ from the label followed by
+// `shortDate`.
 std::optional<StampUpdate> FindStampUpdate(std::string_view documentText,
                                            std::string_view shortDate);
 

@@ -138,7 +138,7 @@ std::string StatusLineText(int listedCount, int selectedCount) {
 }
 
 PropertyLine SizeLine(std::string_view shellSizeText) {
-    return {"Taille:", shellSizeText.empty() ? std::string("0Ko") : std::string(shellSizeText)};
+    return {"Taille:", shellSizeText.empty() ? std::string("0 Ko") : std::string(shellSizeText)};
 }
 
 std::string KilobyteText(std::uintmax_t bytes) {

@@ -64,7 +64,7 @@ struct PropertyLine {
     std::string value;
 };
 
-// "Taille:" with the size text the shell gives ("0Ko" when it gives none).
+// "Taille:" with the size text the shell gives ("0 Ko" when it gives none).
 PropertyLine SizeLine(std::string_view shellSizeText);
 // A size text for systems whose shell gives none: kilobytes rounded up.
 std::string KilobyteText(std::uintmax_t bytes);

@@ -12,13 +12,12 @@ struct CalendarDate {
     bool operator==(const CalendarDate&) const = default;
 };
 
-// Today's date and the user's short date form, from the system; tests set
-// both.
+// Today's date, from the system, and its short form; tests set both.
 class Clock {
 public:
     virtual ~Clock() = default;
     virtual CalendarDate Today() const = 0;
-    // The short date form of the user's settings, e.g. "12/12/26".
+    // The program's short date form, day/month/four-digit year: "12/12/2026".
     virtual std::string ShortDate(const CalendarDate& date) const = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "preview/browser_preview.h"
 
+#include "editor/document_file.h"
 #include "platform/project_state.h"
 #include "platform/prompt.h"
 #include "preview/preview_files.h"
@@ -16,8 +17,8 @@ const char* const kSaveProjectForPreview =
     "Voulez-vous sauvegarder votre projet afin de voir les changements sur le navigateur?";
 const char* const kFirstSaveRequired =
     "Il est obligatoire de sauvegarder votre fichier HTML la premi\xe8re fois.";
-const char* const kLaunchBrowserQuestion =
-    "Le navigateur n'a pas \xe9t\xe9 d\xe9tect\xe9 en arri\xe8re-plan, voulez-vous le lancer?";
+const char* const kNoBrowserChosen =
+    "Aucun navigateur n'est d\xe9" "fini; choisissez-en un dans les pr\xe9" "f\xe9rences.";
 const char* const kSaveDocumentForPreview =
     "Voulez-vous sauvegarder votre fichier HTML afin de voir les changements sur le navigateur?";
 const char* const kBadBrowserPath = "Le chemin d'acc\xe8s au navigateur sp\xe9"
@@ -80,14 +81,15 @@ void ExternalPreview::Run(const AppSettings& settings, const fs::path& untitledF
     DeleteTemporaryFile();
     const std::string browser = ChosenBrowserPath(settings);
     if (browser.empty()) {
+        // The preferences come up with a word on why.
+        prompt_.Message(kNoBrowserChosen, MessageIcon::Information);
         host_.OpenPreferences();
         return;
     }
     const std::string shown = PrepareShownFile(settings, untitledFolder);
     if (shown.empty())
         return;
-    if (prompt_.Ask(kLaunchBrowserQuestion, Buttons::YesNo, MessageIcon::Question) != Answer::Yes)
-        return;
+    // Nothing tells whether the browser already runs: it is always started.
     host_.CloseAuxiliaryWindows();
     if (!LaunchBrowser(browser, shown, settings, launcher_, prompt_))
         host_.OpenPreferences();
@@ -120,16 +122,23 @@ std::string ExternalPreview::SavedDocument() {
         }
         return saved;
     }
-    if (!document.modified) {
+    // An unmodified document whose file holds its text is shown as it is;
+    // one whose file is gone is written again. An unmodified document whose
+    // file changed outside the program is asked about like a modified one,
+    // so that nobody's changes are overwritten without a question.
+    if (!document.modified && FileHoldsText(document.path, document.text))
+        return document.path;
+    std::error_code ec;
+    if (!document.modified && !fs::exists(fs::path(document.path), ec)) {
         host_.SaveActiveDocument();
-    } else {
-        const Answer answer =
-            prompt_.Ask(kSaveDocumentForPreview, Buttons::YesNoCancel, MessageIcon::Question);
-        if (answer == Answer::Cancel)
-            return {};
-        if (answer == Answer::Yes)
-            host_.SaveActiveDocument();
+        return document.path;
     }
+    const Answer answer =
+        prompt_.Ask(kSaveDocumentForPreview, Buttons::YesNoCancel, MessageIcon::Question);
+    if (answer == Answer::Cancel)
+        return {};
+    if (answer == Answer::Yes)
+        host_.SaveActiveDocument();
     return document.path;
 }
 

@@ -25,7 +25,8 @@ class PreviewHost {
     virtual Document ActiveDocument() const = 0;
     virtual bool ProjectModified() const = 0;
     virtual void SaveProject() = 0;
-    // Saves the active document; an untitled one goes through Save As.
+    // Saves the active document without rotating its backup (a preview
+    // never replaces the .bak); an untitled one goes through Save As.
     virtual void SaveActiveDocument() = 0;
     virtual void OpenPreferences() = 0;
     // Closes the special characters, tag reference, script reference,
@@ -83,7 +84,7 @@ class ExternalPreview {
 // Messages of the preview.
 extern const char* const kSaveProjectForPreview;  // question
 extern const char* const kFirstSaveRequired;      // information
-extern const char* const kLaunchBrowserQuestion;  // question
+extern const char* const kNoBrowserChosen;        // information
 extern const char* const kSaveDocumentForPreview; // question
 extern const char* const kBadBrowserPath;         // error
 extern const char* const kNoRoomForTemporaryFile; // error

@@ -1,6 +1,8 @@
 #include "dialogs/about_dialog.h"
 
+#include "app/frame_texts.h"
 #include "platform/prompt.h"
+#include "platform/qt_clock.h"
 #include "platform/qt_text.h"
 
 #include <QApplication>
@@ -38,10 +40,10 @@ TLoadingFrm::TLoadingFrm(const QString& programFolder, Prompt& prompt, QWidget* 
     auto* product = new QLabel(QStringLiteral("<b>Quillmark</b> — éditeur de source HTML"), this);
     product->setAlignment(Qt::AlignCenter);
     layout->addWidget(product);
-    const QDateTime built = QFileInfo(QCoreApplication::applicationFilePath()).lastModified();
-    auto* version = new QLabel(QStringLiteral("Version ") + QStringLiteral(" 2.54c - ") +
-                                   built.date().toString(QStringLiteral("dd/MM/yy")),
-                               this);
+    const QDate built = QFileInfo(QCoreApplication::applicationFilePath()).lastModified().date();
+    const std::string builtText =
+        QtClock().ShortDate(CalendarDate{built.year(), built.month(), built.day()});
+    auto* version = new QLabel(ToQ(AboutVersionText(builtText)), this);
     version->setObjectName(QStringLiteral("VersionLabel"));
     version->setAlignment(Qt::AlignCenter);
     layout->addWidget(version);

@@ -1,5 +1,8 @@
 #include "dialogs/import_dialog.h"
 
+#include "app/frame_texts.h"
+#include "platform/qt_text.h"
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -12,22 +15,18 @@ namespace qm::ui {
 
 TImportFrm::TImportFrm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TImportFrm"));
-    setWindowTitle(QStringLiteral("Importer fichier"));
-    auto* label = new QLabel(QStringLiteral("L'importation d'un fichier vous permet de concatener "
-                                            "un fichier externe à votre présent fichier."),
-                             this);
+    setWindowTitle(ToQ(kImportCaption));
+    auto* label = new QLabel(ToQ(kImportExplanation), this);
     label->setWordWrap(true);
-    auto* group = new QGroupBox(QStringLiteral("INSERTION"), this);
+    auto* group = new QGroupBox(ToQ(kImportPlaceCaption), this);
     auto* groupLayout = new QVBoxLayout(group);
-    const QString texts[3] = {QStringLiteral("A la position du curseur"),
-                              QStringLiteral("Au début du fichier"),
-                              QStringLiteral("A la fin du fichier")};
+    const QString texts[3] = {ToQ(kImportAtCaret), ToQ(kImportAtStart), ToQ(kImportAtEnd)};
     for (int i = 0; i < 3; ++i) {
         places[i] = new QRadioButton(texts[i], group);
         groupLayout->addWidget(places[i]);
     }
     places[0]->setChecked(true);
-    breaksBox = new QCheckBox(QStringLiteral("Changer retour chariot en <BR> pour fichier .txt"), this);
+    breaksBox = new QCheckBox(ToQ(kImportBreaksCheck), this);
     breaksBox->setChecked(true);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annuler"));

@@ -1,11 +1,11 @@
 #include "filechooser/folder_list_model.h"
 
 #include "filechooser/chooser_result.h"
+#include "platform/qt_clock.h"
 #include "platform/qt_text.h"
 
 #include <QDateTime>
 #include <QDir>
-#include <QLocale>
 #include <QMimeData>
 #include <QUrl>
 
@@ -84,8 +84,13 @@ QVariant FolderListModel::data(const QModelIndex& index, int role) const {
                             : ToQ(KilobyteText(static_cast<std::uintmax_t>(info.size())));
     case TypeColumn:
         return icons_.type(info);
-    case ModifiedColumn:
-        return QLocale().toString(info.lastModified(), QLocale::ShortFormat);
+    case ModifiedColumn: {
+        // The properties panel's date form, with the time.
+        const QDateTime time = info.lastModified().toLocalTime();
+        const QDate date = time.date();
+        return ToQ(QtClock().ShortDate(CalendarDate{date.year(), date.month(), date.day()})) +
+               time.toString(QStringLiteral(" HH:mm"));
+    }
     default:
         return {};
     }

@@ -1,8 +1,10 @@
 #include "help/help_viewer.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include "app/help_topics.h"
+#include "platform/qt_text.h"
+
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QUrl>
@@ -11,7 +13,8 @@
 namespace qm::ui {
 
 HelpViewer::HelpViewer(QString programFolder, QWidget* parent)
-    : QDialog(parent), programFolder_(std::move(programFolder)), browser_(new QTextBrowser(this)) {
+    : QDialog(parent), programFolder_(std::move(programFolder)), notice_(new QLabel(this)),
+      browser_(new QTextBrowser(this)) {
     setObjectName(QStringLiteral("HelpViewer"));
     setWindowTitle(QStringLiteral("Aide de Quillmark"));
     setModal(false);
@@ -23,7 +26,7 @@ HelpViewer::HelpViewer(QString programFolder, QWidget* parent)
     connect(back, &QPushButton::clicked, browser_, &QTextBrowser::backward);
     connect(forward, &QPushButton::clicked, browser_, &QTextBrowser::forward);
     connect(contents, &QPushButton::clicked, this,
-            [this] { ShowPage(QStringLiteral("aide/index.html")); });
+            [this] { Show(ResolveHelpPage(HelpContents(), PathFromQ(programFolder_))); });
     connect(browser_, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
     connect(browser_, &QTextBrowser::forwardAvailable, forward, &QPushButton::setEnabled);
     back->setEnabled(false);
@@ -35,18 +38,21 @@ HelpViewer::HelpViewer(QString programFolder, QWidget* parent)
     buttons->addStretch(1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
+    notice_->setObjectName(QStringLiteral("HelpNotice"));
+    notice_->setWordWrap(true);
+    notice_->setFrameShape(QFrame::StyledPanel);
+    notice_->hide();
+    layout->addWidget(notice_);
     layout->addWidget(browser_);
 }
 
-void HelpViewer::ShowPage(const QString& page) {
+void HelpViewer::Show(const ResolvedHelp& help) {
+    const QString page = PathToQ(help.page);
     const int hash = page.indexOf(QLatin1Char('#'));
-    const QString file = hash < 0 ? page : page.left(hash);
-    const QString anchor = hash < 0 ? QString() : page.mid(hash + 1);
-    QString path = QDir(programFolder_).filePath(file);
-    const bool found = QFileInfo::exists(path);
-    if (!found) path = QDir(programFolder_).filePath(QStringLiteral("aide/index.html"));
-    QUrl url = QUrl::fromLocalFile(path);
-    if (found && !anchor.isEmpty()) url.setFragment(anchor);
+    QUrl url = QUrl::fromLocalFile(hash < 0 ? page : page.left(hash));
+    if (hash >= 0) url.setFragment(page.mid(hash + 1));
+    notice_->setText(ToQ(help.notice));
+    notice_->setVisible(!help.notice.empty());
     browser_->setSource(url);
     show();
     raise();

@@ -414,16 +414,14 @@ void TMainForm::SpeedButton21Click() {
 void TMainForm::HelpOnCommand() {
     EditorDocument* editor = ActiveEditor();
     const std::string word = editor ? WordForHelp(editor->Memo1(), editor->Memo1().Caret()) : "";
-    ShowHelpPage(PathToQ(HelpPageFor(HelpOnWord(word))));
+    ShowHelp(HelpOnWord(word));
 }
 
-void TMainForm::AideBtnClick() {
-    ShowHelpPage(PathToQ(HelpPageFor(HelpTarget{HelpTarget::Kind::Contents, {}, 0, {}})));
-}
+void TMainForm::AideBtnClick() { ShowHelp(HelpContents()); }
 
-void TMainForm::ShowHelpPage(const QString& page) {
+void TMainForm::ShowHelp(const HelpTarget& target) {
     if (!helpViewer_) helpViewer_ = new HelpViewer(programFolder_, this);
-    helpViewer_->ShowPage(page);
+    helpViewer_->Show(ResolveHelpPage(target, PathFromQ(programFolder_)));
 }
 
 void TMainForm::HelpAboutItemClick() {

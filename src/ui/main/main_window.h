@@ -23,6 +23,7 @@ class QTabBar;
 class QToolBar;
 
 namespace qm {
+struct HelpTarget;
 class RulerWidget;
 class SettingsStore;
 }
@@ -139,7 +140,7 @@ private:
     void AideBtnClick();
     void L1Click(int item);
     void File1Click();
-    void ShowHelpPage(const QString& page);
+    void ShowHelp(const HelpTarget& target);
     void ApplyBarVisibility();
     void LoadSettingsIntoWindow();
     void SaveSettingsFromWindow();

@@ -3,7 +3,6 @@
 #include "platform/qt_text.h"
 
 #include <QDate>
-#include <QLocale>
 
 namespace qm::ui {
 
@@ -13,10 +12,10 @@ CalendarDate QtClock::Today() const {
 }
 
 std::string QtClock::ShortDate(const CalendarDate& date) const {
-    // The French short form, day/month/two-digit year, whatever the
-    // system's language: the stamp lines depend on its 8 characters.
+    // Day/month/year with all four digits of the year, whatever the
+    // system's language: the stamp lines depend on its 10 characters.
     const QDate value(date.year, date.month, date.day);
-    return FromQ(value.toString(QStringLiteral("dd/MM/yy")));
+    return FromQ(value.toString(QStringLiteral("dd/MM/yyyy")));
 }
 
 } // namespace qm::ui

@@ -146,7 +146,7 @@ PreviewHost::Document BrowserPreview::ActiveDocument() const {
 }
 
 void BrowserPreview::SaveActiveDocument() {
-    window_.Documents().SaveCommand();
+    window_.Documents().SaveForPreview();
 }
 
 void BrowserPreview::OpenPreferences() {

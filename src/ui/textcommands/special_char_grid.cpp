@@ -3,8 +3,12 @@
 #include "platform/qt_text.h"
 #include "text/entities.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace qm::ui {
 
@@ -20,7 +24,11 @@ class Magnifier : public QWidget {
     }
     void ShowAbove(const QString& text, const QRect& cellOnScreen) {
         text_ = text;
-        move(cellOnScreen.center().x() - kFace / 2, cellOnScreen.top() - kFace - 4);
+        const QScreen* screen = QGuiApplication::screenAt(cellOnScreen.center());
+        if (!screen)
+            screen = QGuiApplication::primaryScreen();
+        move(MagnifierPosition(cellOnScreen, size(),
+                               screen ? screen->availableGeometry() : QRect()));
         show();
         update();
     }
@@ -45,6 +53,18 @@ class Magnifier : public QWidget {
     static constexpr int kShadow = 4;
     QString text_;
 };
+
+QPoint MagnifierPosition(const QRect& cell, const QSize& size, const QRect& screen) {
+    constexpr int kGap = 4;
+    QPoint place(cell.center().x() - size.width() / 2, cell.top() - kGap - size.height());
+    if (!screen.isValid())
+        return place;
+    if (place.y() < screen.top())
+        place.setY(cell.bottom() + 1 + kGap);
+    place.setX(std::clamp(place.x(), screen.left(), screen.right() + 1 - size.width()));
+    place.setY(std::clamp(place.y(), screen.top(), screen.bottom() + 1 - size.height()));
+    return place;
+}
 
 QString CellText(int index) {
     return ToQ(SpecialCharacters()[static_cast<std::size_t>(index)].shown);

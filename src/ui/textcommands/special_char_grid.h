@@ -49,6 +49,11 @@ class SpecialCharGrid : public QWidget {
     Magnifier* magnifier_;
 };
 
+// Where the magnifier of `size` goes for a cell: above it, or below it when
+// the screen has no room above (a bar at the top of the screen), and always
+// wholly on the screen.
+QPoint MagnifierPosition(const QRect& cellOnScreen, const QSize& size, const QRect& screen);
+
 // The text a cell shows and the entity it inserts.
 QString CellText(int index);
 std::string CellEntity(int index);
