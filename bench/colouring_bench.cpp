@@ -1,48 +1,33 @@
 // Whole-document colouring speed and the cost of one keystroke in a small
-// and in a large document. Pages come from the shared generator; set
-// QM_BENCH_PAGE_DIR to keep the generated pages between runs.
+// and in a large document, on pages from bench/gen_html.py.
 
+#include "editor/class_scanner.h"
 #include "editor/colouring.h"
 #include "editor/coloured_rtf.h"
 #include "editor/editor_document.h"
 #include "editor/memory_buffer.h"
+#include "generated_page.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <vector>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
-#include <stdexcept>
 #include <string>
 
 namespace {
 
-std::string GeneratedPage(long bytes) {
+std::string CachedPage(long bytes) {
     static std::map<long, std::string> cache;
-    if (auto it = cache.find(bytes); it != cache.end()) return it->second;
-    const char* dir = std::getenv("QM_BENCH_PAGE_DIR");
-    const std::filesystem::path folder = dir ? dir : std::filesystem::temp_directory_path();
-    const auto path = folder / ("qm_bench_" + std::to_string(bytes) + ".html");
-    if (!std::filesystem::exists(path)) {
-        const std::string command =
-            std::string("python3 '") + QM_GEN_HTML + "' " + std::to_string(bytes) + " '" +
-            path.string() + "'";
-        if (std::system(command.c_str()) != 0) throw std::runtime_error("page generator failed");
-    }
-    std::ifstream in(path, std::ios::binary);
-    std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    cache[bytes] = page;
-    return page;
+    auto it = cache.find(bytes);
+    if (it == cache.end()) it = cache.emplace(bytes, qm::bench::GeneratedPage(bytes)).first;
+    return it->second;
 }
 
-// Build the coloured RTF of a whole page and load it into a buffer.
+// Colour a whole page and load it into a buffer.
 void BM_WholeDocumentColouring(benchmark::State& state) {
-    const std::string page = GeneratedPage(state.range(0));
+    const std::string page = CachedPage(state.range(0));
     const qm::DisplayStyles styles;
     for (auto _ : state) {
         qm::MemoryBuffer buffer;
@@ -54,9 +39,25 @@ void BM_WholeDocumentColouring(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeDocumentColouring)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
 
+// The classes of every character of a page, the scan behind every
+// whole-document load. For instructions per byte run it under
+// valgrind --tool=callgrind --toggle-collect='qm::ScanClasses*'
+// with --benchmark_filter=BM_ClassScan and divide by the bytes scanned.
+void BM_ClassScan(benchmark::State& state) {
+    const std::string page = CachedPage(state.range(0));
+    std::vector<qm::CharClass> classes(page.size());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(qm::ScanClasses(page, qm::CharClass::Text, classes.data()));
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<long long>(state.iterations()) *
+                            static_cast<long long>(page.size()));
+}
+BENCHMARK(BM_ClassScan)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
+
 // The two halves of a whole-document load, measured apart.
 void BM_BuildRtf(benchmark::State& state) {
-    const std::string page = GeneratedPage(state.range(0));
+    const std::string page = CachedPage(state.range(0));
     const qm::DisplayStyles styles;
     for (auto _ : state) {
         auto rtf = qm::BuildColouredRtf(page, qm::CharClass::Text, styles);
@@ -68,7 +69,7 @@ void BM_BuildRtf(benchmark::State& state) {
 BENCHMARK(BM_BuildRtf)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
 
 void BM_ReadRtf(benchmark::State& state) {
-    const std::string page = GeneratedPage(state.range(0));
+    const std::string page = CachedPage(state.range(0));
     const qm::DisplayStyles styles;
     const auto rtf = qm::BuildColouredRtf(page, qm::CharClass::Text, styles);
     for (auto _ : state) {
@@ -84,7 +85,7 @@ BENCHMARK(BM_ReadRtf)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
 // Each sample times one key alone (the undo that restores the text is not
 // timed); the reported time is the median of 1,000 samples.
 void BM_Keystroke(benchmark::State& state) {
-    const std::string page = GeneratedPage(state.range(0));
+    const std::string page = CachedPage(state.range(0));
     qm::MemoryBuffer buffer;
     qm::EditorShared shared;
     qm::LoadColouredDocument(buffer, page, shared.styles, nullptr);

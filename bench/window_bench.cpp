@@ -1,0 +1,236 @@
+// Large documents in the real window, offscreen, with the default settings:
+//
+//   window_bench open [MB ...]   open generated pages of these sizes (10 and
+//                                100 by default) in the program's window and
+//                                in a bare QScintilla widget; both times and
+//                                their ratio
+//   window_bench keys            one key plus the repaint it causes, caret in
+//                                the middle of 10 KB and of 10 MB, wrap on
+//                                (while the background wrap runs, and after)
+//                                and off; the medians and their ratio
+//   window_bench memory          peak memory of opening the 10 MB page,
+//                                beyond the empty editor
+//
+// Run it with QT_QPA_PLATFORM=offscreen and, for the figures, a Release build.
+
+#include "editor/editor_document.h"
+#include "editor/editor_view.h"
+#include "editor/scintilla_buffer.h"
+#include "generated_page.h"
+#include "main/main_window.h"
+#include "settings/settings_store.h"
+#include "text/cp1252.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+
+#include <Qsci/qsciscintilla.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using qm::ui::TMainForm;
+
+constexpr long kMegabyte = 1L << 20;
+
+double Milliseconds(const QElapsedTimer& timer) { return timer.nsecsElapsed() / 1e6; }
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// A main window as the program starts it, on settings that hold nothing yet
+// (so every setting has its default), shown at a usual size.
+struct Window {
+    Window() : form(QStringLiteral(QM_SOURCE_DATA_DIR), settings) {
+        form.resize(1000, 750);
+        form.show();
+        QApplication::processEvents();
+    }
+    qm::EditorView* View() {
+        auto* doc = form.Documents().Active();
+        return doc ? static_cast<qm::ScintillaBuffer*>(doc->buffer.get())->View() : nullptr;
+    }
+    // Opens and shows the first screen painted.
+    double Open(const std::string& path) {
+        QElapsedTimer timer;
+        timer.start();
+        form.Documents().OpenDocument(path);
+        QApplication::processEvents();
+        View()->viewport()->repaint();
+        return Milliseconds(timer);
+    }
+    qm::MemorySettingsStore settings;
+    TMainForm form;
+};
+
+// The reference: the same page converted to UTF-8 and set into a plain
+// QScintilla widget in one call, then the first screen painted.
+double OpenBare(const std::string& path) {
+    QsciScintilla widget;
+    widget.resize(1000, 700);
+    widget.show();
+    QApplication::processEvents();
+    QElapsedTimer timer;
+    timer.start();
+    const std::string utf8 = qm::Cp1252ToUtf8(ReadFile(path));
+    widget.SendScintilla(QsciScintillaBase::SCI_SETCODEPAGE, QsciScintillaBase::SC_CP_UTF8);
+    widget.SendScintilla(QsciScintillaBase::SCI_SETTEXT, 0UL, utf8.c_str());
+    QApplication::processEvents();
+    widget.viewport()->repaint();
+    return Milliseconds(timer);
+}
+
+int OpenFigures(const std::vector<long>& megabytes) {
+    std::printf("%-8s %14s %14s %8s\n", "page", "window (ms)", "bare (ms)", "ratio");
+    for (long mb : megabytes) {
+        const std::string path = qm::bench::GeneratedPagePath(mb * kMegabyte).string();
+        const double bare = OpenBare(path);
+        double window = 0;
+        {
+            Window w;
+            window = w.Open(path);
+        }
+        std::printf("%5ld MB %14.0f %14.0f %8.1f\n", mb, window, bare, window / bare);
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
+void SendKey(QWidget* target, int key, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &release);
+}
+
+// Median of `count` keys (a typed "x", then Backspace, in turn), each timed
+// with the repaint it causes.
+double MedianKeyCost(qm::EditorView* view, int count) {
+    std::vector<double> samples;
+    for (int k = 0; k < count; ++k) {
+        QElapsedTimer timer;
+        timer.start();
+        if (k % 2 == 0)
+            SendKey(view, Qt::Key_X, QStringLiteral("x"));
+        else
+            SendKey(view, Qt::Key_Backspace, QString());
+        view->viewport()->repaint();
+        samples.push_back(Milliseconds(timer));
+    }
+    std::nth_element(samples.begin(), samples.begin() + count / 2, samples.end());
+    return samples[static_cast<std::size_t>(count / 2)];
+}
+
+void PutCaretInTheMiddle(Window& w) {
+    qm::EditBuffer& buffer = *w.form.Documents().Active()->buffer;
+    int middle = buffer.Find("\r\n<p", buffer.Length() / 2);
+    middle = middle < 0 ? buffer.Length() / 2 : middle + 2;
+    // Inside the paragraph's text, after its start tag.
+    const int text = buffer.Find(">", middle);
+    buffer.SetSelection(text < 0 ? middle : text + 1, 0);
+    w.View()->setFocus();
+    QApplication::processEvents();
+}
+
+// Runs the event loop until Scintilla's idle work (the background wrap) has
+// stopped changing the number of display lines for a while.
+void WaitForBackgroundWrap(qm::EditorView* view) {
+    long last = -1;
+    QElapsedTimer stable;
+    stable.start();
+    while (stable.elapsed() < 1000) {
+        QApplication::processEvents();
+        const long lines = view->SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT);
+        const long shown = view->SendScintilla(QsciScintillaBase::SCI_VISIBLEFROMDOCLINE,
+                                               static_cast<unsigned long>(lines));
+        if (shown != last) {
+            last = shown;
+            stable.restart();
+        }
+    }
+}
+
+int KeyFigures() {
+    const std::string small = qm::bench::GeneratedPagePath(10 * 1024).string();
+    const std::string large = qm::bench::GeneratedPagePath(10 * kMegabyte).string();
+    struct Row {
+        const char* name;
+        double small = 0, large = 0;
+    };
+    std::vector<Row> rows = {{"wrap on, background wrap running"}, {"wrap on"}, {"wrap off"}};
+    for (const std::string& path : {small, large}) {
+        const bool isLarge = path == large;
+        auto cell = [&](Row& row) -> double& { return isLarge ? row.large : row.small; };
+        Window w;
+        w.Open(path);
+        PutCaretInTheMiddle(w);
+        cell(rows[0]) = MedianKeyCost(w.View(), 21);
+        WaitForBackgroundWrap(w.View());
+        cell(rows[1]) = MedianKeyCost(w.View(), 101);
+        w.View()->ApplyWrapAndMargins(false, 0, 0);
+        QApplication::processEvents();
+        cell(rows[2]) = MedianKeyCost(w.View(), 101);
+    }
+    std::printf("%-36s %10s %10s %8s\n", "key + repaint (median ms)", "10 KB", "10 MB", "ratio");
+    for (const Row& row : rows)
+        std::printf("%-36s %10.2f %10.2f %8.2f\n", row.name, row.small, row.large,
+                    row.large / row.small);
+    return 0;
+}
+
+long StatusKilobytes(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(field, 0) == 0) return std::stol(line.substr(std::string(field).size()));
+    return -1;
+}
+
+int MemoryFigures() {
+    const std::string path = qm::bench::GeneratedPagePath(10 * kMegabyte).string();
+    const auto fileBytes = static_cast<double>(ReadFile(path).size());
+    Window w;
+    // The peak is measured from here: resetting it needs Linux 4.0 or later.
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const long empty = StatusKilobytes("VmHWM:");
+    w.Open(path);
+    QApplication::processEvents();
+    const long peak = StatusKilobytes("VmHWM:");
+    const long after = StatusKilobytes("VmRSS:");
+    const double beyond = (peak - empty) * 1024.0;
+    std::printf("empty editor %.1f MB, peak with the 10 MB page %.1f MB, resident after %.1f MB\n",
+                empty / 1024.0, peak / 1024.0, after / 1024.0);
+    std::printf("peak beyond the empty editor: %.1f MB = %.2f x the file (%.1f MB)\n",
+                beyond / kMegabyte, beyond / fileBytes, fileBytes / kMegabyte);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
+    const std::string mode = argc > 1 ? argv[1] : "";
+    if (mode == "open") {
+        std::vector<long> sizes;
+        for (int i = 2; i < argc; ++i) sizes.push_back(std::atol(argv[i]));
+        if (sizes.empty()) sizes = {10, 100};
+        return OpenFigures(sizes);
+    }
+    if (mode == "keys") return KeyFigures();
+    if (mode == "memory") return MemoryFigures();
+    std::fprintf(stderr, "usage: window_bench open [MB ...] | keys | memory\n");
+    return 2;
+}
