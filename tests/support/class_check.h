@@ -17,7 +17,10 @@ inline std::string ClassDigits(const EditBuffer& buffer) {
     return digits;
 }
 
-// What the whole-document converter gives for the buffer's text.
+// What the whole-document converter gives for the buffer's text. The run
+// scanner stands for the converter here because edits may leave a lone CR,
+// which the RTF drops; whole_text_colouring_test holds the scanner and the
+// direct load to the RTF round trip.
 inline std::string ConverterDigits(const std::string& text) {
     std::vector<CharClass> classes(text.size());
     ScanClasses(text, CharClass::Text, classes.data());

@@ -26,6 +26,10 @@ std::optional<ColouredRtf> BuildColouredRtf(std::string_view text, CharClass sta
                                             const DisplayStyles& styles,
                                             Progress* progress = nullptr);
 
+// The caption of a whole-document colouring's progress: two blanks, the
+// size and " octets.".
+std::string SizeProgressCaption(long long bytes);
+
 // The run header that gives the following characters the attributes of
 // `cls`: "\plain\f2\fs" + twice the font size + "\cf" + colour index +
 // "\b " and/or "\i ", or one blank.

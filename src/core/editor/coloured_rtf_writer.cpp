@@ -42,6 +42,10 @@ std::string StyleSuffix(ClassStyle style) {
 
 } // namespace
 
+std::string SizeProgressCaption(long long bytes) {
+    return "  " + std::to_string(bytes) + " octets.";
+}
+
 std::string RtfRunHeader(CharClass cls, const DisplayStyles& styles) {
     const std::string start = "\\plain\\f2\\fs" + std::to_string(styles.fontSize * 2);
     switch (cls) {
@@ -88,7 +92,7 @@ std::optional<ColouredRtf> BuildColouredRtf(std::string_view text, CharClass sta
     }
 
     const long long length = static_cast<long long>(text.size());
-    if (progress) progress->Begin("  " + std::to_string(length) + " octets.", length);
+    if (progress) progress->Begin(SizeProgressCaption(length), length);
     long long nextStep = 1024;
 
     CharClass state = start;

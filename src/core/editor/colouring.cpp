@@ -3,6 +3,8 @@
 #include "editor/class_scanner.h"
 #include "editor/coloured_rtf.h"
 #include "editor/edit_buffer.h"
+#include "editor/whole_text_colouring.h"
+#include "platform/progress.h"
 
 #include <algorithm>
 
@@ -183,11 +185,40 @@ void PickTypingStyle(EditBuffer& buffer) {
     set(CharClass::Text);
 }
 
-bool LoadColouredDocument(EditBuffer& buffer, std::string_view text, const DisplayStyles& styles,
+namespace {
+
+// The second half of a whole-document load's progress bar: the buffer's
+// positions come after the colouring's.
+class LaterHalfProgress : public Progress {
+public:
+    LaterHalfProgress(Progress& whole, long long offset) : whole_(whole), offset_(offset) {}
+    void Begin(const std::string&, long long) override {}
+    bool Step(long long position) override { return whole_.Step(offset_ + position); }
+    void End() override {}
+
+private:
+    Progress& whole_;
+    long long offset_;
+};
+
+} // namespace
+
+bool LoadColouredDocument(EditBuffer& buffer, std::string text, const DisplayStyles& styles,
                           Progress* progress) {
-    auto rtf = BuildColouredRtf(text, CharClass::Text, styles, progress);
-    if (!rtf) return false;
-    buffer.Load(ReadColouredRtf(rtf->rtf, styles));
+    const auto length = static_cast<long long>(text.size());
+    if (progress) progress->Begin(SizeProgressCaption(length), 2 * length);
+    auto coloured = ColourWholeText(std::move(text), styles, progress);
+    if (!coloured) {
+        if (progress) progress->End();
+        return false;
+    }
+    if (progress) {
+        LaterHalfProgress fill(*progress, length);
+        buffer.Load(std::move(*coloured), &fill);
+        progress->End();
+    } else {
+        buffer.Load(std::move(*coloured), nullptr);
+    }
     return true;
 }
 

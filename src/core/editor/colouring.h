@@ -37,13 +37,18 @@ CharClass RecolourAtCaret(EditBuffer& buffer);
 // Sets the insertion class at the caret from the characters around it.
 void PickTypingStyle(EditBuffer& buffer);
 
-// Rebuilds the whole buffer from its text through the coloured RTF, keeping
+// Rebuilds the whole buffer from its text, coloured as the coloured RTF would
+// colour it, keeping
 // the modified flag, the selection and the first visible line. Returns false
 // (and leaves the buffer as it was) when the progress sink stopped it.
 bool RecolourDocument(EditBuffer& buffer, const DisplayStyles& styles, Progress* progress);
 
-// Loads `text` as the whole content, coloured from class text.
-bool LoadColouredDocument(EditBuffer& buffer, std::string_view text, const DisplayStyles& styles,
+// Loads `text` as the whole content, coloured from class text exactly as
+// loading its coloured RTF would colour it. With a progress sink the caption
+// names the size, the bar runs over the colouring and then over filling the
+// buffer, and a stop asked during the colouring leaves the buffer as it was
+// (false is returned).
+bool LoadColouredDocument(EditBuffer& buffer, std::string text, const DisplayStyles& styles,
                           Progress* progress);
 
 } // namespace qm

@@ -8,6 +8,7 @@
 
 namespace qm {
 
+class Progress;
 struct ColouredText;
 
 // The text the editing rules work on: Windows-1252 bytes, 0-based positions,
@@ -35,8 +36,10 @@ public:
 
     // Replaces the whole content with an already coloured text (a whole
     // document load). Neither the caret nor the modified flag is kept: the
-    // caret goes to 0 and the caller restores what it wants.
-    virtual void Load(ColouredText content) = 0;
+    // caret goes to 0 and the caller restores what it wants. A buffer that
+    // takes long to fill reports its progress (positions 0 .. text size) so
+    // that the window stays alive; the load itself always completes.
+    virtual void Load(ColouredText content, Progress* progress) = 0;
 
     // First occurrence of `needle` starting at or after `from`, or -1.
     virtual int Find(std::string_view needle, int from) const;

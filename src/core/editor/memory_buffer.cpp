@@ -51,7 +51,7 @@ void MemoryBuffer::Replace(int pos, int length, std::string_view text, CharClass
     modified_ = true;
 }
 
-void MemoryBuffer::Load(ColouredText content) {
+void MemoryBuffer::Load(ColouredText content, Progress* /*progress*/) {
     text_.Assign(std::move(content.text));
     classes_.Assign(std::move(content.classes));
     selStart_ = selLength_ = 0;

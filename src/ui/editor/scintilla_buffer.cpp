@@ -2,6 +2,7 @@
 
 #include "editor/coloured_rtf.h"
 #include "editor/editor_view.h"
+#include "platform/progress.h"
 #include "text/cp1252.h"
 
 #include <QByteArray>
@@ -28,9 +29,79 @@ const std::array<std::uint8_t, 256>& Utf8Lengths() {
     return lengths;
 }
 
+// The UTF-8 bytes of every Windows-1252 byte.
+struct Utf8Form {
+    std::uint8_t length = 0;
+    std::array<char, 3> bytes{};
+};
+
+const std::array<Utf8Form, 256>& Utf8Forms() {
+    static const std::array<Utf8Form, 256> forms = [] {
+        std::array<Utf8Form, 256> table{};
+        for (int b = 0; b < 256; ++b) {
+            const std::string utf8 = Cp1252ToUtf8(std::string(1, static_cast<char>(b)));
+            auto& form = table[static_cast<std::size_t>(b)];
+            form.length = static_cast<std::uint8_t>(utf8.size());
+            std::copy(utf8.begin(), utf8.end(), form.bytes.begin());
+        }
+        return table;
+    }();
+    return forms;
+}
+
 int Utf8LengthOf(char c) {
     return Utf8Lengths()[static_cast<unsigned char>(c)];
 }
+
+// UTF-8 length of a whole text.
+std::size_t Utf8Size(std::string_view text) {
+    const auto& lengths = Utf8Lengths();
+    std::size_t bytes = 0;
+    for (char c : text)
+        bytes += lengths[static_cast<unsigned char>(c)];
+    return bytes;
+}
+
+// A whole-document load hands the widget about this many characters at a
+// time, each piece ending after a line end so that no CR LF is split.
+constexpr std::size_t kLoadPieceChars = 1 << 20;
+
+std::size_t PieceEnd(std::string_view text, std::size_t from) {
+    if (text.size() - from <= kLoadPieceChars)
+        return text.size();
+    const std::size_t lf = text.find('\n', from + kLoadPieceChars);
+    return lf == std::string_view::npos ? text.size() : lf + 1;
+}
+
+// One piece of a whole-document load in the widget's form: the UTF-8 text
+// and one style byte per UTF-8 byte.
+struct Utf8Piece {
+    std::string text;
+    std::string styles;
+
+    void Convert(std::string_view cp1252, const CharClass* classes) {
+        text.resize(cp1252.size() * 3);
+        styles.resize(cp1252.size() * 3);
+        char* out = text.data();
+        char* style = styles.data();
+        for (std::size_t i = 0; i < cp1252.size(); ++i) {
+            const auto byte = static_cast<unsigned char>(cp1252[i]);
+            const char cls = static_cast<char>(classes[i]);
+            if (byte < 0x80) {
+                *out++ = static_cast<char>(byte);
+                *style++ = cls;
+                continue;
+            }
+            const Utf8Form& form = Utf8Forms()[byte];
+            for (int k = 0; k < form.length; ++k) {
+                *out++ = form.bytes[k];
+                *style++ = cls;
+            }
+        }
+        text.resize(static_cast<std::size_t>(out - text.data()));
+        styles.resize(text.size());
+    }
+};
 
 QByteArray Cp1252ToUtf8Bytes(std::string_view text) {
     const std::string utf8 = Cp1252ToUtf8(text);
@@ -188,31 +259,43 @@ void ScintillaBuffer::Replace(int pos, int length, std::string_view text, CharCl
                    end, byteAfter};
 }
 
-void ScintillaBuffer::Load(ColouredText content) {
-    const QByteArray utf8 = Cp1252ToUtf8Bytes(content.text);
-    // One style byte per UTF-8 byte, all set in one call.
-    QByteArray styles;
-    styles.reserve(utf8.size());
-    for (std::size_t i = 0; i < content.text.size(); ++i) {
-        const CharClass cls = i < content.classes.size() ? content.classes[i] : CharClass::Text;
-        styles.append(Utf8LengthOf(content.text[i]), static_cast<char>(cls));
-    }
+void ScintillaBuffer::Load(ColouredText content, Progress* progress) {
     content.classes.resize(content.text.size(), CharClass::Text);
-    mirror_.Load(std::move(content));
     checkpoint_ = {};
+    // Wrapping while the text arrives would lay out every line before the
+    // window shows any: the text goes in unwrapped, and once wrap is set
+    // again Scintilla wraps the lines on screen first and the rest when idle.
+    const long wrap = Send(QsciScintillaBase::SCI_GETWRAPMODE);
+    Send(QsciScintillaBase::SCI_SETWRAPMODE, QsciScintillaBase::SC_WRAP_NONE);
     {
         WriteScope scope(*this);
         Send(QsciScintillaBase::SCI_CLEARALL);
-        SendText(QsciScintillaBase::SCI_APPENDTEXT, static_cast<unsigned long>(utf8.size()),
-                 utf8.constData());
+        const std::string_view text = content.text;
+        const std::size_t bytes = Utf8Size(text);
+        Send(QsciScintillaBase::SCI_ALLOCATE, static_cast<unsigned long>(bytes + 1));
+        // The text and its style bytes go in pieces, so that the piece
+        // buffers stay small and the progress bar moves.
+        Utf8Piece piece;
+        std::size_t from = 0;
+        long byteStart = 0;
+        while (from < text.size()) {
+            if (progress)
+                progress->Step(static_cast<long long>(from));
+            const std::size_t end = PieceEnd(text, from);
+            piece.Convert(text.substr(from, end - from), content.classes.data() + from);
+            SendText(QsciScintillaBase::SCI_APPENDTEXT, static_cast<unsigned long>(piece.text.size()),
+                     piece.text.data());
+            Send(QsciScintillaBase::SCI_STARTSTYLING, static_cast<unsigned long>(byteStart), 0);
+            SendText(QsciScintillaBase::SCI_SETSTYLINGEX, static_cast<unsigned long>(piece.styles.size()),
+                     piece.styles.data());
+            byteStart += static_cast<long>(piece.text.size());
+            from = end;
+        }
     }
-    if (!styles.isEmpty()) {
-        Send(QsciScintillaBase::SCI_STARTSTYLING, 0, 0);
-        SendText(QsciScintillaBase::SCI_SETSTYLINGEX, static_cast<unsigned long>(styles.size()),
-                 styles.constData());
-    }
+    mirror_.Load(std::move(content), nullptr);
     Send(QsciScintillaBase::SCI_SETEMPTYSELECTION, 0);
     Send(QsciScintillaBase::SCI_SETFIRSTVISIBLELINE, 0);
+    Send(QsciScintillaBase::SCI_SETWRAPMODE, static_cast<unsigned long>(wrap));
 }
 
 int ScintillaBuffer::SelStart() const {

@@ -45,7 +45,7 @@ class ScintillaBuffer : public EditBuffer {
     CharClass ClassAt(int pos) const override { return mirror_.ClassAt(pos); }
     void SetClasses(int pos, int length, CharClass cls) override;
     void Replace(int pos, int length, std::string_view text, CharClass cls) override;
-    void Load(ColouredText content) override;
+    void Load(ColouredText content, Progress* progress) override;
     int Find(std::string_view needle, int from) const override {
         return mirror_.Find(needle, from);
     }
