@@ -4,6 +4,7 @@
 #include "main/main_window.h"
 #include "preferences/preferences_command.h"
 #include "preview/browser_preview_command.h"
+#include "search/search_menu.h"
 #include "textcommands/compaction_commands.h"
 #include "textcommands/text_commands.h"
 
@@ -13,6 +14,7 @@ void InstallCommandFamilies(TMainForm& window) {
     // Each family adds itself here with one call, in menu order.
     InstallTextCommands(window);
     InstallCompactionCommands(window);
+    InstallSearchMenu(window);
     InstallFileManager(window);
     InstallPreferences(window);
     InstallBrowserPreview(window);

@@ -6,6 +6,7 @@
 #include "platform/qt_clock.h"
 #include "platform/file_chooser.h"
 #include "platform/launcher.h"
+#include "platform/project_state.h"
 #include "platform/qt_prompt.h"
 #include "settings/app_settings.h"
 
@@ -67,6 +68,12 @@ public:
     // Starts outside programs (replaceable: tests record the requests).
     Launcher& ProgramLauncher() { return *launcherInUse_; }
     void SetLauncher(Launcher* launcher) { launcherInUse_ = launcher; }
+    // The open project as every family sees it; none until the project
+    // family installs its own.
+    const ProjectState& Project() const { return *project_; }
+    void SetProjectState(const ProjectState* project) {
+        project_ = project ? project : &noProject_;
+    }
     AppSettings& Settings() { return settings_; }
     const QString& ProgramFolder() const { return programFolder_; }
     // The top menus by object name: "File1", "Edition1", "Options1", "Help1".
@@ -158,6 +165,8 @@ private:
     FileChooser* chooser_ = nullptr;
     Launcher* launcherInUse_ = nullptr;
     Prompt* prompt_;
+    NoProject noProject_;
+    const ProjectState* project_ = &noProject_;
     std::unique_ptr<DocumentManager> manager_;
 
     QTabBar* TabSet2 = nullptr;

@@ -1,0 +1,74 @@
+#include "search/search_menu.h"
+
+#include "main/main_window.h"
+#include "platform/qt_text.h"
+#include "search/search_dialog.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QMenu>
+#include <QStyle>
+#include <QToolBar>
+
+namespace qm::ui {
+
+namespace {
+
+QAction* MakeAction(QObject* parent, const char* name, const char* caption,
+                    const QKeySequence& shortcut = {}) {
+    auto* action = new QAction(ToQ(caption), parent);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(shortcut);
+    return action;
+}
+
+} // namespace
+
+SearchMenu::SearchMenu(TMainForm& window) : QObject(&window), window_(window) {
+    setObjectName(QStringLiteral("SearchMenu"));
+    RechercherMenu = MakeAction(this, "RechercherMenu", "Rec&hercher", QKeySequence(Qt::CTRL | Qt::Key_F));
+    remplacermenu = MakeAction(this, "remplacermenu", "R&emplacer", QKeySequence(Qt::CTRL | Qt::Key_H));
+    RpterEncore1 = MakeAction(this, "RpterEncore1", "R\xe9p\xe9ter e&ncore", QKeySequence(Qt::Key_F3));
+    popupRepeat_ = MakeAction(this, "RpterEncore2", "R\xe9p\xe9ter e&ncore");
+    connect(RechercherMenu, &QAction::triggered, this, [this] { Dialog().ShowFor(false); });
+    connect(remplacermenu, &QAction::triggered, this, [this] { Dialog().ShowFor(true); });
+    for (QAction* action : {RpterEncore1, popupRepeat_})
+        connect(action, &QAction::triggered, this, [this] { RpterEncore1Click(); });
+
+    QMenu* edit = window_.MenuNamed(QStringLiteral("Edition1"));
+    edit->addSeparator();
+    edit->addActions({RechercherMenu, remplacermenu, RpterEncore1});
+    window_.PopupMenu1->addSeparator();
+    window_.PopupMenu1->addAction(popupRepeat_);
+    connect(&window_, &TMainForm::PopupMenuAboutToShow, this, [this] {
+        popupRepeat_->setEnabled(dialog_ && !dialog_->FindText().isEmpty());
+    });
+
+    // SpeedButton22, the tool button of the search.
+    RechercherMenu->setIcon(window_.style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    RechercherMenu->setToolTip(ToQ("Rechercher"));
+    window_.ToolBar()->addAction(RechercherMenu);
+
+    connect(&window_, &TMainForm::CommandStatesUpdated, this, [this] { UpdateStates(); });
+    UpdateStates();
+}
+
+TRechercheFrm& SearchMenu::Dialog() {
+    if (!dialog_) dialog_ = new TRechercheFrm(window_);
+    return *dialog_;
+}
+
+TRechercheFrm* SearchMenu::ExistingDialog() const { return dialog_; }
+
+void SearchMenu::UpdateStates() {
+    const bool open = window_.ActiveEditor() != nullptr;
+    for (QAction* action : {RechercherMenu, remplacermenu, RpterEncore1}) action->setEnabled(open);
+}
+
+void SearchMenu::RpterEncore1Click() {
+    if (dialog_ && window_.ActiveEditor()) dialog_->RepeatSearch();
+}
+
+SearchMenu& InstallSearchMenu(TMainForm& window) { return *new SearchMenu(window); }
+
+} // namespace qm::ui
