@@ -52,8 +52,8 @@ protected:
             static const char* const kStarts[] = {"<!--", "<B>", "<A HREF=\"x\">", "-->", "<"};
             static const char* const kEnds[] = {"-->", "</B>", "</A>", "", ">"};
             const int pick = random.Below(5);
-            const std::uint8_t kinds[] = {UndoInsert, UndoWrap, UndoReplaceTag};
-            const std::uint8_t kind = kinds[random.Below(3)];
+            const UndoKind kinds[] = {UndoInsert, UndoWrap, UndoReplaceTag};
+            const UndoKind kind = kinds[random.Below(3)];
             doc.InsertMarkup(kStarts[pick], kEnds[pick], kind, true, true);
             if (random.Chance(30)) doc.InsertMarkup("\r\n<P>", "", kind, true, false);
             break;
@@ -139,6 +139,57 @@ TEST_F(RandomSession, HistoryMovesInTheMiddleKeepEverythingConsistent) {
         }
         UndoAll();
         ASSERT_EQ(Text(), original) << "session " << session << ": " << actionLog;
+    }
+}
+
+// A dialog writes an element in several pieces, the first opening a step and
+// the others continuing it, some wrapping a selection, some written after
+// the caret or the selection moved: one undo must give back the text and
+// the selection exactly, one redo the element and the selection after it.
+TEST_F(RandomSession, MultiPieceElementIsOneStep) {
+    static const char* const kStarts[] = {"<TABLE>\r\n", "\r\n<TR>", "<TD>",    "<!--", "-->",
+                                          "<B>",         "",         "<P>\r\n", "x"};
+    static const char* const kEnds[] = {"", "", "</TD>", "-->", "</B>", "\r\n</TABLE>"};
+    const UndoKind kinds[] = {UndoInsert, UndoWrap, UndoReplaceTag};
+    for (int session = 0; session < 400; ++session) {
+        Load(random.Html(random.Below(60)), 0);
+        doc.ClearHistory();
+        const int length = buffer.Length();
+        const int start = random.Below(length + 1);
+        Select(start, random.Chance(50) ? random.Below(length - start + 1) : 0);
+        const std::string original = Text();
+        const int selStart = buffer.SelStart(), selLength = buffer.SelLength();
+        std::string log;
+        const int pieces = random.Below(4) + 2;
+        for (int i = 0; i < pieces; ++i) {
+            if (i > 0 && random.Chance(20)) {
+                const int from = random.Below(buffer.Length() + 1);
+                Select(from, random.Below(buffer.Length() - from + 1));
+            }
+            const char* pieceStart = kStarts[random.Below(9)];
+            const char* pieceEnd = kEnds[random.Below(6)];
+            const UndoKind kind = kinds[random.Below(3)];
+            log += std::to_string(buffer.SelStart()) + "+" + std::to_string(buffer.SelLength()) +
+                   ":" + pieceStart + "|" + pieceEnd + " ";
+            doc.InsertMarkup(pieceStart, pieceEnd, kind, true, i == 0);
+            ExpectConverterClasses();
+        }
+        const std::string final = Text();
+        const int finalStart = buffer.SelStart(), finalLength = buffer.SelLength();
+        ASSERT_EQ(doc.Ring().UndoCount(), 1) << log;
+        doc.Undo();
+        ASSERT_EQ(Text(), original) << "session " << session << ": " << log;
+        ASSERT_EQ(buffer.SelStart(), selStart) << log;
+        ASSERT_EQ(buffer.SelLength(), selLength) << log;
+        ExpectConverterClasses();
+        EXPECT_FALSE(doc.UndoPossible());
+        doc.Redo();
+        ASSERT_EQ(Text(), final) << log;
+        ASSERT_EQ(buffer.SelStart(), finalStart) << log;
+        ASSERT_EQ(buffer.SelLength(), finalLength) << log;
+        ExpectConverterClasses();
+        if (HasFailure())
+            return;
     }
 }
 

@@ -101,6 +101,7 @@ TEST_F(Doc, EnterRunIsOneStepAndRestoresTheReplacedSelection) {
     Press(KeyCode::Enter);
     Press(KeyCode::Enter);
     EXPECT_EQ(Text(), "a\r\n\r\nd");
+    EXPECT_EQ(doc.Ring().UndoCurrent().lineBreaks, 2);
     doc.Undo();
     EXPECT_EQ(Text(), "abcd");
     EXPECT_EQ(buffer.SelStart(), 1);
@@ -127,6 +128,7 @@ TEST_F(Doc, DeleteWithoutSelectionUndoesToACaretWithoutSelection) {
     Load("abcdef", 3);
     Press(KeyCode::Delete);
     EXPECT_EQ(Text(), "abcef");
+    EXPECT_TRUE(doc.Ring().UndoCurrent().oneCharacter);
     doc.Undo();
     EXPECT_EQ(Text(), "abcdef");
     EXPECT_EQ(buffer.Caret(), 3);
@@ -181,6 +183,27 @@ TEST_F(Doc, CtrlBackspaceAndCtrlDeleteRemoveWords) {
     EXPECT_EQ(Text(), "one three");
     doc.Undo();
     EXPECT_EQ(Text(), "one  three");
+}
+
+TEST_F(Doc, CtrlBackspaceStretchesASelectionOneWordLeftThenDeletesIt) {
+    const struct {
+        int selStart, selLength;
+        const char* result;
+        const char* removed;
+    } cases[] = {
+        {8, 3, "one ee", "two thr"}, // selection at a word start: the word before joins
+        {5, 1, "one o three", "tw"}, // inside a word: back to its start
+        {4, 4, "three", "one two "}, // a whole word selected: the one before joins
+    };
+    for (const auto& c : cases) {
+        Load("one two three", 0);
+        Select(c.selStart, c.selLength);
+        Press(KeyCode::Backspace, false, true);
+        EXPECT_EQ(Text(), c.result) << c.removed;
+        doc.Undo();
+        EXPECT_EQ(Text(), "one two three");
+        EXPECT_EQ(buffer.SelectedText(), c.removed);
+    }
 }
 
 TEST_F(Doc, TabWithASelectionGoesToTheSelectionStart) {
@@ -259,6 +282,25 @@ TEST_F(Doc, ContinuedInsertionsAreUndoneAsOneStep) {
     doc.Undo();
     EXPECT_EQ(Text(), "<P>old</P>");
     EXPECT_EQ(buffer.SelectedText(), "<P>old</P>");
+}
+
+TEST_F(Doc, AWrapContinuedByFurtherPiecesIsUndoneInOneStep) {
+    Load("a word b", 2);
+    Select(2, 4);
+    doc.InsertMarkup("<B>", "</B>", UndoWrap, true, true);
+    doc.InsertMarkup("\r\n<P>", "", UndoInsert, true, false);
+    EXPECT_EQ(Text(), "a <B>\r\n<P>word</B> b");
+    EXPECT_EQ(buffer.SelectedText(), "word");
+    EXPECT_EQ(doc.Ring().UndoCount(), 1);
+    ExpectConverterClasses();
+    doc.Undo();
+    EXPECT_EQ(Text(), "a word b");
+    EXPECT_EQ(buffer.SelStart(), 2);
+    EXPECT_EQ(buffer.SelLength(), 4);
+    ExpectConverterClasses();
+    doc.Redo();
+    EXPECT_EQ(Text(), "a <B>\r\n<P>word</B> b");
+    EXPECT_EQ(buffer.SelectedText(), "word");
 }
 
 TEST_F(Doc, RememberedCommandCollectsEveryPiece) {

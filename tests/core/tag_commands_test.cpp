@@ -27,7 +27,7 @@ TEST(CommonTagCommands, MenuItemsAreUniqueAndKindsFollowTheEndText) {
 }
 
 class TagCommandTest : public DocumentFixture {
-protected:
+  protected:
     void Run(const char* menuItem) {
         const TagCommand* command = FindTagCommand(menuItem);
         ASSERT_NE(command, nullptr) << menuItem;
@@ -103,19 +103,28 @@ TEST_F(TagCommandTest, RepeatOfWrappingPiecesIsOneStepToo) {
     };
     for (const auto& c : cases) {
         Load("one two");
+        doc.ClearHistory();
         Select(c.selStart, c.selLength);
         RepeatLastCommand(doc, shared.lastCommand);
         EXPECT_EQ(Text(), c.text);
         EXPECT_EQ(buffer.SelStart(), c.newStart);
         EXPECT_EQ(buffer.SelLength(), c.newLength);
         ExpectConverterClasses();
+        EXPECT_NE(doc.Ring().UndoCurrent().kind, UndoWholeText);
         doc.Undo();
         EXPECT_EQ(Text(), "one two");
+        EXPECT_EQ(buffer.SelStart(), c.selStart);
+        EXPECT_EQ(buffer.SelLength(), c.selLength);
+        EXPECT_FALSE(doc.UndoPossible());
+        doc.Redo();
+        EXPECT_EQ(Text(), c.text);
+        EXPECT_EQ(buffer.SelStart(), c.newStart);
+        EXPECT_EQ(buffer.SelLength(), c.newLength);
     }
 }
 
 class FontColourTest : public DocumentFixture {
-protected:
+  protected:
     test::FakeColourChooser chooser;
 };
 
@@ -171,7 +180,8 @@ TEST(QuickImageText, TakesWidthAndHeightFromTheSizeText) {
         {"120 x 80", "<IMG SRC=\"a b.gif\" BORDER=0 WIDTH=120 HEIGHT=80>"},
         {"unknown", "<IMG SRC=\"a b.gif\" BORDER=0>"},
     };
-    for (const auto& [size, text] : cases) EXPECT_EQ(QuickImageText("a b.gif", size), text);
+    for (const auto& [size, text] : cases)
+        EXPECT_EQ(QuickImageText("a b.gif", size), text);
 }
 
 TEST_F(TagCommandTest, QuickInsertionsStopOnAnEmptyReference) {

@@ -24,7 +24,7 @@ void EditorDocument::ReplaceText(int pos, int length, std::string_view text) {
 }
 
 TUndo& EditorDocument::PushUndoRecord(std::string_view text, std::string_view endText,
-                                      std::uint8_t kind) {
+                                      UndoKind kind) {
     TUndo& step = ring_.Push(kind);
     const int selLength = buffer_.SelLength();
     if (selLength > 0) {
@@ -45,18 +45,16 @@ TUndo& EditorDocument::PushUndoRecord(std::string_view text, std::string_view en
         step.position2 = caret + selLength + static_cast<int>(text.size());
         step.text2 = endText;
         break;
-    case UndoLineJoin:
-        if (buffer_.CharAt(caret - 1) == '\n' && buffer_.CharAt(caret - 2) == '\r') {
-            step.position = caret - 2;
-            step.text = "2";
-        } else {
-            // A wrapped continuation line: the character at the wrap point
-            // is kept so that undo puts back exactly what was removed.
-            step.position = caret - 1;
-            step.text = "1";
-            step.text2 = std::string(1, buffer_.CharAt(caret - 1));
-        }
+    case UndoLineJoin: {
+        // The line break, or at the start of a wrapped continuation line the
+        // character at the wrap point, kept so that undo puts back exactly
+        // what was removed.
+        const int width =
+            buffer_.CharAt(caret - 1) == '\n' && buffer_.CharAt(caret - 2) == '\r' ? 2 : 1;
+        step.position = caret - width;
+        step.text2 = buffer_.TextRange(step.position, width);
         break;
+    }
     case UndoDragMove:
     case UndoDragCopy:
         step.position = caret;
@@ -88,59 +86,108 @@ void EditorDocument::ReplaceWholeText(std::string newText) {
 }
 
 bool EditorDocument::CanContinueStep() const {
-    if (ring_.Empty() || !ring_.CurrentDone() || buffer_.HasSelection()) return false;
-    const TUndo& step = ring_.UndoCurrent();
-    const int caret = buffer_.Caret();
-    return (step.kind == UndoInsert || step.kind == UndoReplaceTag) && caret >= step.position &&
-           caret <= step.position + static_cast<int>(step.text.size());
+    if (ring_.Empty() || !ring_.CurrentDone())
+        return false;
+    const UndoKind kind = ring_.UndoCurrent().kind;
+    return kind == UndoInsert || kind == UndoReplaceTag || kind == UndoWrap || kind == UndoGroup;
 }
 
-void EditorDocument::InsertMarkup(std::string_view startIn, std::string_view endIn,
-                                  std::uint8_t kind, bool remember, bool newStep) {
+namespace {
+
+// The step as one stretch of changed text: an insertion (or replacement) is
+// its new text over the selection it replaced; a wrap is start text, former
+// selection and end text over the former selection.
+TUndo AsGroup(const TUndo& step, const EditBuffer& buffer) {
+    if (step.kind == UndoGroup)
+        return step;
+    TUndo group;
+    group.kind = UndoGroup;
+    group.position = step.position;
+    if (step.kind == UndoWrap) {
+        const int contentStart = step.position + static_cast<int>(step.text.size());
+        const int stretchEnd = step.position2 + static_cast<int>(step.text2.size());
+        group.text = buffer.TextRange(step.position, stretchEnd - step.position);
+        group.text2 = buffer.TextRange(contentStart, step.position2 - contentStart);
+        group.selectionBefore = {step.position, step.position2 - contentStart};
+    } else {
+        group.text = step.text;
+        group.text2 = step.text2;
+        group.selectionBefore = {step.position, static_cast<int>(step.text2.size())};
+    }
+    return group;
+}
+
+// Widens a group so that it also covers [from, to), text not yet changed by
+// the group: the same characters before and after.
+void Widen(TUndo& group, const EditBuffer& buffer, int from, int to) {
+    if (from < group.position) {
+        const std::string before = buffer.TextRange(from, group.position - from);
+        group.text.insert(0, before);
+        group.text2.insert(0, before);
+        group.position = from;
+    }
+    const int end = group.position + static_cast<int>(group.text.size());
+    if (to > end) {
+        const std::string after = buffer.TextRange(end, to - end);
+        group.text += after;
+        group.text2 += after;
+    }
+}
+
+} // namespace
+
+void EditorDocument::InsertMarkup(std::string_view startIn, std::string_view endIn, UndoKind kind,
+                                  bool remember, bool newStep) {
     CommandScope scope(*this);
     TypingRun = RunNone;
     const std::string start = NormaliseLineEnds(startIn);
     const std::string end = NormaliseLineEnds(endIn);
+    const int inserted = static_cast<int>(start.size() + end.size());
 
-    // A continuation extends the current step only where the step can still
-    // describe the result as one stretch of inserted text; anywhere else it
-    // becomes a step of its own, so undo never mixes texts up.
+    // A continuation makes the current step a group covering every piece, so
+    // that one undo takes the whole command back, wherever the pieces went
+    // and whether they wrapped a selection or not.
     const bool continues = !newStep && CanContinueStep();
     if (continues) {
-        // The step's text is read back from the document after insertion.
+        TUndo& step = ring_.UndoCurrent();
+        step = AsGroup(step, buffer_);
+        Widen(step, buffer_, buffer_.SelStart(), buffer_.SelStart() + buffer_.SelLength());
     } else {
-        const std::uint8_t stepKind =
-            !newStep && buffer_.HasSelection() ? std::uint8_t{UndoWrap} : kind;
+        const UndoKind stepKind = !newStep && buffer_.HasSelection() ? UndoWrap : kind;
         PushUndoRecord(start, end, stepKind);
     }
-    if (remember && newStep) shared_.lastCommand.Clear();
-    if (remember && (!start.empty() || !end.empty())) shared_.lastCommand.Add(start, end);
+    if (remember && newStep)
+        shared_.lastCommand.Clear();
+    if (remember && (!start.empty() || !end.empty()))
+        shared_.lastCommand.Add(start, end);
 
     const int selLength = buffer_.SelLength();
     if (selLength == 0) {
         PickTypingStyle(buffer_);
         const int at = buffer_.Caret();
         InsertText(at, start + end);
-        // The step covers all that was inserted, end text included, or undo
-        // would leave the end text behind.
-        TUndo& step = ring_.UndoCurrent();
-        if (step.kind == UndoInsert || step.kind == UndoReplaceTag) {
-            const int covered = static_cast<int>((continues ? step.text.size() : 0) +
-                                                 start.size() + end.size());
-            step.text = buffer_.TextRange(step.position, covered);
-        }
         buffer_.SetSelection(at + static_cast<int>(start.size()), 0);
-        return;
+    } else {
+        // Wrap the selection: start before it, end after it, and select the
+        // former content again.
+        const int selStart = buffer_.SelStart();
+        buffer_.SetSelection(selStart, 0);
+        PickTypingStyle(buffer_);
+        InsertText(selStart, start);
+        const int contentStart = selStart + static_cast<int>(start.size());
+        InsertText(contentStart + selLength, end);
+        buffer_.SetSelection(contentStart, selLength);
     }
-    // Wrap the selection: start before it, end after it, and select the
-    // former content again.
-    const int selStart = buffer_.SelStart();
-    buffer_.SetSelection(selStart, 0);
-    PickTypingStyle(buffer_);
-    InsertText(selStart, start);
-    const int contentStart = selStart + static_cast<int>(start.size());
-    InsertText(contentStart + selLength, end);
-    buffer_.SetSelection(contentStart, selLength);
+
+    // The step covers all that was inserted, end text included, or undo
+    // would leave the end text behind.
+    TUndo& step = ring_.UndoCurrent();
+    if (step.kind == UndoGroup) {
+        step.text = buffer_.TextRange(step.position, static_cast<int>(step.text.size()) + inserted);
+        step.selectionAfter = {buffer_.SelStart(), buffer_.SelLength()};
+    } else if (step.kind == UndoInsert || step.kind == UndoReplaceTag) {
+        step.text = buffer_.TextRange(step.position, inserted);
+    }
 }
 
 void EditorDocument::CopyClick() {
@@ -151,7 +198,7 @@ void EditorDocument::CopyClick() {
 
 void EditorDocument::DeleteSelectionAsStep(bool oneCharacter) {
     if (!buffer_.HasSelection()) return;
-    PushUndoRecord(oneCharacter ? "x" : "", {}, UndoDeleteSelection);
+    PushUndoRecord({}, {}, UndoDeleteSelection).oneCharacter = oneCharacter;
     TypingRun = RunNone;
 }
 

@@ -51,11 +51,11 @@ public:
     // --- Generated text ---------------------------------------------------
     // The one way commands insert text: replaces or wraps the selection,
     // records the step (or continues the current one) and colours the text.
-    void InsertMarkup(std::string_view start, std::string_view end, std::uint8_t kind,
+    void InsertMarkup(std::string_view start, std::string_view end, UndoKind kind,
                       bool remember, bool newStep);
 
     // --- Undo history -------------------------------------------------------
-    TUndo& PushUndoRecord(std::string_view text, std::string_view endText, std::uint8_t kind);
+    TUndo& PushUndoRecord(std::string_view text, std::string_view endText, UndoKind kind);
     // Stores the document after a whole-text change as the current step's
     // second text.
     void SetCurrentStepText2(std::string text2);

@@ -73,10 +73,12 @@ bool EditorDocument::KeyDownRules(const KeyEvent& event) {
         return true;
     case KeyCode::Backspace: {
         CommandScope scope(*this, true);
-        if (event.ctrl && !buffer_.HasSelection()) {
-            const int caret = buffer_.Caret();
-            const int wordStart = WordStartLeft(buffer_, caret);
-            buffer_.SetSelection(wordStart, caret - wordStart);
+        if (event.ctrl) {
+            // Ctrl+Backspace moves the caret one word left and stretches the
+            // selection from there to its old end, then deletes it.
+            const int selEnd = buffer_.SelStart() + buffer_.SelLength();
+            const int wordStart = WordStartLeft(buffer_, buffer_.Caret());
+            buffer_.SetSelection(wordStart, selEnd - wordStart);
         }
         if (buffer_.HasSelection()) {
             // Backspace over a selection acts as Delete.
@@ -120,7 +122,7 @@ void EditorDocument::BackspaceRule() {
         // Joining two lines is a step of its own.
         const TUndo& step = PushUndoRecord({}, {}, UndoLineJoin);
         TypingRun = RunNone;
-        DeleteText(step.position, step.text == "2" ? 2 : 1);
+        DeleteText(step.position, static_cast<int>(step.text2.size()));
         return;
     }
     const bool inRun = TypingRun == RunBackspace && !ring_.Empty() &&
@@ -141,13 +143,12 @@ void EditorDocument::EnterRule() {
     CommandScope scope(*this, true);
     const bool inRun = TypingRun == RunEnter && !buffer_.HasSelection() && !ring_.Empty() &&
                        ring_.UndoCurrent().kind == UndoEnterRun &&
-                       buffer_.Caret() == ring_.UndoCurrent().position +
-                                              2 * std::stoi(ring_.UndoCurrent().text);
+                       buffer_.Caret() ==
+                           ring_.UndoCurrent().position + 2 * ring_.UndoCurrent().lineBreaks;
     if (inRun) {
-        TUndo& step = ring_.UndoCurrent();
-        step.text = std::to_string(std::stoi(step.text) + 1);
+        ++ring_.UndoCurrent().lineBreaks;
     } else {
-        PushUndoRecord("1", {}, UndoEnterRun);
+        PushUndoRecord({}, {}, UndoEnterRun).lineBreaks = 1;
         TypingRun = RunEnter;
     }
     InsertText(buffer_.Caret(), "\r\n");

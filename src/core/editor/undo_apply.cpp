@@ -14,13 +14,6 @@ namespace {
 
 int Len(const std::string& s) { return static_cast<int>(s.size()); }
 
-int LineBreakCount(const TUndo& step) {
-    try {
-        return std::max(0, std::stoi(step.text));
-    } catch (...) {
-        return 0;
-    }
-}
 
 } // namespace
 
@@ -62,17 +55,15 @@ void EditorDocument::ApplyUndo(const TUndo& s) {
         InsertText(s.position - Len(s.text), s.text);
         break;
     case UndoEnterRun:
-        DeleteText(s.position, 2 * LineBreakCount(s));
+        DeleteText(s.position, 2 * s.lineBreaks);
         if (!s.text2.empty()) {
             InsertText(s.position2, s.text2);
             buffer_.SetSelection(s.position2, Len(s.text2));
         }
         break;
     case UndoLineJoin:
-        InsertText(s.position, s.text == "2" ? std::string("\r\n")
-                               : s.text2.empty() ? std::string(" ")
-                                                 : s.text2);
-        buffer_.SetSelection(s.position + (s.text == "2" ? 2 : 1), 0);
+        InsertText(s.position, s.text2);
+        buffer_.SetSelection(s.position + Len(s.text2), 0);
         break;
     case UndoDeleteRun:
         InsertText(s.position, s.text);
@@ -81,7 +72,7 @@ void EditorDocument::ApplyUndo(const TUndo& s) {
         break;
     case UndoDeleteSelection:
         InsertText(s.position2, s.text2);
-        if (s.text == "x") buffer_.SetSelection(s.position2, 0);
+        if (s.oneCharacter) buffer_.SetSelection(s.position2, 0);
         else buffer_.SetSelection(s.position2, Len(s.text2));
         break;
     case UndoDragMove:
@@ -101,7 +92,10 @@ void EditorDocument::ApplyUndo(const TUndo& s) {
         LoadColouredDocument(buffer_, s.text, shared_.styles, nullptr);
         buffer_.SetModified(true);
         break;
-    default: break;
+    case UndoGroup:
+        ReplaceText(s.position, Len(s.text), s.text2);
+        buffer_.SetSelection(s.selectionBefore.start, s.selectionBefore.length);
+        break;
     }
 }
 
@@ -124,12 +118,12 @@ void EditorDocument::ApplyRedo(const TUndo& s) {
     case UndoEnterRun: {
         if (!s.text2.empty()) DeleteText(s.position2, Len(s.text2));
         std::string breaks;
-        for (int i = 0; i < LineBreakCount(s); ++i) breaks += "\r\n";
+        for (int i = 0; i < s.lineBreaks; ++i) breaks += "\r\n";
         InsertText(s.position, breaks);
         break;
     }
     case UndoLineJoin:
-        DeleteText(s.position, s.text == "2" ? 2 : 1);
+        DeleteText(s.position, Len(s.text2));
         break;
     case UndoDeleteRun:
         if (!s.text2.empty()) DeleteText(s.position2, Len(s.text2));
@@ -155,7 +149,10 @@ void EditorDocument::ApplyRedo(const TUndo& s) {
         LoadColouredDocument(buffer_, s.text2, shared_.styles, nullptr);
         buffer_.SetModified(true);
         break;
-    default: break;
+    case UndoGroup:
+        ReplaceText(s.position, Len(s.text2), s.text);
+        buffer_.SetSelection(s.selectionAfter.start, s.selectionAfter.length);
+        break;
     }
 }
 

@@ -2,7 +2,7 @@
 
 namespace qm {
 
-TUndo& UndoRing::Push(std::uint8_t kind) {
+TUndo& UndoRing::Push(UndoKind kind) {
     if (!records_.empty()) {
         // Steps that could be redone are dropped (all of them when every
         // step has been undone).

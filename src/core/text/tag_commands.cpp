@@ -6,7 +6,6 @@
 #include "text/ansi_case.h"
 #include "text/attribute_readers.h"
 #include "text/document_search.h"
-#include "text/line_ends.h"
 
 #include <array>
 #include <optional>
@@ -22,8 +21,8 @@ constexpr std::string_view kPreformatted = "Pr\xe9"
 constexpr std::string_view kNewLine = "Nouvelle ligne";
 constexpr std::string_view kParagraph = "Paragraphe";
 
-constexpr std::uint8_t kWrap = UndoWrap;
-constexpr std::uint8_t kInsert = UndoInsert;
+constexpr UndoKind kWrap = UndoWrap;
+constexpr UndoKind kInsert = UndoInsert;
 
 // clang-format off
 constexpr TagCommand kCommands[] = {
@@ -99,38 +98,6 @@ bool AllHex(std::string_view text) {
     return true;
 }
 
-// The text and selection that inserting the pieces one after the other
-// gives: the first piece replaces the selection when it has no end text,
-// every other piece wraps the selection, and without a selection a piece
-// goes at the caret, which ends after its start text.
-struct ReplayResult {
-    std::string text;
-    int selStart;
-    int selLength;
-};
-
-ReplayResult ReplayOnText(std::string text, int selStart, int selLength,
-                          const LastCommandList& last) {
-    for (std::size_t i = 0; i < last.starts.size(); ++i) {
-        const std::string start = NormaliseLineEnds(last.starts[i]);
-        const std::string end = NormaliseLineEnds(last.ends[i]);
-        const auto at = static_cast<std::size_t>(selStart);
-        if (selLength > 0 && i == 0 && end.empty()) {
-            text.replace(at, static_cast<std::size_t>(selLength), start);
-            selStart += static_cast<int>(start.size());
-            selLength = 0;
-        } else if (selLength > 0) {
-            text.insert(at + static_cast<std::size_t>(selLength), end);
-            text.insert(at, start);
-            selStart += static_cast<int>(start.size());
-        } else {
-            text.insert(at, start + end);
-            selStart += static_cast<int>(start.size());
-        }
-    }
-    return {std::move(text), selStart, selLength};
-}
-
 void FontColourInsertion(EditorDocument& doc, ColourChooser& chooser) {
     const std::optional<ColourValue> colour = chooser.ChooseColour(std::nullopt);
     if (!colour) return;
@@ -190,27 +157,15 @@ void RepeatLastCommand(EditorDocument& doc, const LastCommandList& lastCommand) 
     const LastCommandList last = lastCommand;
     EditBuffer& buffer = doc.Memo1();
     const std::size_t pieces = last.starts.size();
-    bool allInserts = true;
-    for (const std::string& end : last.ends) allInserts = allInserts && end.empty();
-
-    if (pieces == 1 || allInserts) {
-        // Pieces without end texts each continue the step the first opened.
-        if (pieces > 1) buffer.SetRedraw(false);
-        for (std::size_t i = 0; i < pieces; ++i) {
-            const bool wrap = !last.ends[i].empty();
-            doc.InsertMarkup(last.starts[i], last.ends[i], wrap ? UndoWrap : UndoInsert, false,
-                             i == 0);
-        }
-        if (pieces > 1) buffer.SetRedraw(true);
-        return;
+    // The first piece opens the step and every other piece continues it, so
+    // the replay is undone in one step that gives back text and selection.
+    if (pieces > 1) buffer.SetRedraw(false);
+    for (std::size_t i = 0; i < pieces; ++i) {
+        const bool wrap = !last.ends[i].empty();
+        doc.InsertMarkup(last.starts[i], last.ends[i], wrap ? UndoWrap : UndoInsert, false,
+                         i == 0);
     }
-    // A wrapping piece cannot be continued by the next one, so the whole
-    // replay is recorded as one change of the document's text.
-    ReplayResult replay = ReplayOnText(buffer.Text(), buffer.SelStart(), buffer.SelLength(), last);
-    buffer.SetRedraw(false);
-    doc.ReplaceWholeText(std::move(replay.text));
-    buffer.SetSelection(replay.selStart, replay.selLength);
-    buffer.SetRedraw(true);
+    if (pieces > 1) buffer.SetRedraw(true);
 }
 
 void FontColourCommand(EditorDocument& doc, ColourChooser& chooser) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/undo_ring.h"
 #include "text/menu_entry.h"
 
 #include <cstdint>
@@ -24,7 +25,7 @@ struct TagCommand {
     std::string_view subMenu;
     std::string_view startText;
     std::string_view endText;
-    std::uint8_t kind;
+    UndoKind kind;
 };
 
 // Every simple command, in menu order.
