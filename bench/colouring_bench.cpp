@@ -119,6 +119,30 @@ BENCHMARK(BM_Keystroke)
     ->Iterations(5)
     ->Unit(benchmark::kMicrosecond);
 
+// One character typed in the middle of a comment made of a long run of
+// dashes: the re-scan must stop near the caret, so the time stays flat as
+// the run grows.
+void BM_KeystrokeInDashComment(benchmark::State& state) {
+    const std::string page = "<!--" + std::string(static_cast<std::size_t>(state.range(0)), '-') +
+                             "-->";
+    qm::MemoryBuffer buffer;
+    qm::EditorShared shared;
+    qm::LoadColouredDocument(buffer, page, shared.styles, nullptr);
+    qm::EditorDocument doc(buffer, shared);
+    const qm::KeyEvent key{qm::KeyCode::Character, false, false, false, 'x'};
+    for (auto _ : state) {
+        buffer.SetSelection(buffer.Length() / 2, 0);
+        doc.HandleKey(key);
+        state.PauseTiming();
+        doc.Undo();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_KeystrokeInDashComment)
+    ->Arg(10 << 10)
+    ->Arg(2 << 20)
+    ->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

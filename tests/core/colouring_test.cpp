@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace qm {
 namespace {
 
@@ -35,6 +37,69 @@ TEST(Colouring, LocalRecolouringEqualsAFullScan) {
         buffer.Replace(pos, length, inserted, static_cast<CharClass>(random.Below(3)));
         RecolourAfterEdit(buffer, pos, pos + static_cast<int>(inserted.size()));
         ASSERT_EQ(ClassDigits(buffer), ConverterDigits(buffer.Text())) << buffer.Text();
+    }
+}
+
+// Texts made mostly of dashes around comment marks, where a "-" alone does
+// not tell whether it ends its token.
+TEST(Colouring, LocalRecolouringInDashRunsEqualsAFullScan) {
+    test::RandomText random(12);
+    static const char* const kPieces[] = {"-", "--", "---", "<!--", "-->", "<", ">", "!", "a"};
+    auto dashes = [&](int pieces) {
+        std::string text;
+        for (int i = 0; i < pieces; ++i) text += kPieces[random.Below(9)];
+        return text;
+    };
+    for (int round = 0; round < 5000; ++round) {
+        MemoryBuffer buffer = Loaded(dashes(random.Below(40)));
+        const int pos = random.Below(buffer.Length() + 1);
+        const int length = random.Below(std::min(4, buffer.Length() - pos + 1));
+        const std::string inserted = dashes(random.Below(3));
+        buffer.Replace(pos, length, inserted, static_cast<CharClass>(random.Below(3)));
+        RecolourAfterEdit(buffer, pos, pos + static_cast<int>(inserted.size()));
+        ASSERT_EQ(ClassDigits(buffer), ConverterDigits(buffer.Text())) << buffer.Text();
+    }
+}
+
+// Counts every character and class the colouring reads.
+class CountingBuffer : public MemoryBuffer {
+public:
+    using MemoryBuffer::MemoryBuffer;
+    char CharAt(int pos) const override {
+        ++reads;
+        return MemoryBuffer::CharAt(pos);
+    }
+    CharClass ClassAt(int pos) const override {
+        ++reads;
+        return MemoryBuffer::ClassAt(pos);
+    }
+    mutable long reads = 0;
+};
+
+TEST(Colouring, AnEditInsideALongRunOfDashesReadsOnlyAroundIt) {
+    const std::string run(200000, '-');
+    const std::string text = "<p><!--" + run + "-->x" + run + "<b>";
+    const int middle = 7 + 100000;
+    const struct {
+        const char* name;
+        int pos, length;
+        const char* inserted;
+    } edits[] = {
+        {"letter in the comment", middle, 0, "x"},
+        {"dash in the comment", middle, 0, "-"},
+        {"dash removed in the comment", middle, 1, ""},
+        {"tag start in the comment", middle, 0, "<"},
+        {"letter in text after the comment", middle + 200010, 0, "y"},
+        {"dash in text after the comment", middle + 200010, 0, "-"},
+    };
+    for (const auto& edit : edits) {
+        CountingBuffer buffer;
+        LoadColouredDocument(buffer, text, DisplayStyles{}, nullptr);
+        buffer.Replace(edit.pos, edit.length, edit.inserted, CharClass::Text);
+        buffer.reads = 0;
+        RecolourAfterEdit(buffer, edit.pos, edit.pos + static_cast<int>(strlen(edit.inserted)));
+        EXPECT_LT(buffer.reads, 200) << edit.name;
+        EXPECT_EQ(ClassDigits(buffer), ConverterDigits(buffer.Text())) << edit.name;
     }
 }
 

@@ -12,14 +12,23 @@ namespace qm {
 
 namespace {
 
-// The class state after the character `c` of class `cls` when that
+// The class state after the character at `k`, of class `cls`, when that
 // character is known to end a token. Comment characters that can belong to
-// "<!--" or "-->" do not tell where their token ended.
-std::optional<CharClass> StateAfter(char c, CharClass cls) {
+// "<!--" or "-->" do not tell where their token ended, with one exception
+// that keeps long runs of dashes cheap: a "-" with "-" before it and "--"
+// after it can be neither part of a closer nor the third character of an
+// opener. `trustBefore` says whether the character before `k` is the one the
+// old classes were scanned with (it may have just been replaced).
+std::optional<CharClass> StateAfter(const EditBuffer& buffer, int k, CharClass cls,
+                                    bool trustBefore) {
+    const char c = buffer.CharAt(k);
     switch (cls) {
     case CharClass::Text: return CharClass::Text;
     case CharClass::Tag: return c == '>' ? CharClass::Text : CharClass::Tag;
     case CharClass::Comment:
+        if (c == '-' && trustBefore && buffer.CharAt(k - 1) == '-' &&
+            buffer.CharAt(k + 1) == '-' && buffer.CharAt(k + 2) == '-')
+            return CharClass::Comment;
         if (c == '<' || c == '!' || c == '-' || c == '>') return std::nullopt;
         return CharClass::Comment;
     }
@@ -60,7 +69,7 @@ void RecolourAfterEdit(EditBuffer& buffer, int editStart, int editEnd) {
     int pos = std::clamp(editStart - 3, 0, length);
     CharClass state = CharClass::Text;
     while (pos > 0) {
-        if (auto known = StateAfter(buffer.CharAt(pos - 1), buffer.ClassAt(pos - 1))) {
+        if (auto known = StateAfter(buffer, pos - 1, buffer.ClassAt(pos - 1), true)) {
             state = *known;
             break;
         }
@@ -81,7 +90,7 @@ void RecolourAfterEdit(EditBuffer& buffer, int editStart, int editEnd) {
         const CharClass oldLastClass = buffer.ClassAt(last);
         for (int k = pos; k <= last; ++k)
             if (buffer.ClassAt(k) != token.cls) writer.Set(k, token.cls);
-        const auto known = StateAfter(buffer.CharAt(last), oldLastClass);
+        const auto known = StateAfter(buffer, last, oldLastClass, last > editEnd);
         oldStateHere = last >= editEnd && known ? static_cast<int>(*known) : kUnknown;
         state = token.after;
         pos += token.length;
