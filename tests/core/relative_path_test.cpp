@@ -89,9 +89,10 @@ TEST_F(RelativeFiles, MakeRelativePathTellsWhyNoReferenceIsMade) {
     EXPECT_EQ(prompt.shown[0].first, kOtherDiskMessage);
     EXPECT_EQ(prompt.shown[0].second, MessageIcon::Information);
 
-    // The document's folder has gone since it was saved.
+    // The document's folder has gone since it was saved: the user is told
+    // and no reference is made.
     test::FakeDocumentFolderHost gone(Path("removed/page.html"));
-    EXPECT_EQ(MakeRelativePath(Path("removed/a.gif"), gone, prompt), "a.gif");
+    EXPECT_EQ(MakeRelativePath(Path("removed/a.gif"), gone, prompt), "");
     ASSERT_EQ(prompt.shown.size(), 2u);
     EXPECT_EQ(prompt.shown[1].first, "Ce r\xe9pertoire n'existe pas ou a \xe9t\xe9 \xe9"
                                      "ffac\xe9.");

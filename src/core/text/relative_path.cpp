@@ -136,7 +136,9 @@ std::string MakeRelativePath(std::string_view target, DocumentFolderHost& host, 
     case RelativeOutcome::Reference:
         break;
     }
-    EnterDocumentFolder(host, prompt);
+    // A reference from a folder that has gone would point nowhere.
+    if (!EnterDocumentFolder(host, prompt))
+        return {};
     return result.reference;
 }
 
@@ -164,7 +166,8 @@ std::string CopyIntoDocumentFolder(std::string_view target, DocumentFolderHost& 
             name.clear();
         }
     }
-    EnterDocumentFolder(host, prompt);
+    if (!EnterDocumentFolder(host, prompt))
+        return {};
     return name;
 }
 

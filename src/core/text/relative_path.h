@@ -69,7 +69,8 @@ bool MakeDocumentFolderCurrent(std::string_view documentName);
 
 // The reference written for a picked file `target`: relative to the
 // document's folder, or empty when none can be made (after telling the user
-// why, except when they declined to save the document first).
+// why, except when they declined to save the document first), also when the
+// document's folder has gone.
 std::string MakeRelativePath(std::string_view target, DocumentFolderHost& host, Prompt& prompt);
 
 // Copies `target` into the document's folder (replacing a file of that name)
