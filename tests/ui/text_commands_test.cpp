@@ -16,6 +16,8 @@
 #include "textcommands/text_commands.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -235,6 +237,17 @@ void TextCommandsTest::reeditEntryShowsOnlyOnRegisteredTag() {
         QVERIFY2(entry->isVisible() == c.shown, c.name);
         if (c.shown)
             QCOMPARE(entry->text(), QStringLiteral("&Reprise de la balise TABLE"));
+    }
+
+    // Cut, copy and paste follow the selection and the real clipboard.
+    QAction* cut = w.Find<QAction>("Couper1");
+    QAction* paste = w.Find<QAction>("Coller1");
+    for (const bool withText : {true, false}) {
+        QGuiApplication::clipboard()->setText(withText ? QStringLiteral("x") : QString());
+        w.Doc().Memo1().SetSelection(1, withText ? 2 : 0);
+        Q_EMIT w.form.PopupMenuAboutToShow(w.form.PopupMenu1);
+        QCOMPARE(paste->isEnabled(), withText);
+        QCOMPARE(cut->isEnabled(), withText);
     }
 
     // The entry hands the whole element to the registered command.

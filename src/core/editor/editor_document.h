@@ -21,6 +21,9 @@ struct EditorShared {
     bool insertMode = true;
     DisplayStyles styles;
     LastCommandList lastCommand;
+    // The text of the search box: "Répéter encore" searches it again, and is
+    // offered only while it is not empty.
+    std::string searchText;
     Clipboard* clipboard = nullptr;
     Progress* progress = nullptr;
     EditorEvents* events = nullptr;

@@ -31,9 +31,14 @@ void TextCommands::PopupMenu1Popup(QMenu* menu) {
         return;
     reeditName_.clear();
     EditorDocument* editor = window_.ActiveEditor();
+    const EditorShared& shared = window_.Shared();
     const ContextMenuState state =
-        editor ? qm::PopupMenu1Popup(editor->Memo1(), nullptr, false, registry_)
+        editor ? qm::PopupMenu1Popup(editor->Memo1(), shared.clipboard, !shared.searchText.empty(),
+                                     registry_)
                : ContextMenuState{};
+    window_.Couper1->setEnabled(state.canCut);
+    window_.CopierMenu->setEnabled(state.canCopy);
+    window_.Coller1->setEnabled(state.canPaste);
     Commande1->setVisible(state.showReedit);
     reeditSeparator_->setVisible(state.showReedit);
     if (!state.showReedit)
