@@ -2,7 +2,10 @@
 #include "settings/browser_search.h"
 #include "settings/preferences_model.h"
 
+#include "settings/settings_store.h"
+
 #include "fake_platform.h"
+#include "setting_samples.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -78,12 +81,12 @@ TEST(Preferences, OkStoresTheFields) {
     PreferencesModel model(settings, false);
     EXPECT_EQ(model.FontSizeIndex(), -1);
     EXPECT_EQ(model.selectedBrowser, BrowserSlot::Second);
-    EXPECT_TRUE(model.ownViewer);
+    EXPECT_TRUE(model.edited.ownViewer);
     EXPECT_FALSE(model.EmbeddedViewerSelectable());
 
     model.selectedBrowser = BrowserSlot::First;
     model.browserPath1 = "/usr/bin/firefox";
-    model.backup = true;
+    model.edited.backup = true;
     model.ApplyTo(settings);
     EXPECT_EQ(settings.styles.fontSize, 9);
     EXPECT_EQ(settings.browserNumero, 1);
@@ -190,6 +193,33 @@ TEST(BrowserSearchText, CountOrFailure) {
     EXPECT_EQ(BrowserSearchResultText(0), "La recherche a \xe9t\xe9 effectu\xe9"
                                           "e sans succ\xe8s.");
     EXPECT_EQ(BrowserSearchResultText(3), "La recherche donne 3 choix.");
+}
+
+// The dialog edits a copy of the loaded settings: OK without a change gives
+// every value back as it was, and a change reaches only its own field.
+TEST(PreferencesModelTest, EditsACopyOfTheLoadedSettings) {
+    MemorySettingsStore store;
+    for (const SettingEntry& entry : AllSettings())
+        if (entry.file == SettingFile::Quillmark) store.Set(entry.id, test::SampleSettingValue(entry));
+    FakePrompt prompt;
+    const AppSettings loaded = LoadSettings(store, {}, prompt);
+    const auto texts = [](const AppSettings& settings) {
+        std::vector<std::string> all;
+        for (const SettingValue& value : SettingValues(settings)) all.push_back(value.text);
+        return all;
+    };
+    // Sizes outside the list fall back to 9 on OK, as the dialog shows none.
+    AppSettings unchanged = loaded;
+    unchanged.styles.fontSize = 9;
+    AppSettings target = loaded;
+    PreferencesModel(loaded, true).ApplyTo(target);
+    EXPECT_EQ(texts(target), texts(unchanged));
+
+    PreferencesModel model(loaded, true);
+    model.edited.prolog = !loaded.prolog;
+    model.ApplyTo(target);
+    unchanged.prolog = !loaded.prolog;
+    EXPECT_EQ(texts(target), texts(unchanged));
 }
 
 } // namespace

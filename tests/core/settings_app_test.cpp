@@ -72,6 +72,43 @@ TEST(LoadSettings, FreshUserGetsTheDocumentedDefaults) {
     EXPECT_EQ(s.lastFolder, "");
 }
 
+std::vector<std::string> ValueTexts(const AppSettings& settings) {
+    std::vector<std::string> texts;
+    for (const SettingValue& value : SettingValues(settings)) texts.push_back(value.text);
+    return texts;
+}
+
+// Defaults are written once, in the schema: a fresh AppSettings, what a
+// fresh user loads, the colouring's own styles and the document options all
+// agree with it.
+TEST(AppSettings, EveryDefaultComesFromTheSchema) {
+    FakePrompt prompt;
+    const AppSettings fresh;
+    EXPECT_EQ(ValueTexts(fresh), ValueTexts(LoadSettings(MemorySettingsStore(), {}, prompt)));
+    for (const SettingValue& value : SettingValues(fresh)) {
+        const SettingEntry& entry = *value.entry;
+        if (entry.type == SettingType::Bool) {
+            EXPECT_EQ(value.text, BoolToSetting(DefaultBool(entry))) << entry.identifier;
+        } else if (entry.type == SettingType::Colour) {
+            EXPECT_EQ(value.text, ColourToPreferenceSetting(DefaultColour(entry)))
+                << entry.identifier;
+        }
+    }
+    EXPECT_EQ(ValueTexts(fresh)[std::size_t(SettingId::Prolog)], "1");
+    const DisplayStyles colouring;
+    EXPECT_EQ(colouring.fontName, fresh.styles.fontName);
+    EXPECT_EQ(colouring.fontSize, fresh.styles.fontSize);
+    for (auto colour : {&DisplayStyles::textColour, &DisplayStyles::background,
+                        &DisplayStyles::tagColour, &DisplayStyles::commentColour})
+        EXPECT_EQ(colouring.*colour, fresh.styles.*colour);
+    EXPECT_EQ(colouring.tagStyle, fresh.styles.tagStyle);
+    EXPECT_EQ(colouring.commentStyle, fresh.styles.commentStyle);
+    const DocumentOptions options = DocumentOptionsOf(fresh);
+    EXPECT_TRUE(options.prolog);
+    EXPECT_TRUE(options.comment);
+    EXPECT_FALSE(options.backup);
+}
+
 TEST(LoadSettings, ValuesThatCannotMeanAnythingFallBack) {
     MemorySettingsStore store;
     store.Set(SettingId::BrowserNumero, "7");

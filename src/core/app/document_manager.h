@@ -4,6 +4,7 @@
 #include "editor/editor_document.h"
 #include "editor/recent_list.h"
 #include "platform/prompt.h"
+#include "settings/app_settings.h"
 
 #include <functional>
 #include <memory>
@@ -66,11 +67,6 @@ public:
         DocumentListView* view = nullptr;
     };
 
-    struct Options {
-        bool prolog = false;  // setting Prolog
-        bool comment = true;  // setting Comment
-        bool backup = false;  // setting Backup
-    };
 
     explicit DocumentManager(Services services);
 
@@ -78,7 +74,7 @@ public:
     void SetPrompt(Prompt* prompt) { services_.prompt = prompt; }
     void SetDialogs(DocumentDialogs* dialogs) { services_.dialogs = dialogs; }
 
-    Options options;
+    DocumentOptions options = DocumentOptionsOf(AppSettings{});
     RecentList recentFiles{8};
     RecentList recentProjects{4};
     std::string lastFolder;

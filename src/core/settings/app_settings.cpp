@@ -199,6 +199,17 @@ void RepairOutOfRange(AppSettings& s, const AppSettings& defaults) {
 
 } // namespace
 
+AppSettings::AppSettings() {
+    const MemorySettingsStore nothingStored;
+    for (const Binding& binding : Bindings(*this))
+        ReadInto(nothingStored, binding, ScreenSize{});
+    leftMargin = kFirstRunLeftMargin;
+}
+
+DocumentOptions DocumentOptionsOf(const AppSettings& settings) {
+    return {.prolog = settings.prolog, .comment = settings.headerComment, .backup = settings.backup};
+}
+
 AppSettings LoadSettings(const SettingsStore& store, const LoadContext& context, Prompt& prompt) {
     AppSettings settings;
     const std::vector<Binding> bindings = Bindings(settings);

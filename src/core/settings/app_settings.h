@@ -18,17 +18,19 @@ constexpr int kRecentProjectCount = 4;
 constexpr int kNeverWrittenMargin = -100;
 constexpr int kFirstRunLeftMargin = 22;
 
+// The stored values start at the schema's defaults when an AppSettings is
+// made (see its constructor); the parts below hold no defaults of their own.
 struct WindowGeometry {
-    bool maximised = true;
+    bool maximised = false;
     int left = 0;
     int top = 0;
-    int width = 640;
-    int height = 400;
+    int width = 0;
+    int height = 0;
 };
 
 struct ProjectManagerGeometry {
-    int width = 418;
-    int height = 176;
+    int width = 0;
+    int height = 0;
     int top = 0;
     int left = 0;
 };
@@ -36,9 +38,9 @@ struct ProjectManagerGeometry {
 // Kept and written back; no speller is part of the program.
 struct SpellerOptions {
     int language = 0;
-    bool ignoreCapitals = true;
-    bool ignoreRomanNumerals = true;
-    bool ignoreDigits = true;
+    bool ignoreCapitals = false;
+    bool ignoreRomanNumerals = false;
+    bool ignoreDigits = false;
     bool extraSpaces = false;
     bool uncapitalisedSentences = false;
     bool missingSpaces = false;
@@ -50,38 +52,43 @@ struct SpellerOptions {
 // Everything the main window keeps of the stored settings, from start-up to
 // exit.
 struct AppSettings {
+    // Every stored value at its default from the settings schema, the one
+    // place defaults are written; the left margin is the one used when none
+    // was ever stored.
+    AppSettings();
+
     std::string iconFolder;  // picture bank for the file chooser (read only)
     std::string soundFolder; // sound bank (read only)
 
     std::string browserName;  // first external browser (the Netscape choice)
     std::string browserName2; // second external browser (the Explorer choice)
-    int browserNumero = 0;    // 1 = browserName, 2 = browserName2, 0 = none
+    int browserNumero{}; // 1 = browserName, 2 = browserName2, 0 = none
 
     std::vector<std::string> recentFiles;    // most recent first, no empty items
     std::vector<std::string> recentProjects; // same
 
-    bool specialCharBar = true;
-    bool margins = true; // wrap at the right margin, ruler shown
-    int leftMargin = kFirstRunLeftMargin;
-    int rightMargin = 2000;
-    bool toolBar = true;
-    bool statusBar = true;
-    bool previewPanel = true;
-    bool showImages = true;
-    bool aboutAtStart = true;
-    bool launchBrowserMaximised = true;
-    bool backup = false;
-    bool saveBeforePreview = true;
-    bool copyReferencedFiles = false;
+    bool specialCharBar{};
+    bool margins{}; // wrap at the right margin, ruler shown
+    int leftMargin{};
+    int rightMargin{};
+    bool toolBar{};
+    bool statusBar{};
+    bool previewPanel{};
+    bool showImages{};
+    bool aboutAtStart{};
+    bool launchBrowserMaximised{};
+    bool backup{};
+    bool saveBeforePreview{};
+    bool copyReferencedFiles{};
     DisplayStyles styles;
-    bool oldExplorerUrl = false;
-    bool ownViewer = true; // internal viewer: own viewer, or the embedded engine
-    bool tipAtStart = true;
-    int nextTip = 1;
-    bool prolog = true;
-    bool headerComment = true;
-    int previewPanelHeight = 160;
-    int previewSize = 3; // 0 640x480, 1 800x600, 2 1024x768, 3 maximum
+    bool oldExplorerUrl{};
+    bool ownViewer{}; // internal viewer: own viewer, or the embedded engine
+    bool tipAtStart{};
+    int nextTip{};
+    bool prolog{};
+    bool headerComment{};
+    int previewPanelHeight{};
+    int previewSize{}; // 0 640x480, 1 800x600, 2 1024x768, 3 maximum
     ProjectManagerGeometry projectManager;
     WindowGeometry window; // as stored; see ReachableWindow for showing it
     SpellerOptions speller;
@@ -115,6 +122,15 @@ struct SettingValue {
     std::string text;
 };
 std::vector<SettingValue> SettingValues(const AppSettings& settings);
+
+// What the document manager takes from the settings: the DOCTYPE line and
+// the header comment of new documents, and the ".bak" copy on save.
+struct DocumentOptions {
+    bool prolog = false;
+    bool comment = false;
+    bool backup = false;
+};
+DocumentOptions DocumentOptionsOf(const AppSettings& settings);
 
 // Writes every value that is kept, grouped in the order of writing at exit:
 // all recent items (empty for missing ones), the second browser only when it

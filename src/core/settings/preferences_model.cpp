@@ -34,16 +34,12 @@ PreferencesModel::PreferencesModel(const AppSettings& s, bool embeddedViewerAvai
       selectedBrowser(s.browserNumero == 1   ? BrowserSlot::First
                       : s.browserNumero == 2 ? BrowserSlot::Second
                                              : BrowserSlot::None),
-      searchRoot(StartingRoot(s.lastFolder)), toolBar(s.toolBar), statusBar(s.statusBar),
-      margins(s.margins), previewPanel(s.previewPanel), specialCharBar(s.specialCharBar),
-      aboutAtStart(s.aboutAtStart), tipAtStart(s.tipAtStart), prolog(s.prolog),
-      headerComment(s.headerComment), backup(s.backup), saveBeforePreview(s.saveBeforePreview),
-      copyReferencedFiles(s.copyReferencedFiles), oldExplorerUrl(s.oldExplorerUrl),
-      launchBrowserMaximised(s.launchBrowserMaximised),
-      // Without the embedded engine only the own viewer can be chosen.
-      ownViewer(s.ownViewer || !embeddedViewerAvailable), showImages(s.showImages),
-      embeddedViewerAvailable_(embeddedViewerAvailable), styles_(s.styles),
-      fontSizeIndex_(IndexOfFontSize(s.styles.fontSize)) {}
+      searchRoot(StartingRoot(s.lastFolder)), edited(s),
+      embeddedViewerAvailable_(embeddedViewerAvailable),
+      fontSizeIndex_(IndexOfFontSize(s.styles.fontSize)) {
+    // Without the embedded engine only the own viewer can be chosen.
+    edited.ownViewer = s.ownViewer || !embeddedViewerAvailable;
+}
 
 bool PreferencesModel::RequireSelectedBrowser(Prompt& prompt) const {
     if (selectedBrowser != BrowserSlot::None)
@@ -85,9 +81,9 @@ fs::path PreferencesModel::BrowseStartFolder() const {
 }
 
 void PreferencesModel::SetFontName(const std::string& name) {
-    if (name == styles_.fontName)
+    if (name == edited.styles.fontName)
         return;
-    styles_.fontName = name;
+    edited.styles.fontName = name;
     appearanceChanged_ = true;
 }
 
@@ -104,21 +100,21 @@ bool PreferencesModel::ChangeColour(ColourSlot slot, ColourValue colour, Prompt&
     ColourValue* target = nullptr;
     switch (slot) {
     case ColourSlot::Background:
-        target = &styles_.background;
+        target = &edited.styles.background;
         break;
     case ColourSlot::Text:
-        target = &styles_.textColour;
+        target = &edited.styles.textColour;
         break;
     case ColourSlot::Tag:
-        target = &styles_.tagColour;
+        target = &edited.styles.tagColour;
         break;
     case ColourSlot::Comment:
-        target = &styles_.commentColour;
+        target = &edited.styles.commentColour;
         break;
     }
     if (slot != ColourSlot::Background) {
         for (const ColourValue* other :
-             {&styles_.textColour, &styles_.tagColour, &styles_.commentColour}) {
+             {&edited.styles.textColour, &edited.styles.tagColour, &edited.styles.commentColour}) {
             if (other != target && *other == colour) {
                 prompt.Message(kDistinctColoursMessage, MessageIcon::Warning);
                 return false;
@@ -133,15 +129,15 @@ bool PreferencesModel::ChangeColour(ColourSlot slot, ColourValue colour, Prompt&
 
 bool PreferencesModel::ChangeStyle(ClassStyle DisplayStyles::*member, ClassStyle style,
                                    Prompt& prompt) {
-    DisplayStyles changed = styles_;
+    DisplayStyles changed = edited.styles;
     changed.*member = style;
     if (!changed.ClassesDistinct()) {
         prompt.Message(kDistinctColoursMessage, MessageIcon::Warning);
         return false;
     }
-    if (!(styles_.*member == style))
+    if (!(edited.styles.*member == style))
         appearanceChanged_ = true;
-    styles_ = changed;
+    edited.styles = changed;
     return true;
 }
 
@@ -154,26 +150,11 @@ bool PreferencesModel::ChangeCommentStyle(ClassStyle style, Prompt& prompt) {
 }
 
 void PreferencesModel::ApplyTo(AppSettings& s) const {
+    s = edited;
     s.browserName = browserPath1;
     s.browserName2 = browserPath2;
     s.browserNumero = int(selectedBrowser);
-    s.toolBar = toolBar;
-    s.statusBar = statusBar;
-    s.margins = margins;
-    s.previewPanel = previewPanel;
-    s.specialCharBar = specialCharBar;
-    s.aboutAtStart = aboutAtStart;
-    s.tipAtStart = tipAtStart;
-    s.prolog = prolog;
-    s.headerComment = headerComment;
-    s.backup = backup;
-    s.saveBeforePreview = saveBeforePreview;
-    s.copyReferencedFiles = copyReferencedFiles;
-    s.oldExplorerUrl = oldExplorerUrl;
-    s.launchBrowserMaximised = launchBrowserMaximised;
-    s.ownViewer = ownViewer || !embeddedViewerAvailable_;
-    s.showImages = showImages;
-    s.styles = styles_;
+    s.ownViewer = edited.ownViewer || !embeddedViewerAvailable_;
     s.styles.fontSize = fontSizeIndex_ >= 0 ? kFontSizes[std::size_t(fontSizeIndex_)] : 9;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/display_styles.h"
+#include "settings/app_settings.h"
 #include "settings/browser_search.h"
 
 #include <array>
@@ -10,7 +11,6 @@
 namespace qm {
 
 class Prompt;
-struct AppSettings;
 
 // The sizes offered by the font size list (ComboBox8).
 constexpr std::array<int, 10> kFontSizes = {6, 7, 8, 9, 10, 11, 12, 14, 16, 20};
@@ -42,28 +42,16 @@ class PreferencesModel {
     std::string* SelectedPathBox();
 
     // --- Page "Environnement" -------------------------------------------------
-    bool toolBar = true;                // BarreIconesCB
-    bool statusBar = true;              // BarreStatutCB
-    bool margins = true;                // MargeCB
-    bool previewPanel = true;           // CheckBox5
-    bool specialCharBar = true;         // ChkCarSpeciaux
-    bool aboutAtStart = true;           // AProposCB
-    bool tipAtStart = true;             // AstuceCB
-    bool prolog = true;                 // CBProlog
-    bool headerComment = true;          // CBComment
-    bool backup = false;                // BackupCB
-    bool saveBeforePreview = true;      // VerificationCB
-    bool copyReferencedFiles = false;   // NonRelatifCB
-    bool oldExplorerUrl = false;        // Exp30CB
-    bool launchBrowserMaximised = true; // CheckBox6
-    bool ownViewer = true;              // RadioQuillmark (else RadioExplorer)
-    bool showImages = true;             // ImagesCB
+    // The settings as the dialog edits them: a copy of the loaded ones, whose
+    // check boxes (BarreIconesCB ... CheckBox6, RadioQuillmark, ImagesCB)
+    // are bound to its fields. OK hands the copy back.
+    AppSettings edited;
 
     bool EmbeddedViewerSelectable() const { return embeddedViewerAvailable_; }
-    bool ShowImagesEnabled() const { return ownViewer; }
+    bool ShowImagesEnabled() const { return edited.ownViewer; }
 
     // --- Page "Apparence" -----------------------------------------------------
-    const DisplayStyles& Styles() const { return styles_; }
+    const DisplayStyles& Styles() const { return edited.styles; }
     // Index into kFontSizes, -1 when the size is not one of them.
     int FontSizeIndex() const { return fontSizeIndex_; }
     void SetFontName(const std::string& name);
@@ -79,14 +67,14 @@ class PreferencesModel {
     // Set by any change of font, size, colour or style.
     bool AppearanceChanged() const { return appearanceChanged_; }
 
-    // OK: stores every field into the settings (size 9 when none is chosen).
+    // OK: the edited copy, with the browser boxes, becomes the settings (size
+    // 9 when none is chosen).
     void ApplyTo(AppSettings& settings) const;
 
   private:
     bool ChangeStyle(ClassStyle DisplayStyles::*member, ClassStyle style, Prompt& prompt);
 
     bool embeddedViewerAvailable_;
-    DisplayStyles styles_;
     int fontSizeIndex_ = -1;
     bool appearanceChanged_ = false;
 };

@@ -482,9 +482,7 @@ void TMainForm::LoadSettingsIntoWindow() {
         context.screen = {screen->availableGeometry().width(), screen->availableGeometry().height()};
     settings_ = LoadSettings(settingsStore_, context, *prompt_);
     shared_.styles = settings_.styles;
-    manager_->options.prolog = settings_.prolog;
-    manager_->options.comment = settings_.headerComment;
-    manager_->options.backup = settings_.backup;
+    manager_->options = DocumentOptionsOf(settings_);
     manager_->recentFiles.Load(settings_.recentFiles);
     manager_->recentProjects.Load(settings_.recentProjects);
     manager_->lastFolder = settings_.lastFolder;

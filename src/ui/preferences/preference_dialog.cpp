@@ -301,7 +301,7 @@ struct CheckItem {
     QCheckBox* TPreferenceFrm::*box;
     const char* name;
     const char* caption; // UTF-8
-    bool PreferencesModel::*field;
+    bool AppSettings::*field;
 };
 struct CheckGroup {
     const char* title;
@@ -311,7 +311,7 @@ struct CheckGroup {
 
 const std::vector<CheckGroup>& EnvironmentChecks() {
     using F = TPreferenceFrm;
-    using M = PreferencesModel;
+    using M = AppSettings;
     static const std::vector<CheckGroup> groups = {
         {"Options sur les barres",
          0,
@@ -364,7 +364,7 @@ QWidget* TPreferenceFrm::BuildEnvironmentPage() {
         auto* boxes = new QVBoxLayout;
         for (const CheckItem& item : group.items)
             this->*item.box =
-                AddCheck(boxes, item.name, QString::fromUtf8(item.caption), model_.*item.field);
+                AddCheck(boxes, item.name, QString::fromUtf8(item.caption), model_.edited.*item.field);
         grid->addWidget(Group(QString::fromUtf8(group.title), boxes), group.row, group.column, 1,
                         group.columnSpan);
     }
@@ -375,14 +375,14 @@ QWidget* TPreferenceFrm::BuildEnvironmentPage() {
     RadioExplorer->setEnabled(model_.EmbeddedViewerSelectable());
     RadioQuillmark = new QRadioButton(QStringLiteral("Visionneur de Quillmark"));
     RadioQuillmark->setObjectName(QStringLiteral("RadioQuillmark"));
-    (model_.ownViewer ? RadioQuillmark : RadioExplorer)->setChecked(true);
+    (model_.edited.ownViewer ? RadioQuillmark : RadioExplorer)->setChecked(true);
     internal->addWidget(RadioExplorer);
     internal->addWidget(RadioQuillmark);
     ImagesCB = AddCheck(internal, "ImagesCB", QStringLiteral("Voir les images graphiques"),
-                        model_.showImages);
+                        model_.edited.showImages);
     ImagesCB->setEnabled(model_.ShowImagesEnabled());
     connect(RadioQuillmark, &QRadioButton::toggled, this, [this](bool on) {
-        model_.ownViewer = on;
+        model_.edited.ownViewer = on;
         ImagesCB->setEnabled(model_.ShowImagesEnabled());
     });
     grid->addWidget(Group(QStringLiteral("Options sur le navigateur interne"), internal), 2, 1);
@@ -528,9 +528,9 @@ void TPreferenceFrm::accept() {
     StoreBrowserBoxes();
     for (const CheckGroup& group : EnvironmentChecks())
         for (const CheckItem& item : group.items)
-            model_.*item.field = (this->*item.box)->isChecked();
-    model_.ownViewer = RadioQuillmark->isChecked();
-    model_.showImages = ImagesCB->isChecked();
+            model_.edited.*item.field = (this->*item.box)->isChecked();
+    model_.edited.ownViewer = RadioQuillmark->isChecked();
+    model_.edited.showImages = ImagesCB->isChecked();
     if (searching_) {
         StopSearch();
         pendingClose_ = QDialog::Accepted;

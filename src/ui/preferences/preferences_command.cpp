@@ -57,9 +57,7 @@ void PreferencesCommand::ApplyPreferences(const PreferencesModel& model) {
     model.ApplyTo(settings);
     window_.Shared().styles = settings.styles;
     DocumentManager& documents = window_.Documents();
-    documents.options.prolog = settings.prolog;
-    documents.options.comment = settings.headerComment;
-    documents.options.backup = settings.backup;
+    documents.options = DocumentOptionsOf(settings);
 
     FollowSetting(window_.Barredicone1, settings.toolBar);
     FollowSetting(window_.Barredestatus1, settings.statusBar);
