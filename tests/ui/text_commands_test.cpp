@@ -243,7 +243,10 @@ void TextCommandsTest::reeditEntryShowsOnlyOnRegisteredTag() {
     QAction* cut = w.Find<QAction>("Couper1");
     QAction* paste = w.Find<QAction>("Coller1");
     for (const bool withText : {true, false}) {
-        QGuiApplication::clipboard()->setText(withText ? QStringLiteral("x") : QString());
+        if (withText)
+            QGuiApplication::clipboard()->setText(QStringLiteral("x"));
+        else
+            QGuiApplication::clipboard()->clear();
         w.Doc().Memo1().SetSelection(1, withText ? 2 : 0);
         Q_EMIT w.form.PopupMenuAboutToShow(w.form.PopupMenu1);
         QCOMPARE(paste->isEnabled(), withText);
