@@ -1,5 +1,7 @@
 #include "editor/class_scanner.h"
 #include "editor/coloured_rtf.h"
+#include "editor/colouring.h"
+#include "editor/memory_buffer.h"
 #include "fake_platform.h"
 #include "random_text.h"
 
@@ -80,6 +82,26 @@ TEST(ColouredRtf, HeadersFollowFontAndStyles) {
     EXPECT_NE(rtf.find("\\red0\\green255\\blue16;"), std::string::npos);
     EXPECT_NE(rtf.find("\\plain\\f2\\fs24\\cf1\\i <!--"), std::string::npos);
     EXPECT_NE(rtf.find("\\plain\\f2\\fs24\\cf2\\b \\i <b>"), std::string::npos);
+}
+
+// A font name comes from the ini file or the preferences as any text; the
+// page loaded under it (and so the page a save writes) must be the page.
+TEST(ColouredRtf, HostileFontNamesLeaveThePageWhole) {
+    const std::string page = "<HTML>\r\n<!-- {note} -->\r\n<P>caf\xE9 \\x {y}</P>\r\n";
+    for (const char* fontName : {"{", "}", "\\", "Courier{New", "A}B{", "\\f3 }}{{\\", "x;}{\\rtf1",
+                                 "\\'41", "\\*"}) {
+        SCOPED_TRACE(fontName);
+        DisplayStyles styles;
+        styles.fontName = fontName;
+        const std::string rtf = BuildColouredRtf(page, CharClass::Text, styles)->rtf;
+        EXPECT_EQ(ReadColouredRtf(rtf, styles).text, page);
+        MemoryBuffer buffer;
+        ASSERT_TRUE(LoadColouredDocument(buffer, page, styles, nullptr));
+        EXPECT_EQ(buffer.Text(), page);
+        std::vector<CharClass> expected(page.size());
+        ScanClasses(page, CharClass::Text, expected.data());
+        for (int i = 0; i < int(page.size()); ++i) ASSERT_EQ(buffer.ClassAt(i), expected[i]) << i;
+    }
 }
 
 TEST(ColouredRtf, ReadingBackGivesTheScannerClasses) {

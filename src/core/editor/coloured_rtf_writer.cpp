@@ -33,6 +33,16 @@ struct StopTables {
 
 const StopTables kStops;
 
+// Appends a name as RTF text: a "\", "{" or "}" would otherwise start a
+// control word or a group, and a brace in a font name made the reader take
+// the rest of the page for part of the font table.
+void AppendEscaped(std::string& out, std::string_view text) {
+    for (char c : text) {
+        if (c == '\\' || c == '{' || c == '}') out += '\\';
+        out += c;
+    }
+}
+
 std::string StyleSuffix(ClassStyle style) {
     std::string s;
     if (style.bold) s += "\\b ";
@@ -72,7 +82,7 @@ std::optional<ColouredRtf> BuildColouredRtf(std::string_view text, CharClass sta
     out.reserve(text.size() * 3 + 512);
     out += "{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\fswiss MS Sans Serif;}"
            "{\\f1\\froman\\fcharset2 Symbol;}{\\f2\\fmodern ";
-    out += styles.fontName;
+    AppendEscaped(out, styles.fontName);
     out += ";}{\\f3\\fswiss\\fcharset1 Arial;}}{\\colortbl";
     out += ColourEntry(styles.textColour);
     out += ColourEntry(styles.commentColour);
