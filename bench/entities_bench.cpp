@@ -2,6 +2,7 @@
 // 200,000 entities (some of them escaped twice) back to characters, and the
 // same page's characters to entities.
 
+#include "platform/progress.h"
 #include "text/entities.h"
 
 #include <benchmark/benchmark.h>
@@ -48,6 +49,28 @@ void BM_ForwardConversion(benchmark::State& state) {
                             static_cast<long long>(page.size()));
 }
 BENCHMARK(BM_ForwardConversion)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
+
+// A progress sink that never stops the conversion, as the editor's is.
+class IdleProgress : public qm::Progress {
+public:
+    void Begin(const std::string&, long long) override {}
+    bool Step(long long) override { return true; }
+    void End() override {}
+};
+
+// A long text without any "&", back to characters with progress: should cost
+// about what a copy costs.
+void BM_ReverseWithProgressNoAmpersand(benchmark::State& state) {
+    const std::string text(static_cast<std::size_t>(state.range(0)), 'a');
+    IdleProgress progress;
+    for (auto _ : state) {
+        const qm::EntityConversion result = qm::ConvertFromEntities(text, &progress);
+        benchmark::DoNotOptimize(result.text.data());
+    }
+    state.SetBytesProcessed(static_cast<long long>(state.iterations()) *
+                            static_cast<long long>(text.size()));
+}
+BENCHMARK(BM_ReverseWithProgressNoAmpersand)->Arg(20 << 20)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

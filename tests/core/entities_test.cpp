@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <random>
 #include <set>
 #include <utility>
@@ -138,6 +141,59 @@ TEST(EntityConversion, StepsProgressEveryFewKilobytesAndStopsOnRequest) {
             reverse ? ConvertFromEntities(input, &stopping) : ConvertToEntities(input, &stopping);
         EXPECT_TRUE(stopped.stopped);
         EXPECT_EQ(stopping.steps, 3);
+    }
+}
+
+// A text whose bytes past the first `readable` cannot be read: touching them
+// ends the process. Shows how far a conversion looked.
+class GuardedText {
+public:
+    GuardedText(std::size_t readable, char fill) {
+        const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+        readable_ = (readable + page - 1) / page * page;
+        size_ = readable_ + 16 * page;
+        void* memory =
+            mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (memory == MAP_FAILED) return;
+        data_ = static_cast<char*>(memory);
+        std::fill(data_, data_ + size_, fill);
+        mprotect(data_ + readable_, size_ - readable_, PROT_NONE);
+    }
+    ~GuardedText() {
+        if (data_) munmap(data_, size_);
+    }
+    GuardedText(const GuardedText&) = delete;
+    GuardedText& operator=(const GuardedText&) = delete;
+    bool ok() const { return data_ != nullptr; }
+    std::string_view text() const { return {data_, size_}; }
+
+private:
+    char* data_ = nullptr;
+    std::size_t readable_ = 0, size_ = 0;
+};
+
+// With a progress sink each step covers a few kilobytes: the conversion must
+// not look further ahead than that (a search for "&" to the end of the text
+// at every step made 20 MB without "&" quadratic). Stopped at its first
+// step, it may only have read the start of the text.
+TEST(EntityConversionDeathTest, ProgressStepsLookOnlyAStepAhead) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const char fill : {'a', '&'}) {
+        EXPECT_EXIT(
+            {
+                GuardedText guarded(64 * 1024, fill);
+                if (!guarded.ok()) std::exit(2);
+                for (const bool reverse : {false, true}) {
+                    test::FakeProgress stopAtFirstStep(1);
+                    const EntityConversion done =
+                        reverse ? ConvertFromEntities(guarded.text(), &stopAtFirstStep)
+                                : ConvertToEntities(guarded.text(), &stopAtFirstStep);
+                    if (!done.stopped) std::exit(3);
+                }
+                std::exit(0);
+            },
+            testing::ExitedWithCode(0), "")
+            << "fill " << fill;
     }
 }
 

@@ -195,14 +195,16 @@ EntityConversion ConvertFromEntities(std::string_view text, Progress* progress) 
             result.stopped = true;
             return result;
         }
-        const char* amp =
-            static_cast<const char*>(std::memchr(text.data() + i, '&', text.size() - i));
-        const std::size_t at = amp ? static_cast<std::size_t>(amp - text.data()) : text.size();
-        // Copy up to the next "&", but no further than the next progress step.
-        const std::size_t stop = progress ? std::min(at, i + kProgressStride) : at;
-        out.append(text.data() + i, stop - i);
-        i = stop;
-        if (i != at || i >= text.size()) continue;
+        // Copy up to the next "&", but no further than the next progress
+        // step: the search itself stops there too, or a long text without
+        // "&" would be searched to its end at every step.
+        const std::size_t stop =
+            progress ? std::min(text.size(), i + kProgressStride) : text.size();
+        const char* amp = static_cast<const char*>(std::memchr(text.data() + i, '&', stop - i));
+        const std::size_t at = amp ? static_cast<std::size_t>(amp - text.data()) : stop;
+        out.append(text.data() + i, at - i);
+        i = at;
+        if (!amp) continue;
 
         std::size_t next = i + 1;
         while (StartsWith(text, next, "amp")) {
