@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 
 namespace qm {
 namespace {
@@ -132,6 +134,40 @@ TEST(LoadSettings, ValuesThatCannotMeanAnythingFallBack) {
     EXPECT_EQ(s.styles.tagColour, MakeColour(0, 0, 0x80));
     EXPECT_TRUE(s.styles.tagStyle.bold);
     EXPECT_TRUE(s.styles.ClassesDistinct());
+}
+
+// Numbers near the int limits must come out within sane ranges, so that
+// nothing computed from them later (run headers, the reachable window, the
+// ruler's markers) can overflow.
+TEST(LoadSettings, HugeNumbersAreClamped) {
+    MemorySettingsStore store;
+    store.Set(SettingId::PoliceTaille, "2000000000");
+    store.Set(SettingId::GaucheEcran, "2147483647");
+    store.Set(SettingId::HautEcran, "-2147483648");
+    store.Set(SettingId::TailleEcran, "2147483647");
+    store.Set(SettingId::HauteurEcran, "0x7FFFFFFF");
+    store.Set(SettingId::MargeGauche, "-2147483648");
+    store.Set(SettingId::MargeDroite, "2147483647");
+    store.Set(SettingId::HauteurNavInt, "2147483647");
+    store.Set(SettingId::GaucheGestProj, "-2147483647");
+    store.Set(SettingId::TailleGestProj, "2147483647");
+    const AppSettings s = Load(store);
+    EXPECT_EQ(s.styles.fontSize, 200);
+    EXPECT_EQ(s.window.width, kScreen.width);
+    EXPECT_EQ(s.window.height, kScreen.height);
+    EXPECT_EQ(s.projectManager.width, kScreen.width);
+    for (const int coordinate : {s.window.left, s.window.top, s.leftMargin, s.rightMargin,
+                                 s.previewPanelHeight, s.projectManager.left})
+        EXPECT_LE(std::abs(coordinate), 1 << 20) << coordinate;
+    EXPECT_GE(s.leftMargin, 0);
+
+    const WindowGeometry shown = ReachableWindow(s.window, kScreen);
+    EXPECT_EQ(shown.left, kScreen.width - 4);
+    EXPECT_EQ(shown.top, 4 - kScreen.height);
+    // Geometry that never went through loading is still handled.
+    const WindowGeometry raw = ReachableWindow({false, INT_MAX, INT_MIN, INT_MAX, 10}, kScreen);
+    EXPECT_EQ(raw.left, kScreen.width - 4);
+    EXPECT_EQ(raw.top, 4 - 10);
 }
 
 TEST(LoadSettings, RecentListsAndLastFolder) {

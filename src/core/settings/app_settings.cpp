@@ -7,6 +7,7 @@
 #include "settings/settings_store.h"
 
 #include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <variant>
 
@@ -164,8 +165,25 @@ std::string RecentItemText(const AppSettings& settings, SettingId id) {
     return index < list.size() ? list[index] : std::string();
 }
 
-// Numbers that parse but cannot mean anything fall back to their defaults.
-void RepairOutOfRange(AppSettings& s, const AppSettings& defaults) {
+// Pixel positions and sizes beyond this are no real screen's: a stored
+// value near the int limits is brought within it so that adding a size to a
+// position, or halving a marker width off a margin, cannot overflow.
+constexpr int kLargestCoordinate = 1 << 20;
+constexpr int kLargestFontSize = 200;
+
+int Clamped(int value, int low, int high) { return std::clamp(value, low, high); }
+
+// A size no larger than the screen (when its size is known) and positive.
+int SizeWithin(int size, int screenSize) {
+    return Clamped(size, 1, screenSize > 0 ? std::min(screenSize, kLargestCoordinate)
+                                           : kLargestCoordinate);
+}
+
+int CoordinateWithin(int value) { return Clamped(value, -kLargestCoordinate, kLargestCoordinate); }
+
+// Numbers that parse but cannot mean anything fall back to their defaults;
+// numbers too large to be meant are brought back within a sane range.
+void RepairOutOfRange(AppSettings& s, const AppSettings& defaults, ScreenSize screen) {
     if (s.browserNumero < 0 || s.browserNumero > 2)
         s.browserNumero = defaults.browserNumero;
     if (s.previewSize < 0 || s.previewSize > 3)
@@ -184,6 +202,19 @@ void RepairOutOfRange(AppSettings& s, const AppSettings& defaults) {
         s.projectManager.width = defaults.projectManager.width;
     if (s.projectManager.height <= 0)
         s.projectManager.height = defaults.projectManager.height;
+    s.styles.fontSize = std::min(s.styles.fontSize, kLargestFontSize);
+    s.previewPanelHeight = std::min(s.previewPanelHeight, kLargestCoordinate);
+    if (s.leftMargin != kNeverWrittenMargin)
+        s.leftMargin = Clamped(s.leftMargin, 0, kLargestCoordinate);
+    s.rightMargin = Clamped(s.rightMargin, 0, kLargestCoordinate);
+    s.window.width = SizeWithin(s.window.width, screen.width);
+    s.window.height = SizeWithin(s.window.height, screen.height);
+    s.window.left = CoordinateWithin(s.window.left);
+    s.window.top = CoordinateWithin(s.window.top);
+    s.projectManager.width = SizeWithin(s.projectManager.width, screen.width);
+    s.projectManager.height = SizeWithin(s.projectManager.height, screen.height);
+    s.projectManager.left = CoordinateWithin(s.projectManager.left);
+    s.projectManager.top = CoordinateWithin(s.projectManager.top);
     // The colouring reads a character's class back from its look; three
     // looks that clash would mix the classes up, so the stored class looks
     // are dropped together rather than patched one by one.
@@ -226,7 +257,7 @@ AppSettings LoadSettings(const SettingsStore& store, const LoadContext& context,
     defaults.projectManager.top = DefaultNumber(SettingOf(SettingId::HautGestProj), context.screen);
     defaults.projectManager.left =
         DefaultNumber(SettingOf(SettingId::GaucheGestProj), context.screen);
-    RepairOutOfRange(settings, defaults);
+    RepairOutOfRange(settings, defaults, context.screen);
 
     if (!settings.recentFiles.empty())
         settings.lastFolder = DirectoryOf(settings.recentFiles.front());
@@ -268,12 +299,14 @@ void SaveSettings(const AppSettings& settings, SettingsStore& store) {
 }
 
 namespace {
+// Computed in 64 bits: the geometry may come from anywhere, and the sums of
+// two ints must not overflow.
 int ReachableOrigin(int origin, int size, int screenSize) {
-    if (origin + size <= 3)
-        return 4 - size;
-    if (origin > screenSize - 4)
-        return screenSize - 4;
-    return origin;
+    const long long reached = static_cast<long long>(origin) + size <= 3 ? 4LL - size
+                              : origin > static_cast<long long>(screenSize) - 4
+                                  ? static_cast<long long>(screenSize) - 4
+                                  : origin;
+    return static_cast<int>(std::clamp<long long>(reached, INT_MIN, INT_MAX));
 }
 } // namespace
 
