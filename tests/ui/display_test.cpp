@@ -8,7 +8,9 @@
 #include "display/picture_decoder.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTemporaryDir>
@@ -222,6 +224,53 @@ class DisplayTest : public QObject {
         QVERIFY(renderer.LoadFile(path));
         // Two frames a level: three levels are followed, the fourth stays empty.
         QCOMPARE(renderer.FrameViews().size(), 16);
+    }
+
+    // A frameset whose frames all load the page itself: five frames a level
+    // would make 780 views over four levels; the preview stops at the bound
+    // and says so where the rest would be.
+    void FrameViewsAreBoundedInOnePreview() {
+        const QString path = dir_.filePath(QStringLiteral("self5.htm"));
+        QByteArray page = "<FRAMESET COLS=\"*,*,*,*,*\">";
+        for (int i = 0; i < 5; ++i)
+            page += "<FRAME SRC=\"self5.htm\">";
+        WriteFile(path, page + "</FRAMESET>");
+        PageRenderer renderer;
+        QVERIFY(renderer.LoadFile(path));
+        const QList<PageRenderer*> views = renderer.findChildren<PageRenderer*>();
+        QCOMPARE(views.size(), PageRenderer::kMostFrameViews);
+        const QList<QLabel*> notes = renderer.findChildren<QLabel*>(QStringLiteral("FramesNotShown"));
+        QVERIFY(!notes.isEmpty());
+        QVERIFY(notes.first()->text().contains(QStringLiteral("cadres non affich")));
+        // A second load has its own allowance.
+        QVERIFY(renderer.LoadFile(path));
+        QCOMPARE(renderer.findChildren<PageRenderer*>().size(), PageRenderer::kMostFrameViews);
+    }
+
+    // Laying out a page of megabytes takes the text browser minutes in the
+    // window's thread: such a page gives a note with its size instead, and
+    // the frames of one page share the allowance.
+    void PageTooLargeGivesANote() {
+        const qint64 tooLarge = PageRenderer::kLargestPageBytes + 1;
+        const QString big = dir_.filePath(QStringLiteral("big.htm"));
+        WriteFile(big, QByteArray("<P>") + QByteArray(int(tooLarge) - 3, 'x'));
+        PageRenderer renderer;
+        QVERIFY(renderer.LoadFile(big));
+        QCOMPARE(renderer.PageView()->toPlainText(),
+                 QStringLiteral("page trop grande pour l'aper\u00e7u interne: %1 octets")
+                     .arg(tooLarge));
+        QCOMPARE(renderer.CurrentFile(), QFileInfo(big).absoluteFilePath());
+
+        const qint64 half = PageRenderer::kLargestPageBytes / 2 + 1;
+        WriteFile(dir_.filePath(QStringLiteral("half.htm")), QByteArray(int(half), 'y'));
+        const QString frames = dir_.filePath(QStringLiteral("halves.htm"));
+        WriteFile(frames, "<FRAMESET ROWS=\"*,*\"><FRAME SRC=\"half.htm\"><FRAME "
+                          "SRC=\"half.htm\"></FRAMESET>");
+        QVERIFY(renderer.LoadFile(frames));
+        const QList<QTextBrowser*> views = renderer.FrameViews();
+        QCOMPARE(views.size(), 2);
+        QVERIFY(views[0]->toPlainText().startsWith(QStringLiteral("yyy")));
+        QVERIFY(views[1]->toPlainText().contains(QStringLiteral("%1 octets").arg(half)));
     }
 
     void HistoryScrollAndClear() {

@@ -18,9 +18,12 @@
 
 #include <QAction>
 #include <QFile>
+#include <QKeyEvent>
+#include <QResizeEvent>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace qm;
@@ -164,6 +167,43 @@ class PreviewTest : public QObject {
 
         Q_EMIT desk.window.Closing();
         QVERIFY(!QFile::exists(copy));
+    }
+
+    // A page too large to lay out at once is not laid out by the panel,
+    // automatically or on the refresh button: the panel says why and the
+    // window stays free.
+    void LargePageGivesANoteInThePanel() {
+        Desktop desk;
+        const QByteArray big =
+            "<P>" + QByteArray(int(PageRenderer::kLargestPageBytes) * 2, 'x') + "</P>";
+        desk.Open(QStringLiteral("big.htm"), big);
+        const QString note = QStringLiteral("page trop grande pour l'aper\u00e7u interne: %1 octets")
+                                 .arg(big.size());
+        QCOMPARE(desk.Shown(), note);
+        desk.preview->Panel()->RefreshBtn->click();
+        QCOMPARE(desk.Shown(), note);
+    }
+
+    // The grip gets every kind of event; only mouse events drag the panel.
+    void GripTakesAnyEventAndDragsWithTheMouse() {
+        Desktop desk;
+        desk.Open(QStringLiteral("a.htm"), "<P>Bonjour</P>");
+        desk.window.resize(800, 700);
+        desk.window.show();
+        PreviewPanel* panel = desk.preview->Panel();
+        panel->SetPanelHeight(200);
+        QLabel* grip = panel->Image2;
+        QEvent show(QEvent::Show), leave(QEvent::Leave), polish(QEvent::Polish);
+        QResizeEvent resize(QSize(10, 10), QSize(5, 5));
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+        for (QEvent* event : std::initializer_list<QEvent*>{&show, &leave, &polish, &resize, &key})
+            QCoreApplication::sendEvent(grip, event);
+        QCOMPARE(panel->PanelHeight(), 200);
+
+        QTest::mousePress(grip, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+        QTest::mouseMove(grip, QPoint(2, -38));
+        QTest::mouseRelease(grip, Qt::LeftButton, Qt::NoModifier, QPoint(2, -38));
+        QCOMPARE(panel->PanelHeight(), 240);
     }
 
     void DocumentNamedLikeTheCopyIsNeverOverwritten() {

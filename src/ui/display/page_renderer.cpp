@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStackedLayout>
@@ -27,6 +28,15 @@ QFont PageFont() {
                       QStringLiteral("Tinos"), QStringLiteral("DejaVu Serif")});
     font.setStyleHint(QFont::Serif);
     return font;
+}
+
+QString TooLargeNote(qint64 bytes) {
+    return QStringLiteral("page trop grande pour l'aper\u00e7u interne: %1 octets").arg(bytes);
+}
+
+QString TooManyFramesNote() {
+    return QStringLiteral("cadres non affich\u00e9s: l'aper\u00e7u interne en montre au plus %1")
+        .arg(PageRenderer::kMostFrameViews);
 }
 
 const QString& PreformattedStyle() {
@@ -60,6 +70,10 @@ class PageBrowser : public QTextBrowser {
         folder_.clear();
         clear();
     }
+    void ShowNote(const QString& note) {
+        folder_.clear();
+        setPlainText(note);
+    }
     QUrl Resolve(const QUrl& name) const {
         if (!name.isRelative() || folder_.isEmpty())
             return name;
@@ -90,7 +104,8 @@ PageRenderer::PageRenderer(QWidget* parent) : QWidget(parent) {
 
 bool PageRenderer::LoadFile(const QString& path) {
     const QString full = QFileInfo(path).absoluteFilePath();
-    if (!Show(full, depth_))
+    Allowance allowance;
+    if (!Show(full, depth_, allowance))
         return false;
     if (history_.isEmpty() || history_.last() != full)
         history_.append(full);
@@ -103,35 +118,50 @@ bool PageRenderer::Back() {
     if (history_.size() < 2)
         return false;
     history_.removeLast();
-    return Show(history_.last(), depth_);
+    Allowance allowance;
+    return Show(history_.last(), depth_, allowance);
 }
 
-bool PageRenderer::Show(const QString& path, int depth) {
+bool PageRenderer::Show(const QString& path, int depth, Allowance& allowance) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray bytes = file.readAll();
+    ClearFrames();
+    stack_->setCurrentWidget(page_);
+    const qint64 size = file.size();
+    if (size > allowance.bytes) {
+        page_->ShowNote(TooLargeNote(size));
+        return true;
+    }
+    const QByteArray bytes = file.read(allowance.bytes);
+    allowance.bytes -= bytes.size();
     const std::string_view text(bytes.constData(), std::size_t(bytes.size()));
     const QString folder = QFileInfo(path).absolutePath();
-    ClearFrames();
     const FramesetPage frameset = ReadFramesetPage(text);
     if (!frameset.isFrameset) {
         page_->ShowHtml(ToQ(text), folder);
-        stack_->setCurrentWidget(page_);
         return true;
     }
     page_->Empty();
     frames_->setOrientation(frameset.stacked ? Qt::Vertical : Qt::Horizontal);
     for (const std::string& source : frameset.frames) {
+        if (allowance.frameViews <= 0) {
+            auto* note = new QLabel(TooManyFramesNote(), frames_);
+            note->setObjectName(QStringLiteral("FramesNotShown"));
+            note->setWordWrap(true);
+            frames_->addWidget(note);
+            break;
+        }
+        --allowance.frameViews;
         auto* frame = new PageRenderer(frames_);
+        frames_->addWidget(frame);
         frame->depth_ = depth + 1;
         if (!source.empty() && frame->depth_ <= kMaxFrameDepth) {
             const QUrl url =
                 QUrl::fromLocalFile(folder + QLatin1Char('/')).resolved(QUrl(PathToQ(source)));
             if (url.isLocalFile())
-                frame->Show(url.toLocalFile(), frame->depth_);
+                frame->Show(url.toLocalFile(), frame->depth_, allowance);
         }
-        frames_->addWidget(frame);
     }
     stack_->setCurrentWidget(frames_);
     return true;
@@ -166,7 +196,9 @@ QTextBrowser* PageRenderer::PageView() const {
 QList<QTextBrowser*> PageRenderer::FrameViews() const {
     QList<QTextBrowser*> views;
     for (int i = 0; i < frames_->count(); ++i) {
-        auto* frame = static_cast<PageRenderer*>(frames_->widget(i));
+        auto* frame = qobject_cast<PageRenderer*>(frames_->widget(i));
+        if (!frame)
+            continue; // the note in place of frames not shown
         const QList<QTextBrowser*> inner = frame->FrameViews();
         if (inner.isEmpty())
             views.append(frame->PageView());

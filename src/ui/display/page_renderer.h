@@ -19,6 +19,15 @@ class PageRenderer : public QWidget {
     Q_OBJECT
   public:
     static constexpr int kHistorySize = 5;
+    // What one page may show: the text browser lays a page out in one go,
+    // in the window's thread, in a time that grows with the square of the
+    // page (about half a second for 128 KB of markup, twenty for 1 MB,
+    // minutes for 10 MB), so larger pages (counting every frame's) are not
+    // laid out and a note takes their place; and a frameset shows at most
+    // this many frame views in all (a page whose frames load itself would
+    // otherwise multiply them level after level).
+    static constexpr qint64 kLargestPageBytes = 128 * 1024;
+    static constexpr int kMostFrameViews = 64;
 
     explicit PageRenderer(QWidget* parent = nullptr);
 
@@ -42,7 +51,12 @@ class PageRenderer : public QWidget {
     QTextBrowser* PageView() const;
 
   private:
-    bool Show(const QString& path, int depth);
+    // What is left to show in one load, shared by all its frames.
+    struct Allowance {
+        qint64 bytes = kLargestPageBytes;
+        int frameViews = kMostFrameViews;
+    };
+    bool Show(const QString& path, int depth, Allowance& allowance);
     void ClearFrames();
     void FollowLink(const QUrl& url);
 

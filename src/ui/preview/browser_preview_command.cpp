@@ -171,14 +171,6 @@ void BrowserPreview::SpeedButton1Click(RefreshSource source) {
     }
     if (refreshing_)
         return;
-    // Rendering a page of several megabytes takes the viewer many seconds:
-    // such pages are shown only when the user asks for it.
-    constexpr int kLargestAutomaticPreview = 1 << 20;
-    if (source == RefreshSource::Automatic && window_.ActiveEditor() &&
-        window_.ActiveEditor()->Memo1().Length() > kLargestAutomaticPreview) {
-        panel_->Viewer()->Clear();
-        return;
-    }
     refreshing_ = true;
     UpdateCommandStates();
     PageRenderer* viewer = panel_->Viewer();

@@ -153,27 +153,41 @@ bool PreviewPanel::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == HTMLPnl && event->type() == QEvent::Resize)
         LayoutViewer();
-    if (watched != Image2)
-        return QWidget::eventFilter(watched, event);
-    auto* mouse = static_cast<QMouseEvent*>(event);
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        if (mouse->button() != Qt::LeftButton)
+    if (watched == Image2) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonRelease:
+            // Only these are mouse events; the grip gets many others.
+            if (DragGrip(*static_cast<QMouseEvent*>(event)))
+                return true;
             break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool PreviewPanel::DragGrip(const QMouseEvent& mouse) {
+    switch (mouse.type()) {
+    case QEvent::MouseButtonPress:
+        if (mouse.button() != Qt::LeftButton)
+            return false;
         dragging_ = true;
-        dragStartY_ = int(mouse->globalPosition().y());
+        dragStartY_ = int(mouse.globalPosition().y());
         dragStartHeight_ = height();
         HTML1->hide();
         return true;
     case QEvent::MouseMove:
         if (!dragging_)
-            break;
+            return false;
         setFixedHeight(DraggedPanelHeight(
-            dragStartHeight_, int(mouse->globalPosition().y()) - dragStartY_, Limits()));
+            dragStartHeight_, int(mouse.globalPosition().y()) - dragStartY_, Limits()));
         return true;
     case QEvent::MouseButtonRelease:
         if (!dragging_)
-            break;
+            return false;
         dragging_ = false;
         rememberedHeight_ = 0; // a drag forgets the height before maximising
         MaxBtn->setIcon(style()->standardIcon(QStyle::SP_TitleBarMaxButton));
@@ -181,9 +195,8 @@ bool PreviewPanel::eventFilter(QObject* watched, QEvent* event) {
         SetPanelHeight(height());
         return true;
     default:
-        break;
+        return false;
     }
-    return QWidget::eventFilter(watched, event);
 }
 
 void PreviewPanel::resizeEvent(QResizeEvent* event) {

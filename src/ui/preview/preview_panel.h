@@ -8,6 +8,7 @@
 
 class QAction;
 class QLabel;
+class QMouseEvent;
 class QMenu;
 class QToolButton;
 
@@ -66,6 +67,8 @@ class PreviewPanel : public QWidget {
 
   private:
     PanelHeightLimits Limits() const;
+    // Drags the panel's height with the grip; true when the event was used.
+    bool DragGrip(const QMouseEvent& mouse);
 
     PageRenderer* HTML1 = nullptr;
     QList<QAction*> sizeItems_;
