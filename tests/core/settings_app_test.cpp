@@ -153,17 +153,15 @@ TEST(LoadSettings, HugeNumbersAreClamped) {
     store.Set(SettingId::TailleGestProj, "2147483647");
     const AppSettings s = Load(store);
     EXPECT_EQ(s.styles.fontSize, 200);
-    EXPECT_EQ(s.window.width, kScreen.width);
-    EXPECT_EQ(s.window.height, kScreen.height);
-    EXPECT_EQ(s.projectManager.width, kScreen.width);
-    for (const int coordinate : {s.window.left, s.window.top, s.leftMargin, s.rightMargin,
-                                 s.previewPanelHeight, s.projectManager.left})
+    for (const int coordinate : {s.window.left, s.window.top, s.window.width, s.window.height,
+                                 s.leftMargin, s.rightMargin, s.previewPanelHeight,
+                                 s.projectManager.left, s.projectManager.width})
         EXPECT_LE(std::abs(coordinate), 1 << 20) << coordinate;
     EXPECT_GE(s.leftMargin, 0);
 
     const WindowGeometry shown = ReachableWindow(s.window, kScreen);
     EXPECT_EQ(shown.left, kScreen.width - 4);
-    EXPECT_EQ(shown.top, 4 - kScreen.height);
+    EXPECT_EQ(shown.top, 4 - s.window.height);
     // Geometry that never went through loading is still handled.
     const WindowGeometry raw = ReachableWindow({false, INT_MAX, INT_MIN, INT_MAX, 10}, kScreen);
     EXPECT_EQ(raw.left, kScreen.width - 4);

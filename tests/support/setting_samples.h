@@ -8,13 +8,15 @@ namespace qm::test {
 
 // A stored value of each entry's type that differs from its default and
 // from every other entry's, and that loading keeps as it is (the browser
-// choice and the preview size stay within their ranges).
+// choice, the preview size and the font size stay within their ranges).
 inline std::string SampleSettingValue(const SettingEntry& entry) {
     const int i = int(entry.id);
     if (entry.id == SettingId::BrowserNumero)
         return "2";
     if (entry.id == SettingId::Resolution)
         return "1";
+    if (entry.id == SettingId::PoliceTaille)
+        return "14";
     switch (entry.type) {
     case SettingType::Number:
         return NumberToSetting(1000 + i);

@@ -173,17 +173,13 @@ constexpr int kLargestFontSize = 200;
 
 int Clamped(int value, int low, int high) { return std::clamp(value, low, high); }
 
-// A size no larger than the screen (when its size is known) and positive.
-int SizeWithin(int size, int screenSize) {
-    return Clamped(size, 1, screenSize > 0 ? std::min(screenSize, kLargestCoordinate)
-                                           : kLargestCoordinate);
-}
+int SizeWithin(int size) { return Clamped(size, 1, kLargestCoordinate); }
 
 int CoordinateWithin(int value) { return Clamped(value, -kLargestCoordinate, kLargestCoordinate); }
 
 // Numbers that parse but cannot mean anything fall back to their defaults;
 // numbers too large to be meant are brought back within a sane range.
-void RepairOutOfRange(AppSettings& s, const AppSettings& defaults, ScreenSize screen) {
+void RepairOutOfRange(AppSettings& s, const AppSettings& defaults) {
     if (s.browserNumero < 0 || s.browserNumero > 2)
         s.browserNumero = defaults.browserNumero;
     if (s.previewSize < 0 || s.previewSize > 3)
@@ -207,12 +203,12 @@ void RepairOutOfRange(AppSettings& s, const AppSettings& defaults, ScreenSize sc
     if (s.leftMargin != kNeverWrittenMargin)
         s.leftMargin = Clamped(s.leftMargin, 0, kLargestCoordinate);
     s.rightMargin = Clamped(s.rightMargin, 0, kLargestCoordinate);
-    s.window.width = SizeWithin(s.window.width, screen.width);
-    s.window.height = SizeWithin(s.window.height, screen.height);
+    s.window.width = SizeWithin(s.window.width);
+    s.window.height = SizeWithin(s.window.height);
     s.window.left = CoordinateWithin(s.window.left);
     s.window.top = CoordinateWithin(s.window.top);
-    s.projectManager.width = SizeWithin(s.projectManager.width, screen.width);
-    s.projectManager.height = SizeWithin(s.projectManager.height, screen.height);
+    s.projectManager.width = SizeWithin(s.projectManager.width);
+    s.projectManager.height = SizeWithin(s.projectManager.height);
     s.projectManager.left = CoordinateWithin(s.projectManager.left);
     s.projectManager.top = CoordinateWithin(s.projectManager.top);
     // The colouring reads a character's class back from its look; three
@@ -257,7 +253,7 @@ AppSettings LoadSettings(const SettingsStore& store, const LoadContext& context,
     defaults.projectManager.top = DefaultNumber(SettingOf(SettingId::HautGestProj), context.screen);
     defaults.projectManager.left =
         DefaultNumber(SettingOf(SettingId::GaucheGestProj), context.screen);
-    RepairOutOfRange(settings, defaults, context.screen);
+    RepairOutOfRange(settings, defaults);
 
     if (!settings.recentFiles.empty())
         settings.lastFolder = DirectoryOf(settings.recentFiles.front());

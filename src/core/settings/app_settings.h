@@ -108,9 +108,9 @@ struct LoadContext {
 // Reads every setting in the schema's order. Values that cannot be read, and
 // numbers outside what they can mean (a browser choice other than 0-2, a
 // preview size other than 0-3, sizes that are not positive), give the
-// defaults; numbers too large are clamped (font size at most 200, window and
-// project manager sizes at most the screen's, positions, margins and panel
-// height within a million pixels or so); class colours and styles that would make the classes impossible
+// defaults; numbers too large are clamped (font size at most 200; sizes,
+// positions, margins and panel height within a million pixels or so, which
+// ReachableWindow then brings on screen); class colours and styles that would make the classes impossible
 // to tell apart give the default class styles. On a first run with the
 // embedded browser engine available, asks whether to use it as the internal
 // viewer.
