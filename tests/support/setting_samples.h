@@ -16,7 +16,7 @@ inline std::string SampleSettingValue(const SettingEntry& entry) {
     if (entry.id == SettingId::Resolution)
         return "1";
     if (entry.id == SettingId::PoliceTaille)
-        return "14";
+        return "15"; // within 1-200, and not one of the preferences' sizes
     switch (entry.type) {
     case SettingType::Number:
         return NumberToSetting(1000 + i);
