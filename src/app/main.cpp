@@ -2,6 +2,8 @@
 
 #include "main/main_window.h"
 #include "main/single_instance.h"
+#include "platform/french_translations.h"
+#include "platform/icon_theme.h"
 #include "platform/qt_text.h"
 #include "settings/settings_store.h"
 
@@ -28,6 +30,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillmark v2"));
     QApplication::setOrganizationName(QStringLiteral("Orvanne"));
+    qm::ui::InstallFrenchTranslations(app);
+    qm::ui::InstallIconTheme();
 
     const QStringList files = qm::ui::FilesToOpen(QApplication::arguments().mid(1));
 

@@ -1,17 +1,86 @@
 // What a user sees first: the texts of small dialogs, the magnifier of the
 // character bar, and the standard dialogs' language.
 #include "dialogs/import_dialog.h"
+#include "main/main_window.h"
+#include "platform/french_translations.h"
+#include "platform/icon_theme.h"
+#include "settings/settings_store.h"
 #include "textcommands/special_char_grid.h"
 
+#include <QAction>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 
+using namespace qm;
 using namespace qm::ui;
 
 class AppearanceTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void standardDialogsAndMenusSpeakFrench() {
+        const QStringList loaded = InstallFrenchTranslations(*QCoreApplication::instance());
+        QVERIFY(loaded.contains(QStringLiteral("qtbase")));
+        QVERIFY(loaded.contains(QStringLiteral("qscintilla")));
+        struct Text {
+            const char* context;
+            const char* english;
+        };
+        for (const Text text : {Text{"QColorDialog", "&Basic colors"}, Text{"QPrintDialog", "Print"},
+                                Text{"QLineEdit", "&Undo"}, Text{"QPlatformTheme", "Cancel"},
+                                Text{"QsciLexerHTML", "Unknown tag"}}) {
+            const QString shown = QCoreApplication::translate(text.context, text.english);
+            QVERIFY2(!shown.isEmpty() && shown != QString::fromLatin1(text.english), text.english);
+        }
+        QCOMPARE(QCoreApplication::translate("QLineEdit", "&Paste"), QStringLiteral("Co&ller"));
+    }
+
+    void toolButtonsShowTheIconsTheirCommandsAreKnownBy() {
+        QVERIFY(InstallIconTheme());
+        MemorySettingsStore settings;
+        TMainForm window(QStringLiteral(QM_SOURCE_DATA_DIR), settings);
+        const std::pair<const char*, const char*> expected[] = {
+            {"FileNewItem", "document-new"},   {"FileOpenItem", "document-open"},
+            {"FileSaveItem", "document-save"}, {"FileCloseItem", "document-close"},
+            {"Proprits1", "document-print"},   {"Couper1", "edit-cut"},
+            {"CopierMenu", "edit-copy"},       {"Coller1", "edit-paste"},
+            {"Undo1", "edit-undo"},            {"Refaire1", "edit-redo"},
+            {"Contenu1", "help-contents"},     {"Explorerbtn", "system-file-manager"},
+            {"LancerNavigateur1", "internet-web-browser"},
+            {"LancerIntBtn", "view-preview"},
+        };
+        QStringList onBar;
+        for (QAction* action : window.ToolBar()->actions())
+            if (!action->isSeparator()) onBar << action->objectName();
+        for (const auto& [name, icon] : expected) {
+            QVERIFY2(onBar.contains(QString::fromLatin1(name)), name);
+            auto* action = window.findChild<QAction*>(QString::fromLatin1(name));
+            QCOMPARE(action->icon().name(), QString::fromLatin1(icon));
+            QVERIFY2(!action->icon().pixmap(22, 22).isNull(), icon); // the set holds it
+        }
+    }
+
+    void withNoDocumentTheDocumentButtonsAreDisabledLikeTheirMenuItems() {
+        MemorySettingsStore settings;
+        TMainForm window(QStringLiteral(QM_SOURCE_DATA_DIR), settings);
+        QToolBar* bar = window.ToolBar();
+        QStringList enabled;
+        for (QAction* action : bar->actions()) {
+            if (action->isSeparator()) continue;
+            QWidget* button = bar->widgetForAction(action);
+            QCOMPARE(button->isEnabled(), action->isEnabled());
+            if (action->isEnabled()) enabled << action->objectName();
+        }
+        // Only what needs no document: new, open, the transfer program when
+        // set (it is not here), help and the file manager.
+        enabled.sort();
+        QCOMPARE(enabled, (QStringList{QStringLiteral("Contenu1"), QStringLiteral("Explorerbtn"),
+                                       QStringLiteral("FileNewItem"),
+                                       QStringLiteral("FileOpenItem")}));
+    }
+
     void importDialogOffersItsPlacesWithAccents() {
         TImportFrm dialog;
         QCOMPARE(dialog.places[0]->text(), QStringLiteral("À la position du curseur"));

@@ -86,6 +86,7 @@ class EditorViewTest : public QObject {
     void leftMarginSelectsLines();
     void rulerMarkersKeepTheirGapAndStayOnTheRuler();
     void printsWholeBufferOrChosenPages();
+    void printerProposesPdfBesideTheDocumentWithWideMargins();
 };
 
 void EditorViewTest::typedKeysGoThroughTheEditingRules() {
@@ -255,6 +256,27 @@ void EditorViewTest::printsWholeBufferOrChosenPages() {
 
     LoadColouredDocument(w.buffer, "", w.shared.styles, nullptr);
     QVERIFY(print("empty.pdf", 0, 0).first);
+}
+
+void EditorViewTest::printerProposesPdfBesideTheDocumentWithWideMargins() {
+    QPrinter printer(QPrinter::HighResolution);
+    PreparePrinter(printer, QStringLiteral("/web/a.html"), QStringLiteral("/web/a.pdf"));
+    QCOMPARE(printer.docName(), QStringLiteral("/web/a.html"));
+    QCOMPARE(printer.outputFileName(), QStringLiteral("/web/a.pdf"));
+    const QMarginsF margins = printer.pageLayout().margins(QPageLayout::Millimeter);
+    QCOMPARE(margins, QMarginsF(15, 15, 15, 15));
+
+    // Margins narrowed in the dialog are widened back; wider ones stay.
+    printer.setPageMargins(QMarginsF(5, 20, 0, 15), QPageLayout::Millimeter);
+    KeepMinimumMargins(printer);
+    QCOMPARE(printer.pageLayout().margins(QPageLayout::Millimeter), QMarginsF(15, 20, 15, 15));
+
+    // A file that cannot be written is a failure the caller reports.
+    Window w("<p>x</p>");
+    QTemporaryDir dir;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("no/such/folder/a.pdf")));
+    QVERIFY(!PrintEditorView(w.view, printer, QStringLiteral("/web/a.html")));
 }
 
 QTEST_MAIN(EditorViewTest)

@@ -1,10 +1,13 @@
 #include "editor/print_view.h"
 
+#include "app/print_file.h"
 #include "editor/qsci_headers.h"
 
 #include <QPainter>
 #include <QPrinter>
 #include <QRect>
+
+#include <algorithm>
 
 namespace qm {
 
@@ -42,6 +45,25 @@ bool PrintEditorView(QsciScintillaBase& view, QPrinter& printer, const QString& 
         pos = next;
     }
     return painter.end();
+}
+
+void PreparePrinter(QPrinter& printer, const QString& caption, const QString& pdfFile) {
+    printer.setDocName(caption);
+    const qreal margin = kMinimumPrintMarginMm;
+    printer.setPageMargins(QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter);
+    // A name ending in ".pdf" turns the printer into a PDF writer: the
+    // format goes back to the system's printers, the name stays proposed.
+    printer.setOutputFileName(pdfFile);
+    printer.setOutputFormat(QPrinter::NativeFormat);
+}
+
+void KeepMinimumMargins(QPrinter& printer) {
+    const QMarginsF chosen = printer.pageLayout().margins(QPageLayout::Millimeter);
+    const qreal minimum = kMinimumPrintMarginMm;
+    const QMarginsF kept(std::max(chosen.left(), minimum), std::max(chosen.top(), minimum),
+                         std::max(chosen.right(), minimum), std::max(chosen.bottom(), minimum));
+    if (kept != chosen)
+        printer.setPageMargins(kept, QPageLayout::Millimeter);
 }
 
 } // namespace qm

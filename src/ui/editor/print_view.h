@@ -13,4 +13,13 @@ namespace qm {
 // failed.
 bool PrintEditorView(QsciScintillaBase& view, QPrinter& printer, const QString& caption);
 
+// Sets a printer up before the print dialog: the job titled `caption`,
+// margins of at least 15 mm, and `pdfFile` proposed for printing to a file,
+// while a real printer stays the first choice.
+void PreparePrinter(QPrinter& printer, const QString& caption, const QString& pdfFile);
+
+// After the print dialog: margins the user made narrower than 15 mm are
+// widened back, so that no text is cut at the paper's edge.
+void KeepMinimumMargins(QPrinter& printer);
+
 } // namespace qm

@@ -2,12 +2,12 @@
 
 #include "filechooser/chooser_preview.h"
 #include "main/main_window.h"
+#include "platform/icon_theme.h"
 #include "platform/qt_text.h"
 
 #include <QAction>
 #include <QImageReader>
 #include <QMenu>
-#include <QStyle>
 #include <QToolBar>
 
 #include <filesystem>
@@ -123,7 +123,7 @@ void InstallFileManager(TMainForm& window) {
     auto* family = new FileManagerFamily(window);
     window.SetChooser(&family->chooser);
 
-    auto* explorer = new QAction(window.style()->standardIcon(QStyle::SP_DirOpenIcon),
+    auto* explorer = new QAction(CommandIcon("system-file-manager"),
                                  QStringLiteral("&Gestionnaire de fichiers..."), &window);
     explorer->setObjectName(QStringLiteral("Explorerbtn"));
     explorer->setToolTip(QStringLiteral("Gestionnaire de fichiers"));

@@ -1,11 +1,11 @@
 // The main window's menus, shortcuts and tool bar.
 
 #include "main/main_window.h"
+#include "platform/icon_theme.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStyle>
 #include <QToolBar>
 
 namespace qm::ui {
@@ -167,32 +167,48 @@ void TMainForm::CreateToolBar() {
     Panel4 = addToolBar(QStringLiteral("Outils"));
     Panel4->setObjectName(QStringLiteral("Panel4"));
     Panel4->setMovable(false);
-    Panel4->setIconSize(QSize(18, 18));
-    QStyle* s = style();
+    Panel4->setIconSize(QSize(22, 22));
     struct Button {
         QAction* action;
-        QStyle::StandardPixmap icon;
+        const char* icon; // freedesktop name
         const char* hint;
     };
     const Button buttons[] = {
-        {FileNewItem, QStyle::SP_FileIcon, "Nouveau document"},
-        {FileOpenItem, QStyle::SP_DialogOpenButton, "Ouvrir un document"},
-        {FileSaveItem, QStyle::SP_DialogSaveButton, "Enregistrer le document"},
-        {FileCloseItem, QStyle::SP_DialogCloseButton, "Fermer le document"},
-        {Proprits1, QStyle::SP_FileDialogDetailedView, "Imprimer"},
-        {Couper1, QStyle::SP_DialogDiscardButton, "Couper"},
-        {CopierMenu, QStyle::SP_FileDialogContentsView, "Copier"},
-        {Coller1, QStyle::SP_FileDialogListView, "Coller"},
-        {Undo1, QStyle::SP_ArrowBack, "Annuler"},
-        {Refaire1, QStyle::SP_ArrowForward, "Refaire"},
-        {mnuStartFTP, QStyle::SP_DriveNetIcon, "Programme de transfert"},
-        {Contenu1, QStyle::SP_DialogHelpButton, "Aide"},
+        {FileNewItem, "document-new", "Nouveau document"},
+        {FileOpenItem, "document-open", "Ouvrir un document"},
+        {FileSaveItem, "document-save", "Enregistrer le document"},
+        {FileCloseItem, "document-close", "Fermer le document"},
+        {nullptr, nullptr, nullptr},
+        {Proprits1, "document-print", "Imprimer"},
+        {nullptr, nullptr, nullptr},
+        {Couper1, "edit-cut", "Couper"},
+        {CopierMenu, "edit-copy", "Copier"},
+        {Coller1, "edit-paste", "Coller"},
+        {Undo1, "edit-undo", "Annuler"},
+        {Refaire1, "edit-redo", "Refaire"},
+        {nullptr, nullptr, nullptr},
+        {mnuStartFTP, "cloud-upload", "Programme de transfert"},
+        {Contenu1, "help-contents", "Aide"},
     };
     for (const Button& button : buttons) {
-        button.action->setIcon(s->standardIcon(button.icon));
+        if (!button.action) {
+            Panel4->addSeparator();
+            continue;
+        }
+        button.action->setIcon(CommandIcon(button.icon));
         button.action->setToolTip(QString::fromUtf8(button.hint));
         Panel4->addAction(button.action);
     }
+    // Menu items without a button show their command's icon in the menus.
+    const std::pair<QAction*, const char*> menuOnly[] = {
+        {ReouvrirFichier1, "document-revert"},   {Importationdefichier1, "document-import"},
+        {FileSaveAsItem, "document-save-as"},    {SauverTout1, "document-save-all"},
+        {FileExitItem, "application-exit"},      {Effacer1, "edit-delete"},
+        {Selectionnertout1, "edit-select-all"},  {Aidesurlacommande1, "help-contextual"},
+        {HelpAboutItem, "help-about"},
+    };
+    for (const auto& [action, icon] : menuOnly)
+        action->setIcon(CommandIcon(icon));
 }
 
 } // namespace qm::ui

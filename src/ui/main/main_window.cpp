@@ -3,6 +3,7 @@
 #include "app/frame_texts.h"
 #include "app/help_topics.h"
 #include "app/path_names.h"
+#include "app/print_file.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/qt_document_dialogs.h"
 #include "main/command_families.h"
@@ -402,11 +403,16 @@ void TMainForm::SpeedButton21Click() {
     DocumentWindow* doc = manager_->Active();
     if (!doc) return;
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(PathToQ(doc->caption));
+    const std::string untitledFolder =
+        manager_->lastFolder.empty() ? PathFromQ(QDir::homePath()) : manager_->lastFolder;
+    PreparePrinter(printer, PathToQ(doc->caption), PathToQ(PrintFileFor(doc->caption, untitledFolder)));
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted) return;
+    KeepMinimumMargins(printer);
     auto* buffer = static_cast<ScintillaBuffer*>(doc->buffer.get());
-    PrintEditorView(*buffer->View(), printer, PathToQ(doc->caption));
+    if (!PrintEditorView(*buffer->View(), printer, PathToQ(doc->caption)))
+        prompt_->Message(PrintFailedMessage(doc->caption, PathFromQ(printer.outputFileName())),
+                         MessageIcon::Error);
 }
 
 // --- Help, about, tips -----------------------------------------------------------

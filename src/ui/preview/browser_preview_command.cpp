@@ -4,6 +4,7 @@
 #include "editor/editor_view.h"
 #include "editor/scintilla_buffer.h"
 #include "main/main_window.h"
+#include "platform/icon_theme.h"
 #include "platform/qt_text.h"
 #include "preferences/preferences_command.h"
 #include "preview/preview_panel.h"
@@ -12,7 +13,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
-#include <QStyle>
 #include <QTabBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -91,10 +91,9 @@ BrowserPreview::BrowserPreview(TMainForm& window)
 BrowserPreview::~BrowserPreview() = default;
 
 void BrowserPreview::CreateActions() {
-    QStyle* style = window_.style();
     LancerNavigateur1 =
         MakeAction(this, "LancerNavigateur1", QStringLiteral("Lancer le &navigateur externe"));
-    LancerNavigateur1->setIcon(style->standardIcon(QStyle::SP_ComputerIcon));
+    LancerNavigateur1->setIcon(CommandIcon("internet-web-browser"));
     LancerNavigateur1->setToolTip(QStringLiteral("Voir la page dans le navigateur externe"));
     connect(LancerNavigateur1, &QAction::triggered, this, [this] { SpeedButton26Click(); });
     Lancerlenavigateurinterne1 = MakeAction(this, "Lancerlenavigateurinterne1",
@@ -102,7 +101,7 @@ void BrowserPreview::CreateActions() {
     connect(Lancerlenavigateurinterne1, &QAction::triggered, this,
             [this] { SpeedButton1Click(RefreshSource::MenuItem); });
     LancerIntBtn = MakeAction(this, "LancerIntBtn", QStringLiteral("Navigateur interne"));
-    LancerIntBtn->setIcon(style->standardIcon(QStyle::SP_BrowserReload));
+    LancerIntBtn->setIcon(CommandIcon("view-preview"));
     LancerIntBtn->setToolTip(QStringLiteral("Voir la page dans le navigateur interne"));
     connect(LancerIntBtn, &QAction::triggered, this,
             [this] { SpeedButton1Click(RefreshSource::LancerIntBtn); });
