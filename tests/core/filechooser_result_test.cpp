@@ -139,10 +139,26 @@ TEST(ChooserPanels, StatusPropertiesAndDoubleClick) {
     EXPECT_EQ(modified.value, "04/03/2026");
     EXPECT_EQ(DimensionLine(640, 480).value, "640x480");
 
-    EXPECT_EQ(DoubleClickOn(FileChooserMode::Picture, false), DoubleClickAction::PressOk);
-    EXPECT_EQ(DoubleClickOn(FileChooserMode::FileManager, false),
-              DoubleClickAction::RunDefaultShellAction);
-    EXPECT_EQ(DoubleClickOn(FileChooserMode::Picture, true), DoubleClickAction::EnterFolder);
+    struct Click {
+        FileChooserMode mode;
+        bool isFolder;
+        const char* path;
+        DoubleClickAction action;
+    };
+    const Click clicks[] = {
+        {FileChooserMode::Picture, false, "/p/a.gif", DoubleClickAction::PressOk},
+        {FileChooserMode::OpenDocuments, false, "/p/a.html", DoubleClickAction::PressOk},
+        {FileChooserMode::Picture, true, "/p/sub", DoubleClickAction::EnterFolder},
+        {FileChooserMode::FileManager, true, "/p/sub.html", DoubleClickAction::EnterFolder},
+        {FileChooserMode::FileManager, false, "/p/a.HTML", DoubleClickAction::OpenInEditor},
+        {FileChooserMode::FileManager, false, "/p/notes.txt", DoubleClickAction::OpenInEditor},
+        {FileChooserMode::FileManager, false, "/p/a.gif", DoubleClickAction::RunDefaultShellAction},
+        {FileChooserMode::FileManager, false, "/p/README", DoubleClickAction::RunDefaultShellAction},
+    };
+    for (const Click& c : clicks)
+        EXPECT_EQ(DoubleClickOn(c.mode, c.isFolder, c.path), c.action) << c.path;
+    EXPECT_EQ(NoProgramForFileMessage("/p/a.gif"),
+              "Aucun programme n'est associ\xe9 au fichier [/p/a.gif].");
 }
 
 TEST(ChooserPreview, KindsSizesAndRepeats) {
@@ -184,6 +200,44 @@ TEST(ChooserPreview, KindsSizesAndRepeats) {
     EXPECT_FALSE(state.IsCurrent(*first)); // the first decoding stops
     state.Clear();
     EXPECT_TRUE(state.Select("b.gif"));
+}
+
+TEST(ChooserShell, RenamingKeepsTheFolderAndRefusesBadOrTakenNames) {
+    test::TempFolder root;
+    test::FakePrompt prompt;
+    const std::string item = root.Write("a.htm", "x");
+    root.Write("b.htm", "y");
+    EXPECT_EQ(RenameItem(item, "a.htm", prompt), item); // unchanged: nothing to do
+    const std::optional<std::string> renamed = RenameItem(item, "page.htm", prompt);
+    ASSERT_TRUE(renamed);
+    EXPECT_EQ(*renamed, root.Path("page.htm"));
+    EXPECT_EQ(root.Read("page.htm"), "x");
+    EXPECT_TRUE(prompt.shown.empty());
+
+    struct Refusal {
+        const char* name;
+        const char* message;
+    };
+    const Refusal refusals[] = {
+        {"", "Le nom [] n'est pas valide."},
+        {"sub/x.htm", "Le nom [sub/x.htm] n'est pas valide."},
+        {"a?.htm", "Le nom [a?.htm] n'est pas valide."},
+        {"..", "Le nom [..] n'est pas valide."},
+        {"b.htm", "Un \xe9l\xe9ment nomm\xe9 [b.htm] existe d\xe9j\xe0."},
+    };
+    for (const Refusal& r : refusals) {
+        prompt.shown.clear();
+        EXPECT_FALSE(RenameItem(*renamed, r.name, prompt)) << r.name;
+        ASSERT_EQ(prompt.shown.size(), 1u) << r.name;
+        EXPECT_EQ(prompt.shown[0].first, r.message);
+    }
+    EXPECT_EQ(root.Read("b.htm"), "y");
+    EXPECT_EQ(root.Read("page.htm"), "x");
+
+    prompt.shown.clear();
+    EXPECT_FALSE(RenameItem(root.Path("gone.htm"), "new.htm", prompt));
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(prompt.shown[0].second, MessageIcon::Error);
 }
 
 TEST(ChooserShell, NewFolderAndDeletingForGood) {

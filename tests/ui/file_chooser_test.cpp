@@ -9,7 +9,9 @@
 #include "temp_folder.h"
 #include "text/cp1252.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListView>
@@ -74,6 +76,16 @@ std::string Utf8(const std::string& cp1252) {
 
 } // namespace
 
+// Stands for the desktop's programs: records what it is asked to open.
+class DesktopPrograms : public QObject {
+    Q_OBJECT
+  public Q_SLOTS:
+    void Open(const QUrl& url) { opened << url.toLocalFile(); }
+
+  public:
+    QStringList opened;
+};
+
 class FileChooserTest : public QObject {
     Q_OBJECT
   private Q_SLOTS:
@@ -83,6 +95,9 @@ class FileChooserTest : public QObject {
     void SaveModesCompleteTheTypedName();
     void EnterInNameBoxMovesBetweenFolders();
     void NewFolderIsCreatedOnce();
+    void ClickWritesTheNamesAndEnterChoosesThem();
+    void NewFolderWaitsForItsNameAndF2Renames();
+    void DoubleClickInTheFileManagerOpensTheFile();
     void ShiftDeleteRemovesOnlyAfterYes();
 };
 
@@ -237,6 +252,82 @@ void FileChooserTest::NewFolderIsCreatedOnce() {
     QCOMPARE(w.prompt.shown.size(), size_t(1));
     QCOMPARE(w.prompt.shown[0].second, MessageIcon::Error);
     QVERIFY(Utf8(w.prompt.shown[0].first).starts_with("Impossible de créer le dossier "));
+}
+
+void FileChooserTest::ClickWritesTheNamesAndEnterChoosesThem() {
+    Files files;
+    Window w(files, FileChooserMode::OpenDocuments);
+    w.Select({"b.htm"});
+    QCOMPARE(w.frm.NameText(), QString("b.htm"));
+    w.Select({"a.html", "sub", "b.htm"});
+    QCOMPARE(w.frm.NameText(), QString("\"a.html\" \"b.htm\""));
+    // Names written by a click are no pattern: listing again shows every file.
+    w.frm.DateBoxChange(w.frm.DateBox->currentIndex());
+    QVERIFY(w.Listed().contains("a.html") && w.Listed().contains("b.htm"));
+    QVERIFY(w.frm.NameText().isEmpty()); // the selection went with the new listing
+    // Enter after a click is OK, in an open mode too.
+    w.Select({"b.htm", "a.html"});
+    w.PressEnterInNameBox();
+    QCOMPARE(w.frm.result(), int(QDialog::Accepted));
+    const std::vector<std::string> expected{files.folder.Path("a.html"), files.folder.Path("b.htm")};
+    QCOMPARE(w.frm.Result().chosenFiles, expected);
+
+    // A typed pattern still filters.
+    Window typed(files, FileChooserMode::OpenDocument);
+    typed.frm.SetNameText("*.css");
+    typed.frm.FindNowBtnClick();
+    QCOMPARE(typed.Listed(), (QStringList{"sub", "c.css"}));
+}
+
+void FileChooserTest::NewFolderWaitsForItsNameAndF2Renames() {
+    Files files;
+    Window w(files, FileChooserMode::FileManager);
+    w.frm.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.frm));
+    w.frm.FileList->setFocus();
+    w.frm.NewFolderClick();
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(editor);
+    QCOMPARE(editor->text(), QString("Nouveau Dossier"));
+    editor->setText("images");
+    QTest::keyClick(editor, Qt::Key_Return); // the view commits on its next turn
+    QTRY_VERIFY(QFileInfo(files.Path("images")).isDir());
+    QVERIFY(!QFileInfo::exists(files.Path("Nouveau Dossier")));
+    QVERIFY(w.Listed().contains("images"));
+
+    // F2 on a file; a name already taken is refused with a word, the file stays.
+    w.frm.TypeBox->setCurrentIndex(w.frm.TypeBox->count() - 1);
+    const int row = int(w.Listed().indexOf("b.htm"));
+    w.frm.FileList->setCurrentIndex(w.frm.FileList->model()->index(row, 0));
+    QTest::keyClick(w.frm.FileList, Qt::Key_F2);
+    editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(editor);
+    editor->setText("a.html");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(w.prompt.shown.size(), size_t(1));
+    QVERIFY(QFileInfo::exists(files.Path("b.htm")));
+    QCOMPARE(Utf8(w.prompt.shown[0].first), std::string("Un élément nommé [a.html] existe déjà."));
+}
+
+void FileChooserTest::DoubleClickInTheFileManagerOpensTheFile() {
+    Files files;
+    Window w(files, FileChooserMode::FileManager);
+    w.frm.TypeBox->setCurrentIndex(w.frm.TypeBox->count() - 1);
+    QSignalSpy toEditor(&w.frm, &TFileManFrm::OpenInEditorRequested);
+    DesktopPrograms desktop;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "Open");
+    auto doubleClick = [&w](const QString& name) {
+        const int row = int(w.Listed().indexOf(name));
+        Q_EMIT w.frm.FileList->doubleClicked(w.frm.FileList->model()->index(row, 0));
+    };
+    doubleClick("a.html"); // a document: the editor
+    QCOMPARE(toEditor.count(), 1);
+    QCOMPARE(toEditor.first().first().toStringList(), QStringList{files.Path("a.html")});
+    doubleClick("table.gif"); // anything else: the desktop's program
+    QCOMPARE(desktop.opened, QStringList{files.Path("table.gif")});
+    QCOMPARE(toEditor.count(), 1);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QVERIFY(w.frm.isVisible() == false && w.frm.result() == QDialog::Rejected); // no OK
 }
 
 void FileChooserTest::ShiftDeleteRemovesOnlyAfterYes() {

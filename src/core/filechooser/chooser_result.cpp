@@ -1,6 +1,7 @@
 #include "filechooser/chooser_result.h"
 
 #include "app/path_names.h"
+#include "editor/file_types.h"
 #include "filechooser/listing_filter.h"
 #include "platform/prompt.h"
 
@@ -123,11 +124,17 @@ OkResult PressOk(const OkRequest& request, const PathProbe& probe, Prompt& promp
     return result;
 }
 
-DoubleClickAction DoubleClickOn(FileChooserMode mode, bool isFolder) {
+DoubleClickAction DoubleClickOn(FileChooserMode mode, bool isFolder, std::string_view path) {
     if (isFolder)
         return DoubleClickAction::EnterFolder;
-    return mode == FileChooserMode::FileManager ? DoubleClickAction::RunDefaultShellAction
-                                                : DoubleClickAction::PressOk;
+    if (mode != FileChooserMode::FileManager)
+        return DoubleClickAction::PressOk;
+    return HasAcceptedExtension(path) ? DoubleClickAction::OpenInEditor
+                                      : DoubleClickAction::RunDefaultShellAction;
+}
+
+std::string NoProgramForFileMessage(std::string_view path) {
+    return "Aucun programme n'est associ\xe9 au fichier [" + std::string(path) + "].";
 }
 
 std::string StatusLineText(int listedCount, int selectedCount) {

@@ -51,9 +51,15 @@ bool IsValidSaveName(std::string_view name);
 std::string CompleteSaveName(FileChooserMode mode, std::string_view name,
                              std::string_view listFolder, int selectedTypeIndex);
 
-// A double click on a list item.
-enum class DoubleClickAction { EnterFolder, PressOk, RunDefaultShellAction };
-DoubleClickAction DoubleClickOn(FileChooserMode mode, bool isFolder);
+// A double click on a list item: a folder is entered; in the file manager a
+// document the editor takes (".html .htm .shtml .asp .cfm .txt .css") opens
+// in the editor and any other file with the desktop's program for it; in
+// every other mode it is OK.
+enum class DoubleClickAction { EnterFolder, PressOk, OpenInEditor, RunDefaultShellAction };
+DoubleClickAction DoubleClickOn(FileChooserMode mode, bool isFolder, std::string_view path);
+
+// The message when the desktop has no program for a file.
+std::string NoProgramForFileMessage(std::string_view path);
 
 // "N élément(s) trouvé(s), M sélectionné(s)".
 std::string StatusLineText(int listedCount, int selectedCount);

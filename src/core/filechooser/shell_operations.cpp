@@ -36,6 +36,32 @@ std::optional<std::string> CreateNewFolder(const std::string& parentFolder, Prom
     return path;
 }
 
+std::optional<std::string> RenameItem(const std::string& path, std::string_view newName,
+                                      Prompt& prompt) {
+    const std::string name(newName);
+    if (name.empty() || name == "." || name == ".." ||
+        name.find_first_of("\\/:*?\"<>|") != std::string::npos) {
+        prompt.Message("Le nom [" + name + "] n'est pas valide.", MessageIcon::Warning);
+        return std::nullopt;
+    }
+    const fs::path from(path);
+    if (from.filename() == name)
+        return path;
+    const fs::path to = from.parent_path() / name;
+    std::error_code error;
+    if (fs::exists(fs::symlink_status(to, error))) {
+        prompt.Message("Un \xe9l\xe9ment nomm\xe9 [" + name + "] existe d\xe9j\xe0.",
+                       MessageIcon::Warning);
+        return std::nullopt;
+    }
+    fs::rename(from, to, error);
+    if (error) {
+        prompt.Message("Impossible de renommer " + path, MessageIcon::Error);
+        return std::nullopt;
+    }
+    return to.string();
+}
+
 std::string DeleteForGoodQuestion(int count) {
     char text[160];
     std::snprintf(text, sizeof text,

@@ -17,6 +17,14 @@ std::string_view NewFolderName(); // "Nouveau Dossier"
 // "Impossible de créer le dossier " and the path.
 std::optional<std::string> CreateNewFolder(const std::string& parentFolder, Prompt& prompt);
 
+// F2, and the name box of a new folder: renames the item at `path` within
+// its folder and returns its new path (the same path when the name did not
+// change). An empty name, one holding a separator or one of the characters
+// \ / : * ? " < > |, a name already taken and a failure of the file system
+// are reported and give nothing.
+std::optional<std::string> RenameItem(const std::string& path, std::string_view newName,
+                                      Prompt& prompt);
+
 // The question asked before Shift+Delete removes items for good.
 std::string DeleteForGoodQuestion(int count);
 

@@ -130,6 +130,12 @@ void TFileManFrm::BuildWidgets() {
 
     views_ = new QStackedWidget(splitter);
     model_ = new FolderListModel(this);
+    model_->renamer = [this](const QString& path, const QString& name) -> std::optional<QString> {
+        const std::optional<std::string> renamed = RenameItem(PathFromQ(path), PathFromQ(name), prompt_);
+        if (!renamed)
+            return std::nullopt;
+        return PathToQ(*renamed);
+    };
     FileList = new QListView(views_);
     FileList->setModel(model_);
     DetailsList = new QTreeView(views_);
@@ -147,6 +153,9 @@ void TFileManFrm::BuildWidgets() {
         view->setDragEnabled(true);
         view->setDragDropMode(QAbstractItemView::DragOnly);
         view->setContextMenuPolicy(Qt::CustomContextMenu);
+        // Names are edited on F2 (and for a new folder) only: a double click
+        // opens or chooses.
+        view->setEditTriggers(QAbstractItemView::EditKeyPressed);
         view->installEventFilter(this);
         views_->addWidget(view);
         connect(view, &QAbstractItemView::doubleClicked, this,
@@ -247,7 +256,8 @@ void TFileManFrm::BuildWidgets() {
     connect(FileList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { SelectionChanged(); });
     connect(NameBox->lineEdit(), &QLineEdit::returnPressed, this, [this] {
-        if (EnterInNameBox(mode_, FromQ(NameText())) == NameBoxEnter::Ok)
+        if (NameFromSelection() ||
+            EnterInNameBox(mode_, FromQ(NameText())) == NameBoxEnter::Ok)
             OkBtnClick();
         else
             FindNowBtnClick();
@@ -383,7 +393,8 @@ void TFileManFrm::ApplyFilter(const QString& folder) {
     StatusLine->setText(ToQ(ListingStatusText()));
     StatusLine->repaint(); // reading many files for a text takes a while
     const int type = std::clamp(TypeBox->currentIndex(), 0, static_cast<int>(types_.size()) - 1);
-    filter_.SetPatterns(BuildPatternList(mode_, FromQ(NameText()),
+    const QString typed = NameFromSelection() ? QString() : NameText();
+    filter_.SetPatterns(BuildPatternList(mode_, FromQ(typed),
                                          types_[static_cast<std::size_t>(type)].patterns));
     filter_.SetSearchText(FromQ(TextBox->text()));
     model_->Fill(folder.isEmpty() ? model_->Folder() : folder, filter_);
@@ -445,8 +456,22 @@ void TFileManFrm::SelectionChanged() {
     StatusLine->setText(ToQ(StatusLineText(model_->rowCount(), static_cast<int>(selected.size()))));
     const QString first = selected.isEmpty() ? QString() : selected.front();
     const bool isFile = !first.isEmpty() && QFileInfo(first).isFile();
-    if (info_.saveMode && selected.size() == 1 && isFile)
-        SetNameText(QFileInfo(first).fileName());
+    // A click on files writes their names in the name box, as in every file
+    // dialog; the file manager's box stays the user's search.
+    if (mode_ != FileChooserMode::FileManager) {
+        QStringList names;
+        for (const QString& path : selected)
+            if (QFileInfo(path).isFile())
+                names << QFileInfo(path).fileName();
+        if (!names.isEmpty()) {
+            filledName_ = names.size() == 1
+                              ? names.front()
+                              : QStringLiteral("\"%1\"").arg(names.join(QStringLiteral("\" \"")));
+            SetNameText(filledName_);
+        } else if (NameFromSelection()) {
+            SetNameText(QString());
+        }
+    }
     if (PropertiesBtn->isChecked())
         ShowProperties(first);
     if (PreviewBtn->isChecked())
@@ -487,12 +512,16 @@ void TFileManFrm::ItemActivated(const QModelIndex& index) {
         SetListFolder(path);
         return;
     }
-    switch (DoubleClickOn(mode_, false)) {
+    switch (DoubleClickOn(mode_, false, PathFromQ(path))) {
     case DoubleClickAction::PressOk:
         OkBtnClick();
         break;
+    case DoubleClickAction::OpenInEditor:
+        Q_EMIT OpenInEditorRequested({path});
+        break;
     case DoubleClickAction::RunDefaultShellAction:
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+            prompt_.Message(NoProgramForFileMessage(PathFromQ(path)), MessageIcon::Information);
         break;
     case DoubleClickAction::EnterFolder:
         break;
@@ -518,6 +547,10 @@ void TFileManFrm::SetNameText(const QString& text) {
 
 QString TFileManFrm::NameText() const {
     return NameBox->currentText();
+}
+
+bool TFileManFrm::NameFromSelection() const {
+    return !filledName_.isEmpty() && NameText() == filledName_;
 }
 
 void TFileManFrm::RememberNameText() {
@@ -624,9 +657,19 @@ void TFileManFrm::NewFolderClick() {
     ApplyFilter();
     const int row = model_->RowOf(PathToQ(*created));
     if (row >= 0) {
-        CurrentView()->setCurrentIndex(model_->index(row, 0));
-        CurrentView()->scrollTo(model_->index(row, 0));
+        // The new folder waits for its name, as in every file manager.
+        const QModelIndex index = model_->index(row, 0);
+        CurrentView()->setCurrentIndex(index);
+        CurrentView()->scrollTo(index);
+        CurrentView()->setFocus();
+        CurrentView()->edit(index);
     }
+}
+
+void TFileManFrm::RenameClick() {
+    const QModelIndex current = CurrentView()->currentIndex();
+    if (current.isValid())
+        CurrentView()->edit(model_->index(current.row(), FolderListModel::NameColumn));
 }
 
 void TFileManFrm::DeleteForGoodClick() {
@@ -670,6 +713,10 @@ bool TFileManFrm::eventFilter(QObject* watched, QEvent* event) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Delete && (key->modifiers() & Qt::ShiftModifier)) {
             DeleteForGoodClick();
+            return true;
+        }
+        if (key->key() == Qt::Key_F2 && watched != FolderTree) {
+            RenameClick();
             return true;
         }
     }

@@ -85,7 +85,14 @@ class TFileManFrm : public QDialog {
     void DeleteForGoodClick();
     void PasteClick();
     void PropertiesClick();
+    // F2: the selected list item's name becomes editable.
+    void RenameClick();
 
+  Q_SIGNALS:
+    // A double click in the file manager on a document the editor takes.
+    void OpenInEditorRequested(const QStringList& paths);
+
+  public:
     // The widgets, named by role.
     QComboBox* FolderBox = nullptr; // the folder and the folders above it
     QToolButton* UpBtn = nullptr;
@@ -125,6 +132,9 @@ class TFileManFrm : public QDialog {
     void ShowProperties(const QString& path);
     void ItemActivated(const QModelIndex& index);
     void RememberNameText();
+    // The name box holds the names a click on files put there, not a
+    // typed pattern: it does not filter the list, and Enter is OK.
+    bool NameFromSelection() const;
     void UpdateFolderBox();
     QAbstractItemView* CurrentView() const;
     QString TreeFolder() const;
@@ -138,6 +148,7 @@ class TFileManFrm : public QDialog {
     std::vector<std::string> history_;
     ListingFilter filter_;
     bool filtering_ = false; // re-entry guard: a refill selects nothing new
+    QString filledName_;     // what the last click on files wrote in the name box
     QString bankFolder_;
     OkResult result_;
     FolderListModel* model_ = nullptr;

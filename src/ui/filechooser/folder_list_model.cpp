@@ -74,6 +74,8 @@ QVariant FolderListModel::data(const QModelIndex& index, int role) const {
         return icons_.icon(info);
     if (role == Qt::ToolTipRole)
         return QDir::toNativeSeparators(info.absoluteFilePath());
+    if (role == Qt::EditRole && index.column() == NameColumn)
+        return info.fileName();
     if (role != Qt::DisplayRole)
         return {};
     switch (index.column()) {
@@ -116,7 +118,19 @@ QVariant FolderListModel::headerData(int section, Qt::Orientation orientation, i
 Qt::ItemFlags FolderListModel::flags(const QModelIndex& index) const {
     if (!index.isValid())
         return Qt::NoItemFlags;
-    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled;
+    const Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled;
+    return index.column() == NameColumn && renamer ? flags | Qt::ItemIsEditable : flags;
+}
+
+bool FolderListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || role != Qt::EditRole || index.column() != NameColumn || !renamer)
+        return false;
+    const std::optional<QString> renamed = renamer(PathAt(index.row()), value.toString());
+    if (!renamed)
+        return false;
+    items_[static_cast<std::size_t>(index.row())] = QFileInfo(*renamed);
+    Q_EMIT dataChanged(this->index(index.row(), 0), this->index(index.row(), ColumnCount - 1));
+    return true;
 }
 
 QStringList FolderListModel::mimeTypes() const {

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QString>
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace qm::ui {
@@ -26,6 +28,11 @@ class FolderListModel : public QAbstractTableModel {
     void Fill(const QString& folder, const ListingFilter& filter);
     const QString& Folder() const { return folder_; }
 
+    // Renames an item when its name is edited (F2, a new folder): gets the
+    // item's path and the new name, gives the new path or nothing when the
+    // renaming was refused.
+    std::function<std::optional<QString>(const QString& path, const QString& name)> renamer;
+
     QString PathAt(int row) const;
     bool IsFolderAt(int row) const;
     const QFileInfo& InfoAt(int row) const { return items_[static_cast<std::size_t>(row)]; }
@@ -37,6 +44,7 @@ class FolderListModel : public QAbstractTableModel {
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     QStringList mimeTypes() const override;
     QMimeData* mimeData(const QModelIndexList& indexes) const override;
     Qt::DropActions supportedDragActions() const override;

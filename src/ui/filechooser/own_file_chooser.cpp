@@ -22,7 +22,8 @@ namespace {
 // window lives.
 class FileManagerFamily : public QObject {
   public:
-    explicit FileManagerFamily(TMainForm& window) : QObject(&window), chooser(window) {}
+    explicit FileManagerFamily(TMainForm& window)
+        : QObject(&window), window_(window), chooser(window) {}
 
     // The tool bar's file manager: one window, not modal; pressing the
     // button again brings it to the front. Closing only hides it: its
@@ -37,6 +38,8 @@ class FileManagerFamily : public QObject {
                 if (result == QDialog::Accepted)
                     chooser.Remember(manager->Result());
             });
+            connect(manager, &TFileManFrm::OpenInEditorRequested, this,
+                    [this](const QStringList& paths) { window_.OpenGivenFiles(paths); });
         } else if (!manager->isVisible()) {
             manager->SetListFolder(PathToQ(chooser.StartFolder(FileChooserMode::FileManager)));
         }
@@ -45,6 +48,10 @@ class FileManagerFamily : public QObject {
         manager->activateWindow();
     }
 
+  private:
+    TMainForm& window_;
+
+  public:
     OwnFileChooser chooser;
     TFileManFrm* manager = nullptr; // a child of the main window
 };
