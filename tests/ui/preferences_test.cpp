@@ -8,7 +8,7 @@
 #include "fake_platform.h"
 #include "main/main_window.h"
 #include "platform/file_chooser.h"
-#include "preferences/colour_button.h"
+#include "widgets/win95_color_button.h"
 #include "preferences/preference_dialog.h"
 #include "preferences/preferences_command.h"
 #include "settings/app_settings.h"

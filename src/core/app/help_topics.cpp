@@ -122,11 +122,17 @@ std::string HelpPageFor(const HelpTarget& target) {
         return "aide/refer/" + std::to_string(target.context) + ".html";
     case HelpTarget::Kind::JavaScriptKeyword:
         return "aide/javascr/index.html#" + FragmentOf(target.keyword);
+    case HelpTarget::Kind::DialogTopic:
+        return "aide/qmark/" + target.keyword + ".html";
     case HelpTarget::Kind::Contents:
     case HelpTarget::Kind::Finder:
         break;
     }
     return std::string(kContentsPage);
+}
+
+HelpTarget DialogHelp(std::string_view topic) {
+    return {HelpTarget::Kind::DialogTopic, "Qmark", 0, std::string(topic)};
 }
 
 std::string MissingReferenceNotice(std::string_view tagName) {

@@ -13,8 +13,10 @@ class EditBuffer;
 //   ReferenceContext N    -> aide/refer/N.html          (the HTML reference book)
 //   JavaScriptKeyword W   -> aide/javascr/index.html#W  (W upper case, an anchor
 //                                                        of the keyword page)
+//   DialogTopic T         -> aide/qmark/T.html          (the page of one dialog)
 struct HelpTarget {
-    enum class Kind { Contents, ReferenceContext, JavaScriptKeyword, Finder } kind = Kind::Contents;
+    enum class Kind { Contents, ReferenceContext, JavaScriptKeyword, Finder, DialogTopic } kind =
+        Kind::Contents;
     std::string file;    // the help book: "Qmark", "refer" or "javascr"
     int context = 0;     // ReferenceContext: the topic number
     std::string keyword; // the word asked about: the tag name or the keyword searched
@@ -34,6 +36,10 @@ HelpTarget HelpOnWord(std::string_view word);
 
 // The help contents.
 HelpTarget HelpContents();
+
+// The page of a dialog's "&Aide" button: its topic number ("91") or page
+// name ("lien-externe").
+HelpTarget DialogHelp(std::string_view topic);
 
 // The page of a target relative to the data folder, with "/" separators; may
 // end with a "#KEYWORD" fragment.

@@ -3,7 +3,7 @@
 #include "platform/file_chooser.h"
 #include "platform/prompt.h"
 #include "platform/qt_text.h"
-#include "preferences/colour_button.h"
+#include "widgets/win95_color_button.h"
 #include "settings/app_settings.h"
 
 #include <QCheckBox>
@@ -392,10 +392,10 @@ QWidget* TPreferenceFrm::BuildEnvironmentPage() {
 
 // --- Page "Apparence" ---------------------------------------------------------------
 
-PreferenceColourButton* TPreferenceFrm::MakeColourButton(ColourSlot slot, ColourValue colour) {
-    auto* button = new PreferenceColourButton(colour, services_.chooseColour);
+TWin95ColorButton* TPreferenceFrm::MakeColourButton(ColourSlot slot, ColourValue colour) {
+    auto* button = new TWin95ColorButton(colour, services_.chooseColour);
     button->setAutoDefault(false);
-    connect(button, &PreferenceColourButton::ColourPicked, this,
+    connect(button, &TWin95ColorButton::ColourPicked, this,
             [this, slot](ColourValue chosen) { ColourChosen(slot, chosen); });
     return button;
 }

@@ -24,7 +24,7 @@ class Prompt;
 
 namespace qm::ui {
 
-class PreferenceColourButton;
+class TWin95ColorButton;
 
 // "Préférences générales": a view over PreferencesModel. The pages show the
 // model's fields; every rule (distinct colours, search results, browsing)
@@ -93,10 +93,10 @@ class TPreferenceFrm : public QDialog {
 
     QComboBox* FontName = nullptr;
     QComboBox* ComboBox8 = nullptr;
-    PreferenceColourButton* ColorButton1 = nullptr; // background
-    PreferenceColourButton* ColorButton2 = nullptr; // text
-    PreferenceColourButton* ColorButton3 = nullptr; // tags
-    PreferenceColourButton* ColorButton4 = nullptr; // comments
+    TWin95ColorButton* ColorButton1 = nullptr; // background
+    TWin95ColorButton* ColorButton2 = nullptr; // text
+    TWin95ColorButton* ColorButton3 = nullptr; // tags
+    TWin95ColorButton* ColorButton4 = nullptr; // comments
     QCheckBox* CheckBox3 = nullptr;                 // tags bold
     QCheckBox* CheckBox4 = nullptr;                 // tags italic
     QCheckBox* CheckBox1 = nullptr;                 // comments bold
@@ -107,7 +107,7 @@ class TPreferenceFrm : public QDialog {
     QWidget* BuildGeneralPage();
     QWidget* BuildEnvironmentPage();
     QWidget* BuildAppearancePage();
-    PreferenceColourButton* MakeColourButton(ColourSlot slot, ColourValue colour);
+    TWin95ColorButton* MakeColourButton(ColourSlot slot, ColourValue colour);
     void StyleBoxToggled(bool tag);
     void ShowAppearance();
     void StopSearch();

@@ -53,6 +53,13 @@ class TextCommands : public QObject {
     // its list; false for the sub-menus without a default.
     bool RunSubMenuDefault(std::string_view caption);
 
+    // The browse button of every element dialog: the file chooser in `mode`,
+    // and the picked file turned into a reference as the settings say
+    // (relative, or copied into the document's folder). Empty when nothing
+    // was picked or no reference could be made (the user was told why).
+    // `sizeText` receives the chooser's picture size, when asked for.
+    std::string PickReference(FileChooserMode mode, std::string* sizeText = nullptr);
+
     // Tests replace the colour dialog.
     void SetColourChooser(ColourChooser* chooser) { colourChooser_ = chooser; }
 
@@ -78,7 +85,6 @@ class TextCommands : public QObject {
     void Rpterdernirecommande1Click();
     void ImageRapide1Click();
     void Lienexternerapide1Click();
-    std::string PickReference(FileChooserMode mode, std::string* sizeText);
 
     // Special characters (special_char_commands.cpp).
     void CreateSpecialCharCommands();

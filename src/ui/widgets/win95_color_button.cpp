@@ -1,4 +1,4 @@
-#include "preferences/colour_button.h"
+#include "widgets/win95_color_button.h"
 
 #include <QGridLayout>
 #include <QMenu>
@@ -16,10 +16,13 @@ QColor ToColor(ColourValue c) {
 
 QIcon Swatch(ColourValue colour, QSize size) {
     QPixmap pixmap(size);
-    pixmap.fill(ToColor(colour));
+    const bool none = colour == ColorNone;
+    pixmap.fill(none ? QColor(Qt::white) : ToColor(colour));
     QPainter painter(&pixmap);
     painter.setPen(Qt::black);
     painter.drawRect(0, 0, size.width() - 1, size.height() - 1);
+    if (none)
+        painter.drawLine(0, size.height() - 1, size.width() - 1, 0);
     return QIcon(pixmap);
 }
 
@@ -38,31 +41,31 @@ const std::array<ColourValue, 20>& PaletteColours() {
     return colours;
 }
 
-PreferenceColourButton::PreferenceColourButton(ColourValue colour, Chooser chooser, QWidget* parent)
+TWin95ColorButton::TWin95ColorButton(ColourValue colour, Chooser chooser, QWidget* parent)
     : QPushButton(parent), colour_(colour), chooser_(std::move(chooser)) {
     setIconSize(QSize(36, 14));
     SetColour(colour);
     connect(this, &QPushButton::clicked, this, [this] { ShowPalette(); });
 }
 
-void PreferenceColourButton::SetColour(ColourValue colour) {
+void TWin95ColorButton::SetColour(ColourValue colour) {
     colour_ = colour;
     setIcon(Swatch(colour, iconSize()));
 }
 
-void PreferenceColourButton::OpenChooser() {
+void TWin95ColorButton::OpenChooser() {
     if (!chooser_)
         return;
-    if (const std::optional<ColourValue> chosen = chooser_(colour_))
+    if (const std::optional<ColourValue> chosen = chooser_(colour_ == ColorNone ? MakeColour(0xFF, 0xFF, 0xFF) : colour_))
         Q_EMIT ColourPicked(*chosen);
 }
 
-void PreferenceColourButton::mouseDoubleClickEvent(QMouseEvent* event) {
+void TWin95ColorButton::mouseDoubleClickEvent(QMouseEvent* event) {
     (void)event;
     OpenChooser();
 }
 
-void PreferenceColourButton::ShowPalette() {
+void TWin95ColorButton::ShowPalette() {
     QMenu menu(this);
     auto* grid = new QWidget(&menu);
     auto* layout = new QGridLayout(grid);

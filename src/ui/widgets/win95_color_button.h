@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/display_styles.h"
+#include "text/attribute_readers.h"
 
 #include <QPushButton>
 
@@ -11,16 +12,18 @@
 
 namespace qm::ui {
 
-// A button showing one colour: a click drops down the 20 fixed colours and
-// "&Autres...", which opens the colour chooser; a double click opens the
-// chooser directly. Every choice goes to `ColourPicked`; the owner decides
-// whether to keep it (SetColour) or not.
-class PreferenceColourButton : public QPushButton {
+// The colour button of the preferences and of every element dialog. It shows
+// one colour, or `ColorNone` (no colour: a white swatch crossed out); a click
+// drops down the 20 fixed colours and "&Autres...", which opens the colour
+// chooser; a double click opens the chooser directly. Every choice goes to
+// `ColourPicked`; the owner decides whether to keep it (SetColour) or not,
+// because the preferences check a choice before taking it.
+class TWin95ColorButton : public QPushButton {
     Q_OBJECT
   public:
     using Chooser = std::function<std::optional<ColourValue>(ColourValue current)>;
 
-    PreferenceColourButton(ColourValue colour, Chooser chooser, QWidget* parent = nullptr);
+    TWin95ColorButton(ColourValue colour, Chooser chooser, QWidget* parent = nullptr);
 
     ColourValue Colour() const { return colour_; }
     void SetColour(ColourValue colour);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace qm {
+
+class EditorDocument;
+
+// The HTML an element dialog writes: pieces of text in document order, each
+// normally one line ended by CR LF.
+using ElementLines = std::vector<std::string>;
+
+// Writes a dialog's element into the document as one undo step: the first
+// piece starts a new step (`UndoReplaceTag` when it replaces the selected
+// old element, `UndoInsert` for a new one) and every further piece is
+// appended to that step, so one undo removes the whole element and puts the
+// old text, caret and selection back. Nothing happens for no pieces.
+void InsertElementLines(EditorDocument& document, const ElementLines& lines, bool replacesElement);
+
+// The pieces joined, as the document receives them.
+std::string JoinElementLines(const ElementLines& lines);
+
+} // namespace qm

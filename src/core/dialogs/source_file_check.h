@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qm {
+
+class Prompt;
+
+// Question 75, asked when a dialog's source field names a file that is not
+// there.
+extern const char* const kMissingSourceQuestion;
+
+// Whether the file a source field names exists. A relative reference is
+// taken from the folder of `documentName` (a full path, or a bare name for
+// a document never saved, in which case the reference is taken as it is).
+bool SourceFileExists(std::string_view documentName, std::string_view reference);
+
+// True when the dialog may go on with `reference`: the file exists, or the
+// user answered Yes to question 75. An empty reference names no file and
+// goes on without a question.
+bool ConfirmSourceFile(Prompt& prompt, std::string_view documentName, std::string_view reference);
+
+} // namespace qm

@@ -1,0 +1,91 @@
+// The machinery every element dialog shares: writing an element as one undo
+// step, question 75 for a missing source file, and the help pages of the
+// dialogs.
+
+#include "app/help_topics.h"
+#include "dialogs/element_insertion.h"
+#include "dialogs/source_file_check.h"
+#include "document_fixture.h"
+#include "temp_folder.h"
+
+#include <filesystem>
+
+namespace qm {
+namespace {
+
+using test::DocumentFixture;
+
+class ElementInsertion : public DocumentFixture {};
+
+TEST_F(ElementInsertion, NewElementIsOneStepThatUndoRemoves) {
+    Load("<P>avant</P>\r\n", 3);
+    InsertElementLines(doc, {"<TABLE>\r\n", "<TR>\r\n", "</TR>\r\n", "</TABLE>\r\n"}, false);
+    EXPECT_EQ(Text(), "<P><TABLE>\r\n<TR>\r\n</TR>\r\n</TABLE>\r\navant</P>\r\n");
+    EXPECT_EQ(doc.Ring().UndoCurrent().kind, UndoInsert);
+    ExpectConverterClasses();
+    doc.Undo();
+    EXPECT_EQ(Text(), "<P>avant</P>\r\n");
+    EXPECT_EQ(buffer.SelStart(), 3);
+    EXPECT_FALSE(doc.UndoPossible());
+    doc.Redo();
+    EXPECT_EQ(Text(), "<P><TABLE>\r\n<TR>\r\n</TR>\r\n</TABLE>\r\navant</P>\r\n");
+}
+
+TEST_F(ElementInsertion, ReplacedElementComesBackWithItsSelection) {
+    Load("x <A HREF=\"a.htm\">lien</A> y", 0);
+    doc.InsertMarkup("z", {}, UndoInsert, false, true); // an earlier step stays
+    Select(3, 24);
+    InsertElementLines(doc, {"<A HREF=\"b.htm\">", "lien</A>"}, true);
+    EXPECT_EQ(Text(), "zx <A HREF=\"b.htm\">lien</A> y");
+    EXPECT_EQ(doc.Ring().UndoCurrent().kind, UndoReplaceTag);
+    doc.Undo();
+    EXPECT_EQ(Text(), "zx <A HREF=\"a.htm\">lien</A> y");
+    EXPECT_EQ(buffer.SelStart(), 3);
+    EXPECT_EQ(buffer.SelLength(), 24);
+    EXPECT_TRUE(doc.UndoPossible());
+}
+
+TEST_F(ElementInsertion, NoLinesChangeNothing) {
+    Load("abc", 1);
+    InsertElementLines(doc, {}, false);
+    EXPECT_EQ(Text(), "abc");
+    EXPECT_FALSE(doc.UndoPossible());
+    EXPECT_EQ(JoinElementLines({"a\r\n", "b"}), "a\r\nb");
+}
+
+TEST(SourceFileCheck, AsksOnlyForMissingFilesAndNoKeepsTheDialog) {
+    test::TempFolder folder;
+    std::filesystem::create_directories(folder.Path("img"));
+    folder.Write("img/a.gif", "GIF89a");
+    const std::string document = folder.Path("page.htm");
+    test::FakePrompt prompt;
+    EXPECT_TRUE(SourceFileExists(document, "img/a.gif"));
+    EXPECT_TRUE(SourceFileExists(document, "img/a.gif#haut"));
+    EXPECT_TRUE(SourceFileExists("SansNom.html", folder.Path("img/a.gif")));
+    EXPECT_FALSE(SourceFileExists(document, "img"));
+    EXPECT_TRUE(ConfirmSourceFile(prompt, document, "img/a.gif"));
+    EXPECT_TRUE(ConfirmSourceFile(prompt, document, ""));
+    EXPECT_TRUE(prompt.shown.empty());
+
+    prompt.QueueAnswer(Answer::No);
+    EXPECT_FALSE(ConfirmSourceFile(prompt, document, "manque.gif"));
+    prompt.QueueAnswer(Answer::Yes);
+    EXPECT_TRUE(ConfirmSourceFile(prompt, document, "manque.gif"));
+    ASSERT_EQ(prompt.shown.size(), 2u);
+    EXPECT_EQ(prompt.shown[0].first, "Veuillez noter que le fichier source sp\xe9" "cifi\xe9 n'existe "
+                                     "pas. Voulez-vous continuer quand m\xeame?");
+    EXPECT_EQ(prompt.shown[0].second, MessageIcon::Question);
+}
+
+TEST(DialogHelp, EveryDialogTopicHasItsPage) {
+    for (const char* topic : {"91", "lien-externe", "lien-interne", "image", "reference-javascript"}) {
+        const HelpTarget target = DialogHelp(topic);
+        EXPECT_EQ(HelpPageFor(target), std::string("aide/qmark/") + topic + ".html");
+        const ResolvedHelp help = ResolveHelpPage(target, QM_SOURCE_DATA_DIR);
+        EXPECT_EQ(help.page, std::string(QM_SOURCE_DATA_DIR) + "/aide/qmark/" + topic + ".html");
+        EXPECT_EQ(help.notice, "");
+    }
+}
+
+} // namespace
+} // namespace qm
