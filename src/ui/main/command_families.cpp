@@ -4,6 +4,7 @@
 #include "main/main_window.h"
 #include "preferences/preferences_command.h"
 #include "preview/browser_preview_command.h"
+#include "scripting/script_commands.h"
 #include "search/search_menu.h"
 #include "textcommands/compaction_commands.h"
 #include "textcommands/text_commands.h"
@@ -18,6 +19,7 @@ void InstallCommandFamilies(TMainForm& window) {
     InstallFileManager(window);
     InstallPreferences(window);
     InstallBrowserPreview(window);
+    InstallScriptCommands(window);
 }
 
 } // namespace qm::ui

@@ -1,0 +1,142 @@
+#include "scripting/script_events.h"
+
+#include "editor/editor_document.h"
+#include "editor/undo_ring.h"
+#include "platform/prompt.h"
+#include "text/ansi_case.h"
+#include "text/attribute_readers.h"
+#include "text/document_search.h"
+#include "text/tag_commands.h"
+
+namespace qm {
+
+const std::array<ScriptEvent, kScriptEventCount>& ScriptEvents() {
+    static const std::array<ScriptEvent, kScriptEventCount> events = {{
+        {"Sur cliquement (onClick)", "onClick", "onClick"},
+        {"Sur changement (onChange)", "onChange", "onChange"},
+        {"Sur souris au-dessus (onMouseOver)", "onMouseOver", "onMouseOver"},
+        {"Sur souris hors zone (onMouseOut)", "onMouseOut", "onMouseOut"},
+        {"Sur s\xe9lection (onSelect)", "onSelect", "onSelect"},
+        {"Sur envoi (onSubmit)", "onSubmit", "onSubmit"},
+        {"Sur recommencement (onReset)", "onReset", "onReset"},
+        {"Sur focus (onFocus)", "onFocus", "onFocus"},
+        {"Sur sortie du focus (onBlur)", "onBlur", "onBlur"},
+        {"Sur chargement (onLoad)", "onLoad", "onLoad"},
+        {"Sur d\xe9" "chargement (onUnLoad)", "onUnload", "onUnLoad"},
+        {"Sur erreur (onError)", "onError", "onError"},
+        {"Sur annulation (onAbort)", "onAbort", "onAbort"},
+        {"Apr\xe8s mise \xe0 jour (onAfterUpdate)", "onAfterUpdate", "onAfterUpdate"},
+        {"Avant mise \xe0 jour (onBeforeUpdate)", "onBeforeUpdate", "onBeforeUpdate"},
+        {"Sur double clique (onDblClick)", "onDblClick", "onDblClick"},
+        {"Sur d\xe9placement et glissement (onDragdrop)", "onDragDrop", "onDragdrop"},
+        {"Sur aide (onHelp)", "onHelp", "onHelp"},
+        {"Sur touche appuy\xe9" "e (onKeyDown)", "onKeyDown", "onKeydown"},
+        {"Sur touche press\xe9" "e (onKeyPress)", "onKeyPress", "onKeypress"},
+        {"Sur touche relach\xe9" "e (onKeyUp)", "onKeyup", "onKeyUp"},
+        {"Sur souris appuy\xe9" "e (onMouseDown)", "onMouseDown", "onMouseDown"},
+        {"Sur souris relach\xe9" "e (onMouseUp)", "onMouseUp", "onMouseUp"},
+        {"Sur mouvement souris (onMouseMove)", "onMouseMove", "onMouseMove"},
+        {"Sur changement d'\xe9tat (onReadyStateChange)", "onReadyStateChange",
+         "onReadyStateChange"},
+        {"Sur d\xe9roulement (onScroll)", "onScroll", "onScroll"},
+        {"Sur redimension (onResize)", "onResize", "onResize"},
+        {"Sur mouvement (onMove)", "onMove", "onMove"},
+    }};
+    return events;
+}
+
+const ScriptEvent& ScriptEventByNumber(int number) { return ScriptEvents().at(number - 1); }
+
+const std::array<int, kScriptEventCount>& EventOutputOrder() {
+    static const std::array<int, kScriptEventCount> order = {
+        13, 14, 15, 9,  2,  1,  16, 17, 12, 8,  18, 19, 20, 21,
+        10, 22, 24, 4,  3,  23, 28, 25, 27, 7,  5,  26, 6,  11,
+    };
+    return order;
+}
+
+int ScriptEventNumber(std::string_view attribute) {
+    const std::string wanted = AnsiUpperCase(attribute);
+    for (int number = 1; number <= kScriptEventCount; ++number)
+        if (AnsiUpperCase(ScriptEventByNumber(number).attribute) == wanted)
+            return number;
+    return 0;
+}
+
+std::string EventsModel::Choose(int number, const std::string& editText) {
+    Store(editText);
+    current = number;
+    return Entry(number);
+}
+
+void EventsModel::Store(const std::string& editText) {
+    if (current > 0)
+        Entry(current) = editText.substr(0, kEventTextLimit);
+}
+
+std::string EventAttributes(const EventsModel& model) {
+    std::string text;
+    for (int number : EventOutputOrder()) {
+        const std::string& entry = model.Entry(number);
+        if (entry.empty())
+            continue;
+        text += ' ';
+        text += ScriptEventByNumber(number).attribute;
+        text += "=\"" + entry + '"';
+    }
+    return text;
+}
+
+const char* const kChooseEventFirst =
+    "Veuillez d'abord choisir un \xe9v\xe9nement JavaScript \xe0 votre fonction.";
+const char* const kFunctionExists = "La fonction que vous voulez cr\xe9" "er existe d\xe9ja.";
+const char* const kFunctionNameNeeded = "Veuillez donner un nom \xe0 votre fonction JavaScript.";
+
+std::string FunctionSkeletonName(std::string_view typed) {
+    std::string name = StripSpacesOutsideQuotes(typed);
+    if (!name.empty() && name.find_first_of("()") == std::string::npos)
+        name += "()";
+    return name;
+}
+
+std::string CreateFunctionSkeleton(EditorDocument& document, Prompt& prompt,
+                                   const SkeletonRequest& request) {
+    EditBuffer& buffer = document.Memo1();
+    const std::string header = "function " + request.typed + " {";
+    if (FindAfterCaret(buffer, header) > 0 || FindBeforeCaret(buffer, header) > 0) {
+        prompt.Message(kFunctionExists, MessageIcon::Warning);
+        return {};
+    }
+    if (request.typed.empty()) {
+        prompt.Message(kFunctionNameNeeded, MessageIcon::Warning);
+        return {};
+    }
+    const std::string name = FunctionSkeletonName(request.typed);
+    const int callerStart = buffer.SelStart();
+    const int callerLength = buffer.SelLength();
+    std::string body;
+    if (request.intoHead) {
+        MoveCaretToMarker(buffer, "</HEAD>", true);
+        buffer.SetSelection(buffer.SelStart(), 0);
+        body = "\r\n";
+    } else {
+        body = buffer.SelectedText();
+    }
+    const int at = buffer.SelStart();
+    const std::string text = "<SCRIPT LANGUAGE=\"JavaScript\">\r\n"
+                             "<!-- debut du script\r\n"
+                             "function " + name + " {\r\n" + body + "\r\n"
+                             "}\r\n"
+                             "//  Fin du script -->\r\n"
+                             "</SCRIPT>\r\n";
+    document.InsertMarkup(text, {}, UndoInsert, true, true);
+    const int inserted = static_cast<int>(text.size());
+    // The last three lines (9, 21 and 1 characters) and four line breaks:
+    // the caret stands at the end of the body.
+    buffer.SetSelection(at + inserted - 39, 0);
+    if (request.keepCallerSelection && callerStart > at)
+        buffer.SetSelection(callerStart + inserted, callerLength);
+    return name;
+}
+
+} // namespace qm

@@ -1,0 +1,206 @@
+// The event dialog (function mode from the JavaScript menu, event mode as a
+// calling dialog shows it) and the JavaScript reference window.
+
+#include "fake_documents.h"
+#include "help/help_viewer.h"
+#include "fake_platform.h"
+#include "main/main_window.h"
+#include "scripting/events_dialog.h"
+#include "scripting/script_commands.h"
+#include "scripting/script_reference_window.h"
+#include "settings/settings_store.h"
+#include "temp_folder.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QStatusBar>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextBrowser>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <filesystem>
+
+using namespace qm;
+using namespace qm::ui;
+
+namespace {
+
+// A program folder whose ref/ and aide/ are the source tree's, so that
+// files the window writes beside the program (previews of untitled
+// documents) land in a temporary folder.
+struct ProgramFolder {
+    ProgramFolder() {
+        for (const char* name : {"ref", "aide"})
+            std::filesystem::create_directory_symlink(
+                std::filesystem::path(QM_SOURCE_DATA_DIR) / name, folder.Path(name));
+    }
+    QString Path() const { return QString::fromStdString(folder.Path()); }
+    test::TempFolder folder;
+};
+
+// A main window on that folder with one untitled document.
+struct Window {
+    explicit Window(const std::string& text) : form(program.Path(), store) {
+        form.SetPrompt(&prompt);
+        form.SetDocumentDialogs(&dialogs);
+        dialogs.headFields.push_back(HeadFields{});
+        form.Documents().NewDocument("SansNom.html");
+        EditorDocument& doc = Doc();
+        doc.Memo1().SetSelection(0, doc.Memo1().Length());
+        doc.InsertMarkup(text, {}, UndoInsert, false, true);
+        doc.ClearHistory();
+        doc.Memo1().SetSelection(0, 0);
+    }
+    EditorDocument& Doc() { return *form.ActiveEditor(); }
+    std::string Text() { return Doc().Memo1().Text(); }
+
+    ProgramFolder program;
+    MemorySettingsStore store;
+    test::FakePrompt prompt;
+    test::FakeDocumentDialogs dialogs;
+    TMainForm form;
+};
+
+// Runs `act` on the modal dialog once it is shown.
+template <typename Act> void WhenModal(Act act) {
+    QTimer::singleShot(0, [act] {
+        auto* dialog = qobject_cast<TEventsFrm*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        act(*dialog);
+    });
+}
+
+} // namespace
+
+class ScriptDialogsTest : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void functionModeWritesSkeletonBeforeHeadEndAsOneStep();
+    void eventModeKeepsEntriesAndRefusesTypingWithoutEvent();
+    void referenceWindowInsertsDottedPathAndClosesOnF9();
+};
+
+void ScriptDialogsTest::functionModeWritesSkeletonBeforeHeadEndAsOneStep() {
+    const std::string page = "<HTML><HEAD>\r\n</HEAD>\r\n<BODY></BODY>\r\n";
+    Window w(page);
+    auto* script1 = w.form.findChild<QAction*>(QStringLiteral("Script1"));
+    QVERIFY(script1);
+    WhenModal([](TEventsFrm& dialog) {
+        QVERIFY(!dialog.EventGroup->isVisibleTo(&dialog));
+        QVERIFY(dialog.HeadBox->isVisibleTo(&dialog));
+        QVERIFY(dialog.HeadBox->isChecked());
+        QTest::keyClicks(dialog.Edit1, QStringLiteral("calcul"));
+        dialog.OkBtn->click();
+    });
+    script1->trigger();
+    QCOMPARE(w.Text(), std::string("<HTML><HEAD>\r\n<SCRIPT LANGUAGE=\"JavaScript\">\r\n"
+                                   "<!-- debut du script\r\nfunction calcul() {\r\n\r\n\r\n}\r\n"
+                                   "//  Fin du script -->\r\n</SCRIPT>\r\n</HEAD>\r\n"
+                                   "<BODY></BODY>\r\n"));
+    QVERIFY(w.prompt.shown.empty());
+    w.Doc().Undo();
+    QCOMPARE(w.Text(), page);
+
+    // An empty name: the warning, nothing inserted, the dialog closed.
+    WhenModal([](TEventsFrm& dialog) { dialog.OkBtn->click(); });
+    script1->trigger();
+    QCOMPARE(w.Text(), page);
+    QCOMPARE(w.prompt.shown.size(), std::size_t{1});
+    QCOMPARE(w.prompt.shown[0].first, std::string(kFunctionNameNeeded));
+}
+
+void ScriptDialogsTest::eventModeKeepsEntriesAndRefusesTypingWithoutEvent() {
+    Window w("<P>x</P>");
+    EventsModel model;
+    model.enabled[0] = model.enabled[2] = true; // onClick, onMouseOver
+    model.marks[2] = EventMark::Explorer;
+    TEventsFrm dialog(model, TEventsFrm::Mode::Event, w.prompt, [&w] { return &w.Doc(); },
+                      w.program.Path());
+    dialog.show();
+    QVERIFY(dialog.EventGroup->isVisible());
+    QVERIFY(!dialog.HeadBox->isVisible());
+    QVERIFY(!dialog.EventButton(2)->isEnabled());
+    QCOMPARE(dialog.EventMark(3)->text(), QStringLiteral("IE"));
+    QCOMPARE(dialog.EventButton(17)->objectName(), QStringLiteral("onDragdrop"));
+
+    QTest::keyClicks(dialog.Edit1, QStringLiteral("ab"));
+    QCOMPARE(dialog.Edit1->text(), QString());
+    QCOMPARE(w.prompt.shown.size(), std::size_t{2});
+    QCOMPARE(w.prompt.shown[0].first, std::string(kChooseEventFirst));
+
+    dialog.EventButton(3)->click();
+    dialog.Edit1->insert(QStringLiteral("montre(\u03a9)")); // no key for it
+    dialog.EventButton(1)->click();
+    QTest::keyClicks(dialog.Edit1, QStringLiteral("go()"));
+    dialog.EventButton(3)->click();
+    QCOMPARE(dialog.Edit1->text(), QStringLiteral("montre(&#937;)"));
+    dialog.EventButton(1)->click();
+    dialog.OkBtn->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(EventAttributes(model), std::string(" onClick=\"go()\" onMouseOver=\"montre(&#937;)\""));
+
+    // Shown again: nothing chosen, the field empty, the entries kept; typing
+    // and "Annuler" drops that typing only.
+    dialog.show();
+    QVERIFY(!dialog.EventButton(1)->isChecked());
+    QCOMPARE(dialog.Edit1->text(), QString());
+    dialog.EventButton(1)->click();
+    QCOMPARE(dialog.Edit1->text(), QStringLiteral("go()"));
+    QTest::keyClicks(dialog.Edit1, QStringLiteral("x"));
+    dialog.AnnulerBtn->click();
+    QCOMPARE(model.Entry(1), std::string("go()"));
+    QCOMPARE(w.Text(), std::string("<P>x</P>"));
+
+    // "&Aide" shows the dialog's own page.
+    dialog.show();
+    dialog.AideBtn->click();
+    QVERIFY(dialog.Help());
+    QVERIFY(dialog.Help()->Browser()->source().toString().endsWith(QStringLiteral("aide/qmark/91.html")));
+    QVERIFY(dialog.Help()->Notice()->text().isEmpty());
+}
+
+void ScriptDialogsTest::referenceWindowInsertsDottedPathAndClosesOnF9() {
+    Window w("<P></P>");
+    auto* commands = ScriptCommands::Of(w.form);
+    QVERIFY(commands);
+    QCOMPARE(commands->ScriptBref->shortcut(), QKeySequence(Qt::Key_F9));
+    w.Doc().Memo1().SetSelection(3, 0);
+    commands->ScriptBref->trigger();
+    TScriptFrm* frm = commands->ReferenceWindow();
+    QVERIFY(frm);
+    QVERIFY(frm->isVisible());
+    QVERIFY(frm->ObjectTree->topLevelItemCount() > 0);
+    QTreeWidgetItem* root = frm->ObjectTree->topLevelItem(0);
+    QCOMPARE(frm->ObjectTree->currentItem(), root);
+    QVERIFY(root->childCount() > 0);
+    QTreeWidgetItem* child = root->child(0);
+    frm->ObjectTree->setCurrentItem(child);
+    QVERIFY(frm->MemberList->count() > 0);
+    QVERIFY(frm->StatusBar1->currentMessage().endsWith(QStringLiteral(" Méthodes")));
+    frm->MemberList->setCurrentRow(0);
+    const QString expected = root->text(0) + "." + child->text(0) + "." +
+                             frm->MemberList->item(0)->text();
+    frm->InsererBtn->click();
+    QCOMPARE(QString::fromStdString(w.Text()), "<P>" + expected + "</P>");
+    w.Doc().Undo();
+    QCOMPARE(w.Text(), std::string("<P></P>"));
+
+    frm->EvenementsBtn->click();
+    QVERIFY(frm->EvenementsBtn->font().underline());
+    QVERIFY(!frm->MethodesBtn->font().underline());
+    QVERIFY(frm->StatusBar1->currentMessage().endsWith(QStringLiteral(" Evénements")));
+
+    commands->ScriptBref->trigger();
+    QTRY_VERIFY(!commands->ReferenceWindow());
+    QVERIFY(w.prompt.shown.empty());
+}
+
+QTEST_MAIN(ScriptDialogsTest)
+#include "script_dialogs_test.moc"
