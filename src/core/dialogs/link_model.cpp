@@ -1,0 +1,134 @@
+#include "dialogs/link_model.h"
+
+#include "text/ansi_case.h"
+#include "text/attribute_readers.h"
+#include "text/document_search.h"
+#include "text/entities.h"
+
+namespace qm {
+
+const char* const kLinkAddressNeeded = "Veuillez assigner un lien externe.";
+const char* const kDiskFullWriting =
+    "Il n'y a pas assez d'espace sur le disque pour l'\xe9" "criture du fichier [";
+const char* const kDestinationExists = "Le nom donn\xe9 au nouveau lien interne existe d\xe9j\xe0.";
+const char* const kChooseDestinationLine = "Veuillez choisir la ligne destination du lien interne.";
+const char* const kChooseDestination =
+    "Veuillez choisir une destination existante ou veuillez cr\xe9" "er un nouveau lien.";
+const char* const kNoDestinationInDocument =
+    "Il n'y a aucune destination interne existante \xe0 l'int\xe9rieur de ce document.";
+
+int PredefinedTargetIndex(std::string_view target) {
+    const std::string upper = AnsiUpperCase(target);
+    for (int i = 1; i < 5; ++i)
+        if (upper == AnsiUpperCase(kPredefinedTargets[i]))
+            return i;
+    return 0;
+}
+
+std::string ExternalLinkStartTag(const ExternalLinkModel& m) {
+    std::string tag = "<A HREF=\"" + m.address;
+    const bool mail = m.type == LinkType::Mail;
+    if (mail && !m.title.empty())
+        tag += "?subject=" + m.title;
+    if (!m.destination.empty())
+        tag += "#" + m.destination;
+    tag += '"';
+    if (!m.title.empty() && !mail)
+        tag += " TITLE=\"" + m.title + '"';
+    if (!m.name.empty())
+        tag += " NAME=\"" + MakeIdentifier(m.name) + '"';
+    if (!m.target.empty())
+        tag += " TARGET=\"" + MakeIdentifier(m.target) + '"';
+    return tag + m.events + ">";
+}
+
+ExternalLinkModel ReadExternalLink(std::string_view element) {
+    // Attributes may stand on several lines: line breaks and tabs separate
+    // them like blanks.
+    std::string tagText(element);
+    for (char& c : tagText)
+        if (c == '\r' || c == '\n' || c == '\t')
+            c = ' ';
+    ExternalLinkModel m;
+    m.address = ReadAttrValue("HREF=", tagText, false);
+    const std::string upper = AnsiUpperCase(m.address);
+    const auto subject = upper.find("?SUBJECT=");
+    if (upper.find("MAILTO:") != std::string::npos && subject != std::string::npos) {
+        m.title = m.address.substr(subject + 9);
+        m.address.erase(subject);
+    } else {
+        m.title = ReadAttrValue("TITLE=", tagText, true);
+    }
+    m.target = ReadAttrValue("TARGET=", tagText, false);
+    // " NAME=" so that the key is not found inside another attribute's name.
+    m.name = ReadAttrValue(" NAME=", tagText, false);
+    return m;
+}
+
+std::string ReplacedLinkText(std::string tagText, std::string_view startTag) {
+    RemoveTagFromTagText(tagText, "<A", ">", true);
+    RemoveTagFromTagText(tagText, "</A", ">", true);
+    return std::string(startTag) + tagText + "</A>";
+}
+
+std::string LinkTargetFile(const ExternalLinkModel& m) {
+    if (m.type == LinkType::Direct)
+        return m.address;
+    if (m.type == LinkType::News)
+        return m.address.size() > 7 ? m.address.substr(7) : std::string();
+    return {};
+}
+
+namespace {
+
+// Every text between `marker` (found in the upper-case copy) and the next
+// double quote, taken from `text`.
+std::vector<std::string> QuotedAfter(const std::string& text, std::string_view marker) {
+    const std::string upper = AnsiUpperCase(text);
+    std::vector<std::string> found;
+    for (auto at = upper.find(marker); at != std::string::npos; at = upper.find(marker, at + 1)) {
+        const auto begin = at + marker.size();
+        const auto end = text.find('"', begin);
+        if (end == std::string::npos)
+            break;
+        found.push_back(text.substr(begin, end - begin));
+    }
+    return found;
+}
+
+} // namespace
+
+std::vector<std::string> TargetFileDestinations(std::string_view fileText) {
+    return QuotedAfter(StripSpacesOutsideQuotes(fileText), "<ANAME=\"");
+}
+
+std::vector<std::string> DocumentDestinations(std::string_view documentText) {
+    std::string text(documentText);
+    for (auto at = text.find("<A  "); at != std::string::npos; at = text.find("<A  ", at))
+        text.erase(at + 2, 1);
+    for (auto at = text.find("<a  "); at != std::string::npos; at = text.find("<a  ", at))
+        text.erase(at + 2, 1);
+    return QuotedAfter(text, "<A NAME=\"");
+}
+
+std::string InternalLinkStartTag(std::string_view destination, std::string_view identifier,
+                                 std::string_view events) {
+    std::string tag = "<A HREF=\"#" + std::string(destination) + '"';
+    if (!identifier.empty())
+        tag += " NAME=\"" + MakeIdentifier(identifier) + '"';
+    return tag + std::string(events) + ">";
+}
+
+std::string DestinationAnchorStart(std::string_view name) {
+    return "<A NAME=\"" + std::string(name) + "\">";
+}
+
+bool DestinationListed(const std::vector<std::string>& destinations, std::string_view name) {
+    const std::string upper = AnsiUpperCase(name);
+    for (const std::string& destination : destinations)
+        if (AnsiUpperCase(destination) == upper)
+            return true;
+    return false;
+}
+
+} // namespace qm

@@ -1,0 +1,142 @@
+// The HTML of the link dialogs, the re-reading of a link and the
+// destinations found in documents.
+
+#include "dialogs/link_model.h"
+#include "random_text.h"
+#include "text/entities.h"
+
+#include <gtest/gtest.h>
+
+namespace qm {
+namespace {
+
+ExternalLinkModel EveryField();
+
+// A link model with the fields a case needs (the rest empty).
+ExternalLinkModel Link(std::string address, std::string title = {}, std::string target = {},
+                       std::string name = {}) {
+    ExternalLinkModel m;
+    m.address = std::move(address);
+    m.title = std::move(title);
+    m.target = std::move(target);
+    m.name = std::move(name);
+    return m;
+}
+
+ExternalLinkModel WithType(ExternalLinkModel m, LinkType type) {
+    m.type = type;
+    return m;
+}
+
+ExternalLinkModel EveryField() {
+    ExternalLinkModel m = Link("a.htm", "Mon titre", "mon cadre", "\xe9t\xe9 1");
+    m.destination = "fin";
+    m.events = " onClick=\"go()\"";
+    return m;
+}
+
+TEST(LinkModel, ExternalStartTags) {
+    struct Case {
+        const char* name;
+        ExternalLinkModel model;
+        std::string tag;
+    };
+    const Case cases[] = {
+        {"address only", Link("page.htm"), "<A HREF=\"page.htm\">"},
+        {"every field",
+         EveryField(),
+         "<A HREF=\"a.htm#fin\" TITLE=\"Mon titre\" NAME=\"ete1\" TARGET=\"moncadre\" "
+         "onClick=\"go()\">"},
+        {"mail subject, no title",
+         WithType(Link("mailto:a@b.fr", "Infos"), LinkType::Mail),
+         "<A HREF=\"mailto:a@b.fr?subject=Infos\">"},
+        {"mail without subject", WithType(Link("mailto:a@b.fr"), LinkType::Mail),
+         "<A HREF=\"mailto:a@b.fr\">"},
+        {"predefined target", Link("a.htm", "", "_top"),
+         "<A HREF=\"a.htm\" TARGET=\"_top\">"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ExternalLinkStartTag(c.model), c.tag) << c.name;
+}
+
+TEST(LinkModel, ReadingLinks) {
+    struct Case {
+        const char* name;
+        const char* element;
+        ExternalLinkModel model;
+    };
+    const Case cases[] = {
+        {"plain", "<A HREF=\"a.htm\">x</A>", Link("a.htm")},
+        {"unquoted, lower case", "<a href=a.htm target=_top name=n1>x</a>",
+         Link("a.htm", "", "_top", "n1")},
+        {"mail subject", "<A HREF=\"mailto:a@b.fr?subject=Infos\" TITLE=\"t\">x</A>",
+         Link("mailto:a@b.fr", "Infos")},
+        {"title with blanks", "<A HREF=\"a.htm\" TITLE=\"Mon titre\">x</A>",
+         Link("a.htm", "Mon titre")},
+        {"attributes over lines", "<A\r\nHREF=\"a.htm\"\r\nNAME=\"n\"\tTARGET=\"t\">x</A>",
+         Link("a.htm", "", "t", "n")},
+        {"missing quote", "<A HREF=\"a.htm TITLE=x>y</A>", Link("a.htm", "x")},
+        {"unknown attributes dropped", "<A CLASS=\"c\" HREF=\"a.htm\" REL=x>y</A>",
+         Link("a.htm")},
+        {"no end", "<A HREF=", Link("")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ReadExternalLink(c.element), c.model) << c.name;
+    EXPECT_EQ(PredefinedTargetIndex("_TOP"), 4);
+    EXPECT_EQ(PredefinedTargetIndex("cadre"), 0);
+}
+
+// Written and read back, a link gives its fields again, except those the
+// element cannot carry apart: the link type (always read as Direct), the
+// destination (read as part of the address) and the events (not re-read).
+TEST(LinkModel, SeededRoundTrip) {
+    test::RandomText random(1305);
+    const auto word = [&random](bool blanks) {
+        static const char kLetters[] = "abcXYZ09_-./:";
+        std::string text;
+        const int length = random.Below(8);
+        for (int i = 0; i < length; ++i)
+            text += blanks && random.Chance(15) ? ' ' : kLetters[random.Below(sizeof kLetters - 1)];
+        while (!text.empty() && text.back() == ' ')
+            text.pop_back();
+        while (!text.empty() && text.front() == ' ')
+            text.erase(0, 1);
+        return text;
+    };
+    for (int round = 0; round < 300; ++round) {
+        ExternalLinkModel m;
+        m.address = word(false);
+        m.title = word(true);
+        m.target = MakeIdentifier(word(false));
+        m.name = MakeIdentifier(word(false));
+        const ExternalLinkModel back = ReadExternalLink(ExternalLinkStartTag(m) + "x</A>");
+        EXPECT_EQ(back, m) << ExternalLinkStartTag(m);
+    }
+}
+
+TEST(LinkModel, ReplacedLinkKeepsItsContent) {
+    EXPECT_EQ(ReplacedLinkText("<A HREF=\"a.htm\" TARGET=\"_top\">x <B>y</B></A>",
+                               "<A HREF=\"b.htm\" TARGET=\"_top\">"),
+              "<A HREF=\"b.htm\" TARGET=\"_top\">x <B>y</B></A>");
+    EXPECT_EQ(ReplacedLinkText("<a href=a.htm>x</a >", "<A HREF=\"b.htm\">"),
+              "<A HREF=\"b.htm\">x</A>");
+}
+
+TEST(LinkModel, Destinations) {
+    EXPECT_EQ(DocumentDestinations("<P><A  NAME=\"fin\">x</A><a name=\"haut\"></a><A HREF=\"#q\">"),
+              (std::vector<std::string>{"fin", "haut"}));
+    EXPECT_EQ(DocumentDestinations("<A NAME=\"cut"), std::vector<std::string>{});
+    EXPECT_EQ(TargetFileDestinations("<a  name = \"Mon Haut\">x</a>\r\n<A NAME=\"b\">"),
+              (std::vector<std::string>{"Mon Haut", "b"}));
+    EXPECT_TRUE(DestinationListed({"Fin"}, "FIN"));
+    EXPECT_FALSE(DestinationListed({"Fin"}, "Fins"));
+    EXPECT_EQ(InternalLinkStartTag("haut", "", ""), "<A HREF=\"#haut\">");
+    EXPECT_EQ(InternalLinkStartTag("haut", "\xe9t\xe9 1", " onClick=\"f()\""),
+              "<A HREF=\"#haut\" NAME=\"ete1\" onClick=\"f()\">");
+    EXPECT_EQ(DestinationAnchorStart("haut"), "<A NAME=\"haut\">");
+    EXPECT_EQ(LinkTargetFile(WithType(Link("news://comp/a.htm"), LinkType::News)), "comp/a.htm");
+    EXPECT_EQ(LinkTargetFile(WithType(Link("http://x/"), LinkType::Http)), "");
+}
+
+} // namespace
+} // namespace qm
