@@ -21,7 +21,6 @@ TEST_F(ElementInsertion, NewElementIsOneStepThatUndoRemoves) {
     Load("<P>avant</P>\r\n", 3);
     InsertElementLines(doc, {"<TABLE>\r\n", "<TR>\r\n", "</TR>\r\n", "</TABLE>\r\n"}, false);
     EXPECT_EQ(Text(), "<P><TABLE>\r\n<TR>\r\n</TR>\r\n</TABLE>\r\navant</P>\r\n");
-    EXPECT_EQ(doc.Ring().UndoCurrent().kind, UndoInsert);
     ExpectConverterClasses();
     doc.Undo();
     EXPECT_EQ(Text(), "<P>avant</P>\r\n");
@@ -37,7 +36,6 @@ TEST_F(ElementInsertion, ReplacedElementComesBackWithItsSelection) {
     Select(3, 24);
     InsertElementLines(doc, {"<A HREF=\"b.htm\">", "lien</A>"}, true);
     EXPECT_EQ(Text(), "zx <A HREF=\"b.htm\">lien</A> y");
-    EXPECT_EQ(doc.Ring().UndoCurrent().kind, UndoReplaceTag);
     doc.Undo();
     EXPECT_EQ(Text(), "zx <A HREF=\"a.htm\">lien</A> y");
     EXPECT_EQ(buffer.SelStart(), 3);

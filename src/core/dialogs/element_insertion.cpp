@@ -6,7 +6,7 @@
 namespace qm {
 
 void InsertElementLines(EditorDocument& document, const ElementLines& lines, bool replacesElement) {
-    const std::uint8_t kind = replacesElement ? UndoReplaceTag : UndoInsert;
+    const UndoKind kind = replacesElement ? UndoReplaceTag : UndoInsert;
     bool first = true;
     for (const std::string& line : lines) {
         document.InsertMarkup(line, {}, kind, true, first);
