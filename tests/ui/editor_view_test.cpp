@@ -12,6 +12,7 @@
 #include "fake_platform.h"
 #include "text/cp1252.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -87,6 +88,7 @@ class EditorViewTest : public QObject {
     void rulerMarkersKeepTheirGapAndStayOnTheRuler();
     void printsWholeBufferOrChosenPages();
     void printerProposesPdfBesideTheDocumentWithWideMargins();
+    void screenReaderGetsCharacterOffsetsFromTheBuffer();
 };
 
 void EditorViewTest::typedKeysGoThroughTheEditingRules() {
@@ -277,6 +279,29 @@ void EditorViewTest::printerProposesPdfBesideTheDocumentWithWideMargins() {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath(QStringLiteral("no/such/folder/a.pdf")));
     QVERIFY(!PrintEditorView(w.view, printer, QStringLiteral("/web/a.html")));
+}
+
+// The view's accessible object counts in characters (an accented letter is
+// two bytes in the widget but one offset) and reads lines from the buffer.
+void EditorViewTest::screenReaderGetsCharacterOffsetsFromTheBuffer() {
+    Window w("\xe9t\xe9 <B>x</B>\r\nl\xe0\r\n");
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&w.view);
+    QVERIFY(accessible);
+    QAccessibleTextInterface* text = accessible->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->characterCount(), w.buffer.Length());
+    w.buffer.SetSelection(15, 0);
+    QCOMPARE(text->cursorPosition(), 15);
+    int start = -1, end = -1;
+    QCOMPARE(text->textAtOffset(15, QAccessible::LineBoundary, &start, &end),
+             QString::fromUtf8("l\u00e0\r\n"));
+    QCOMPARE(start, 14);
+    QCOMPARE(end, 18);
+    QCOMPARE(text->text(0, 3), QString::fromUtf8("\u00e9t\u00e9"));
+    text->setSelection(0, 4, 7);
+    QCOMPARE(w.buffer.SelStart(), 4);
+    QCOMPARE(w.buffer.SelLength(), 3);
+    QCOMPARE(text->selectionCount(), 1);
 }
 
 QTEST_MAIN(EditorViewTest)

@@ -103,10 +103,10 @@ bool DocumentManager::NewDocument(const std::string& untitledName) {
     return true;
 }
 
-bool DocumentManager::LoadFileInto(DocumentWindow& doc, const DocumentFileContent& content) {
+bool DocumentManager::LoadFileInto(DocumentWindow& doc, DocumentFileContent&& content) {
     doc.truncatedAtNul = content.hadNul;
     doc.editor->TrackChanges = false;
-    const bool loaded = LoadColouredDocument(*doc.buffer, content.text, services_.shared->styles,
+    const bool loaded = LoadColouredDocument(*doc.buffer, std::move(content.text), services_.shared->styles,
                                              services_.shared->progress);
     // A reload starts a fresh history: the old steps refer to the old text.
     if (loaded) doc.editor->ClearHistory();
@@ -137,7 +137,7 @@ bool DocumentManager::OpenDocument(const std::string& path) {
         return false;
     }
     DocumentWindow& doc = AddDocument(path);
-    const bool loaded = LoadFileInto(doc, *content);
+    const bool loaded = LoadFileInto(doc, std::move(*content));
     lastFolder = DirectoryOf(path);
     SetBusy(false);
     if (!loaded || closing) return false;
@@ -307,13 +307,13 @@ void DocumentManager::Reopen() {
         }
     }
     // Read after the save question: saving may have changed the file.
-    const auto content = ReadDocumentFile(doc->caption);
+    auto content = ReadDocumentFile(doc->caption);
     if (!content) {
         services_.prompt->Message(NotReadableMessage(doc->caption), MessageIcon::Information);
         return;
     }
     SetBusy(true);
-    LoadFileInto(*doc, *content);
+    LoadFileInto(*doc, std::move(*content));
     SetBusy(false);
     StateChanged(active_);
     RefreshPreview();

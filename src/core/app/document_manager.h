@@ -126,7 +126,7 @@ private:
     void AddRecentFile(const std::string& path);
     // Loads a file's text into a document: coloured, unmodified, with a
     // fresh history; false when the loading was stopped.
-    bool LoadFileInto(DocumentWindow& doc, const DocumentFileContent& content);
+    bool LoadFileInto(DocumentWindow& doc, DocumentFileContent&& content);
     bool WriteDocument(DocumentWindow& doc, const std::string& path);
     void StateChanged(int index);
     void SetBusy(bool busy);

@@ -86,9 +86,17 @@ std::optional<DocumentFileContent> ReadDocumentFile(const std::string& path) {
     std::ifstream in(fs::path(path), std::ios::binary);
     if (!in)
         return std::nullopt;
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // Read in one piece into a string of the file's size: large documents
+    // are neither grown step by step nor copied.
+    const std::uintmax_t expected = fs::file_size(fs::path(path), ec);
+    std::string bytes(ec ? 0 : static_cast<std::size_t>(expected), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
     if (in.bad())
         return std::nullopt;
+    // A file that grew meanwhile is read to its end.
+    if (!in.eof())
+        bytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 
     DocumentFileContent content;
     content.fileSize = bytes.size();
@@ -97,7 +105,8 @@ std::optional<DocumentFileContent> ReadDocumentFile(const std::string& path) {
         content.hadNul = true;
         bytes.resize(nul);
     }
-    content.text = NormaliseLineEnds(bytes);
+    NormaliseLineEndsInPlace(bytes);
+    content.text = std::move(bytes);
     return content;
 }
 

@@ -32,10 +32,12 @@ std::string MemoryBuffer::TextRange(int pos, int length) const {
 }
 
 CharClass MemoryBuffer::ClassAt(int pos) const {
-    return pos >= 0 && pos < Length() ? classes_[static_cast<std::size_t>(pos)] : CharClass::Text;
+    return keepsClasses_ && pos >= 0 && pos < Length() ? classes_[static_cast<std::size_t>(pos)]
+                                                        : CharClass::Text;
 }
 
 void MemoryBuffer::SetClasses(int pos, int length, CharClass cls) {
+    if (!keepsClasses_) return;
     const int end = std::min(Length(), pos + length);
     for (int i = std::max(0, pos); i < end; ++i) classes_.at(static_cast<std::size_t>(i)) = cls;
 }
@@ -45,7 +47,8 @@ void MemoryBuffer::Replace(int pos, int length, std::string_view text, CharClass
     length = std::clamp(length, 0, Length() - pos);
     const auto p = static_cast<std::size_t>(pos);
     text_.Replace(p, static_cast<std::size_t>(length), text.data(), text.size());
-    classes_.Replace(p, static_cast<std::size_t>(length), nullptr, text.size(), cls);
+    if (keepsClasses_)
+        classes_.Replace(p, static_cast<std::size_t>(length), nullptr, text.size(), cls);
     selStart_ = pos + static_cast<int>(text.size());
     selLength_ = 0;
     modified_ = true;
@@ -53,7 +56,7 @@ void MemoryBuffer::Replace(int pos, int length, std::string_view text, CharClass
 
 void MemoryBuffer::Load(ColouredText content, Progress* /*progress*/) {
     text_.Assign(std::move(content.text));
-    classes_.Assign(std::move(content.classes));
+    classes_.Assign(keepsClasses_ ? std::move(content.classes) : std::vector<CharClass>{});
     selStart_ = selLength_ = 0;
     firstVisibleLine_ = 0;
 }

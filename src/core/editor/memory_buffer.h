@@ -13,6 +13,11 @@ public:
     MemoryBuffer() = default;
     explicit MemoryBuffer(std::string_view text, CharClass cls = CharClass::Text);
 
+    // A buffer that keeps the text only, for an owner that stores the
+    // classes elsewhere: every character then reads as class text.
+    struct TextOnly {};
+    explicit MemoryBuffer(TextOnly) : keepsClasses_(false) {}
+
     int Length() const override { return static_cast<int>(text_.size()); }
     char CharAt(int pos) const override {
         return pos >= 0 && pos < Length() ? text_[static_cast<std::size_t>(pos)] : '\0';
@@ -46,6 +51,7 @@ private:
 
     GapArray<char, std::string> text_;
     GapArray<CharClass> classes_;
+    bool keepsClasses_ = true;
     int selStart_ = 0;
     int selLength_ = 0;
     CharClass insertionClass_ = CharClass::Text;

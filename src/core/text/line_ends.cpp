@@ -35,4 +35,8 @@ std::string NormaliseLineEnds(std::string_view text) {
     return out;
 }
 
+void NormaliseLineEndsInPlace(std::string& text) {
+    if (!HasNormalLineEnds(text)) text = NormaliseLineEnds(text);
+}
+
 } // namespace qm

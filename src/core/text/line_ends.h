@@ -9,6 +9,10 @@ namespace qm {
 // CR LF, and NUL bytes (which would end the text on saving) are dropped.
 std::string NormaliseLineEnds(std::string_view text);
 
+// The same, changing `text` itself: a text that is already normal (as most
+// files are) is neither copied nor touched.
+void NormaliseLineEndsInPlace(std::string& text);
+
 // True when the text already has only CR LF line ends and no NUL.
 bool HasNormalLineEnds(std::string_view text);
 

@@ -1,5 +1,6 @@
 #include "editor/editor_view.h"
 
+#include "editor/editor_accessible.h"
 #include "editor/editor_document.h"
 #include "editor/key_translation.h"
 #include "editor/scintilla_buffer.h"
@@ -46,6 +47,7 @@ EditorView::EditorView(QWidget* parent) : QsciScintilla(parent) {
     viewport()->setMouseTracking(true);
     connect(this, &QsciScintilla::selectionChanged, this, &EditorView::OnSelectionChanged);
     ApplyWrapAndMargins(false, 0, 0);
+    EditorAccessible::Install();
 }
 
 void EditorView::SetDocument(EditorDocument* document, EditorShared* shared) {
@@ -85,6 +87,7 @@ int EditorView::PositionAtPoint(const QPoint& point) const {
 }
 
 void EditorView::OnSelectionChanged() {
+    EditorAccessible::CaretMoved(this);
     if (!document_)
         return;
     const bool has = SendScintilla(SCI_GETSELECTIONEMPTY) == 0;

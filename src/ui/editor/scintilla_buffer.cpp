@@ -1,6 +1,7 @@
 #include "editor/scintilla_buffer.h"
 
 #include "editor/coloured_rtf.h"
+#include "editor/editor_accessible.h"
 #include "editor/editor_view.h"
 #include "platform/progress.h"
 #include "text/cp1252.h"
@@ -64,7 +65,7 @@ std::size_t Utf8Size(std::string_view text) {
 
 // A whole-document load hands the widget about this many characters at a
 // time, each piece ending after a line end so that no CR LF is split.
-constexpr std::size_t kLoadPieceChars = 1 << 20;
+constexpr std::size_t kLoadPieceChars = 1 << 18;
 
 std::size_t PieceEnd(std::string_view text, std::size_t from) {
     if (text.size() - from <= kLoadPieceChars)
@@ -225,12 +226,21 @@ void ScintillaBuffer::StyleBytes(int bytePos, int byteLength, CharClass cls) {
          static_cast<long>(cls));
 }
 
+CharClass ScintillaBuffer::ClassAt(int pos) const {
+    if (!view_ || pos < 0 || pos >= Length())
+        return CharClass::Text;
+    const long style =
+        Send(QsciScintillaBase::SCI_GETSTYLEAT, static_cast<unsigned long>(BytePosition(pos)));
+    return style == static_cast<long>(CharClass::Tag) || style == static_cast<long>(CharClass::Comment)
+               ? static_cast<CharClass>(style)
+               : CharClass::Text;
+}
+
 void ScintillaBuffer::SetClasses(int pos, int length, CharClass cls) {
     const int start = std::clamp(pos, 0, Length());
     const int end = std::clamp(pos + std::max(length, 0), start, Length());
     if (end == start)
         return;
-    mirror_.SetClasses(start, end - start, cls);
     StyleBytes(BytePosition(start), Utf8Length(start, end - start), cls);
 }
 
@@ -240,6 +250,9 @@ void ScintillaBuffer::Replace(int pos, int length, std::string_view text, CharCl
     const int byteStart = BytePosition(pos);
     const int byteEnd = byteStart + Utf8Length(pos, length);
     const QByteArray utf8 = Cp1252ToUtf8Bytes(text);
+    // Screen readers hear of the change; the removed text is kept only for them.
+    const bool listening = EditorAccessible::Listening();
+    const std::string removed = listening ? mirror_.TextRange(pos, length) : std::string();
     mirror_.Replace(pos, length, text, cls);
     checkpoint_ = {};
     {
@@ -257,6 +270,8 @@ void ScintillaBuffer::Replace(int pos, int length, std::string_view text, CharCl
                         static_cast<unsigned long>(end),
                         QsciScintillaBase::SC_LINECHARACTERINDEX_UTF32),
                    end, byteAfter};
+    if (listening)
+        EditorAccessible::TextReplaced(view_, pos, removed, text);
 }
 
 void ScintillaBuffer::Load(ColouredText content, Progress* progress) {

@@ -14,8 +14,10 @@ class EditorView;
 //
 // The core works on Windows-1252 bytes, one position per character and CR LF
 // as two positions; Scintilla holds the same text in UTF-8. A mirror of the
-// text and its classes in a MemoryBuffer answers every read, and every write
-// goes to both. Positions are mapped through the line: both sides have the
+// text in a MemoryBuffer answers every read of the text, and every write
+// goes to both. The classes live only in the widget, as its style bytes: a
+// second copy of one byte per character would cost as much memory as the
+// text, and classes are read only near the caret. Positions are mapped through the line: both sides have the
 // same line numbers, Scintilla's character index gives the core position of
 // each line start, and within the line the UTF-8 length of the prefix gives
 // the byte offset. A write therefore costs time in the size of the change
@@ -42,7 +44,7 @@ class ScintillaBuffer : public EditBuffer {
     std::string TextRange(int pos, int length) const override {
         return mirror_.TextRange(pos, length);
     }
-    CharClass ClassAt(int pos) const override { return mirror_.ClassAt(pos); }
+    CharClass ClassAt(int pos) const override;
     void SetClasses(int pos, int length, CharClass cls) override;
     void Replace(int pos, int length, std::string_view text, CharClass cls) override;
     void Load(ColouredText content, Progress* progress) override;
@@ -97,7 +99,7 @@ class ScintillaBuffer : public EditBuffer {
     // The last position mapped, so that mapping near it on a long line does
     // not walk the line again; forgotten at every change of the text.
     mutable LineStart checkpoint_;
-    MemoryBuffer mirror_;
+    MemoryBuffer mirror_{MemoryBuffer::TextOnly{}};
 };
 
 } // namespace qm
