@@ -90,6 +90,32 @@ TEST(WholeTextColouring, PiecesJoinWithoutSeams) {
     EXPECT_GE(progress.steps, 3);
 }
 
+// Classes handed out piece by piece, each piece ending after a line feed,
+// are those of the whole scan, also when two classes look alike.
+TEST(WholeTextColouring, ScannedPiecesEqualTheWholeText) {
+    DisplayStyles alike;
+    alike.tagColour = alike.textColour;
+    alike.tagStyle = {};
+    test::RandomText random(13);
+    for (const DisplayStyles& styles : {DisplayStyles{}, alike}) {
+        for (int round = 0; round < 500; ++round) {
+            const std::string text = random.Html(random.Below(400));
+            ASSERT_TRUE(HasOnlyCrLfLineEnds(text));
+            const auto whole = ColourWholeText(text, styles, nullptr);
+            ScannedClasses scanned(styles);
+            std::vector<CharClass> pieces(text.size());
+            std::size_t from = 0;
+            while (from < text.size()) {
+                std::size_t end = text.find('\n', from + static_cast<std::size_t>(random.Below(40)));
+                end = end == std::string::npos ? text.size() : end + 1;
+                scanned.Next(std::string_view(text).substr(from, end - from), pieces.data() + from);
+                from = end;
+            }
+            ASSERT_EQ(pieces, whole->classes) << text;
+        }
+    }
+}
+
 TEST(WholeTextColouring, StopsWhenProgressSaysSo) {
     test::FakeProgress stop(1);
     EXPECT_FALSE(ColourWholeText("<b>x</b>", DisplayStyles{}, &stop));

@@ -194,40 +194,27 @@ void PickTypingStyle(EditBuffer& buffer) {
     set(CharClass::Text);
 }
 
-namespace {
-
-// The second half of a whole-document load's progress bar: the buffer's
-// positions come after the colouring's.
-class LaterHalfProgress : public Progress {
-public:
-    LaterHalfProgress(Progress& whole, long long offset) : whole_(whole), offset_(offset) {}
-    void Begin(const std::string&, long long) override {}
-    bool Step(long long position) override { return whole_.Step(offset_ + position); }
-    void End() override {}
-
-private:
-    Progress& whole_;
-    long long offset_;
-};
-
-} // namespace
-
 bool LoadColouredDocument(EditBuffer& buffer, std::string text, const DisplayStyles& styles,
                           Progress* progress) {
     const auto length = static_cast<long long>(text.size());
-    if (progress) progress->Begin(SizeProgressCaption(length), 2 * length);
-    auto coloured = ColourWholeText(std::move(text), styles, progress);
-    if (!coloured) {
-        if (progress) progress->End();
-        return false;
-    }
     if (progress) {
-        LaterHalfProgress fill(*progress, length);
-        buffer.Load(std::move(*coloured), &fill);
-        progress->End();
-    } else {
-        buffer.Load(std::move(*coloured), nullptr);
+        progress->Begin(SizeProgressCaption(length), length);
+        if (!progress->Step(0)) {
+            progress->End();
+            return false;
+        }
     }
+    if (HasOnlyCrLfLineEnds(text)) {
+        // The usual case: the buffer asks for the classes piece by piece as
+        // it fills, so no class array of the whole text is ever held.
+        ScannedClasses classes(styles);
+        buffer.Load(std::move(text), classes, progress);
+    } else {
+        auto coloured = ColourWholeText(std::move(text), styles, nullptr);
+        StoredClasses classes(coloured->classes);
+        buffer.Load(std::move(coloured->text), classes, progress);
+    }
+    if (progress) progress->End();
     return true;
 }
 

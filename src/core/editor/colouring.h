@@ -38,16 +38,16 @@ CharClass RecolourAtCaret(EditBuffer& buffer);
 void PickTypingStyle(EditBuffer& buffer);
 
 // Rebuilds the whole buffer from its text, coloured as the coloured RTF would
-// colour it, keeping
-// the modified flag, the selection and the first visible line. Returns false
-// (and leaves the buffer as it was) when the progress sink stopped it.
+// colour it, keeping the modified flag, the selection and the first visible
+// line. Returns false (and leaves the buffer as it was) when the progress
+// sink stopped it before the buffer was touched.
 bool RecolourDocument(EditBuffer& buffer, const DisplayStyles& styles, Progress* progress);
 
 // Loads `text` as the whole content, coloured from class text exactly as
 // loading its coloured RTF would colour it. With a progress sink the caption
-// names the size, the bar runs over the colouring and then over filling the
-// buffer, and a stop asked during the colouring leaves the buffer as it was
-// (false is returned).
+// names the size and the bar follows the buffer as it fills (the event loop
+// runs meanwhile); a stop asked before the buffer is touched leaves it as it
+// was (false is returned), later the load completes.
 bool LoadColouredDocument(EditBuffer& buffer, std::string text, const DisplayStyles& styles,
                           Progress* progress);
 

@@ -9,7 +9,7 @@
 namespace qm {
 
 class Progress;
-struct ColouredText;
+class WholeTextClasses;
 
 // The text the editing rules work on: Windows-1252 bytes, 0-based positions,
 // line ends stored as CR LF (two positions), one class per character standing
@@ -34,12 +34,13 @@ public:
     // the text counts as modified.
     virtual void Replace(int pos, int length, std::string_view text, CharClass cls) = 0;
 
-    // Replaces the whole content with an already coloured text (a whole
-    // document load). Neither the caret nor the modified flag is kept: the
-    // caret goes to 0 and the caller restores what it wants. A buffer that
-    // takes long to fill reports its progress (positions 0 .. text size) so
-    // that the window stays alive; the load itself always completes.
-    virtual void Load(ColouredText content, Progress* progress) = 0;
+    // Replaces the whole content with `text` (a whole document load), asking
+    // `classes` for the classes of its pieces in text order. Neither the
+    // caret nor the modified flag is kept: the caret goes to 0 and the caller
+    // restores what it wants. A buffer that takes long to fill reports its
+    // progress (positions 0 .. text size) so that the window stays alive; the
+    // load itself always completes.
+    virtual void Load(std::string text, WholeTextClasses& classes, Progress* progress) = 0;
 
     // First occurrence of `needle` starting at or after `from`, or -1.
     virtual int Find(std::string_view needle, int from) const;

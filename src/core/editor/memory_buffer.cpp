@@ -1,6 +1,6 @@
 #include "editor/memory_buffer.h"
 
-#include "editor/coloured_rtf.h"
+#include "editor/whole_text_colouring.h"
 
 #include <algorithm>
 #include <cstring>
@@ -54,9 +54,14 @@ void MemoryBuffer::Replace(int pos, int length, std::string_view text, CharClass
     modified_ = true;
 }
 
-void MemoryBuffer::Load(ColouredText content, Progress* /*progress*/) {
-    text_.Assign(std::move(content.text));
-    classes_.Assign(keepsClasses_ ? std::move(content.classes) : std::vector<CharClass>{});
+void MemoryBuffer::Load(std::string text, WholeTextClasses& classes, Progress* /*progress*/) {
+    std::vector<CharClass> all;
+    if (keepsClasses_) {
+        all.resize(text.size());
+        classes.Next(text, all.data());
+    }
+    text_.Assign(std::move(text));
+    classes_.Assign(std::move(all));
     selStart_ = selLength_ = 0;
     firstVisibleLine_ = 0;
 }

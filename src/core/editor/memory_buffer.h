@@ -26,7 +26,7 @@ public:
     CharClass ClassAt(int pos) const override;
     void SetClasses(int pos, int length, CharClass cls) override;
     void Replace(int pos, int length, std::string_view text, CharClass cls) override;
-    void Load(ColouredText content, Progress* progress) override;
+    void Load(std::string text, WholeTextClasses& classes, Progress* progress) override;
     int Find(std::string_view needle, int from) const override;
 
     int SelStart() const override { return selStart_; }

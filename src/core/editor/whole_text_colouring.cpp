@@ -25,19 +25,6 @@ std::size_t PieceEnd(std::string_view text, std::size_t from) {
               : text.size();
 }
 
-// True when every CR is followed by LF and every LF follows a CR: the line
-// ends come out of the round trip unchanged.
-bool HasOnlyCrLfLineEnds(std::string_view text) {
-    std::size_t pos = 0;
-    while (true) {
-        const std::size_t lf = text.find('\n', pos);
-        const std::size_t cr = text.find('\r', pos);
-        if (lf == std::string_view::npos && cr == std::string_view::npos) return true;
-        if (cr == std::string_view::npos || lf != cr + 1) return false;
-        pos = lf + 1;
-    }
-}
-
 // The round trip writes no CR and writes each LF as a paragraph mark, which
 // reads back as CR LF in the class of the LF.
 void NormaliseLineEnds(ColouredText& coloured) {
@@ -59,15 +46,18 @@ void NormaliseLineEnds(ColouredText& coloured) {
 
 // Reading the RTF back gives a character the class its colour and style
 // stand for; when two classes look alike one of them reads as the other.
-void ApplyReadBack(std::vector<CharClass>& classes, const DisplayStyles& styles) {
-    std::array<CharClass, 3> readBack{};
-    bool identity = true;
+// Returns whether any class changes.
+bool ReadBackTable(const DisplayStyles& styles, std::array<CharClass, 3>& readBack) {
+    bool changes = false;
     for (CharClass cls : {CharClass::Text, CharClass::Tag, CharClass::Comment}) {
         readBack[static_cast<std::size_t>(cls)] = styles.ClassOf(styles.ColourOf(cls), styles.StyleOf(cls));
-        identity = identity && readBack[static_cast<std::size_t>(cls)] == cls;
+        changes = changes || readBack[static_cast<std::size_t>(cls)] != cls;
     }
-    if (identity) return;
-    for (CharClass& cls : classes) cls = readBack[static_cast<std::size_t>(cls)];
+    return changes;
+}
+
+void ApplyReadBack(CharClass* classes, std::size_t count, const std::array<CharClass, 3>& readBack) {
+    for (std::size_t i = 0; i < count; ++i) classes[i] = readBack[static_cast<std::size_t>(classes[i])];
 }
 
 } // namespace
@@ -87,8 +77,37 @@ std::optional<ColouredText> ColourWholeText(std::string text, const DisplayStyle
     } while (from < text.size());
     coloured.text = std::move(text);
     if (!HasOnlyCrLfLineEnds(coloured.text)) NormaliseLineEnds(coloured);
-    ApplyReadBack(coloured.classes, styles);
+    std::array<CharClass, 3> readBack{};
+    if (ReadBackTable(styles, readBack))
+        ApplyReadBack(coloured.classes.data(), coloured.classes.size(), readBack);
     return coloured;
+}
+
+bool HasOnlyCrLfLineEnds(std::string_view text) {
+    std::size_t pos = 0;
+    while (true) {
+        const std::size_t lf = text.find('\n', pos);
+        const std::size_t cr = text.find('\r', pos);
+        if (lf == std::string_view::npos && cr == std::string_view::npos) return true;
+        if (cr == std::string_view::npos || lf != cr + 1) return false;
+        pos = lf + 1;
+    }
+}
+
+ScannedClasses::ScannedClasses(const DisplayStyles& styles)
+    : readBackChanges_(ReadBackTable(styles, readBack_)) {}
+
+void ScannedClasses::Next(std::string_view piece, CharClass* out) {
+    state_ = ScanClasses(piece, state_, out);
+    if (readBackChanges_) ApplyReadBack(out, piece.size(), readBack_);
+}
+
+void StoredClasses::Next(std::string_view piece, CharClass* out) {
+    const std::size_t end = std::min(classes_.size(), done_ + piece.size());
+    std::copy(classes_.begin() + static_cast<std::ptrdiff_t>(done_),
+              classes_.begin() + static_cast<std::ptrdiff_t>(end), out);
+    std::fill(out + (end - done_), out + piece.size(), CharClass::Text);
+    done_ += piece.size();
 }
 
 } // namespace qm

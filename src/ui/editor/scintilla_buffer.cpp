@@ -3,6 +3,7 @@
 #include "editor/coloured_rtf.h"
 #include "editor/editor_accessible.h"
 #include "editor/editor_view.h"
+#include "editor/whole_text_colouring.h"
 #include "platform/progress.h"
 #include "text/cp1252.h"
 
@@ -79,8 +80,11 @@ std::size_t PieceEnd(std::string_view text, std::size_t from) {
 struct Utf8Piece {
     std::string text;
     std::string styles;
+    std::vector<CharClass> classes;
 
-    void Convert(std::string_view cp1252, const CharClass* classes) {
+    void Convert(std::string_view cp1252, WholeTextClasses& source) {
+        classes.resize(cp1252.size());
+        source.Next(cp1252, classes.data());
         text.resize(cp1252.size() * 3);
         styles.resize(cp1252.size() * 3);
         char* out = text.data();
@@ -274,8 +278,7 @@ void ScintillaBuffer::Replace(int pos, int length, std::string_view text, CharCl
         EditorAccessible::TextReplaced(view_, pos, removed, text);
 }
 
-void ScintillaBuffer::Load(ColouredText content, Progress* progress) {
-    content.classes.resize(content.text.size(), CharClass::Text);
+void ScintillaBuffer::Load(std::string content, WholeTextClasses& classes, Progress* progress) {
     checkpoint_ = {};
     // Wrapping while the text arrives would lay out every line before the
     // window shows any: the text goes in unwrapped, and once wrap is set
@@ -285,7 +288,7 @@ void ScintillaBuffer::Load(ColouredText content, Progress* progress) {
     {
         WriteScope scope(*this);
         Send(QsciScintillaBase::SCI_CLEARALL);
-        const std::string_view text = content.text;
+        const std::string_view text = content;
         const std::size_t bytes = Utf8Size(text);
         Send(QsciScintillaBase::SCI_ALLOCATE, static_cast<unsigned long>(bytes + 1));
         // The text and its style bytes go in pieces, so that the piece
@@ -297,7 +300,7 @@ void ScintillaBuffer::Load(ColouredText content, Progress* progress) {
             if (progress)
                 progress->Step(static_cast<long long>(from));
             const std::size_t end = PieceEnd(text, from);
-            piece.Convert(text.substr(from, end - from), content.classes.data() + from);
+            piece.Convert(text.substr(from, end - from), classes);
             SendText(QsciScintillaBase::SCI_APPENDTEXT, static_cast<unsigned long>(piece.text.size()),
                      piece.text.data());
             Send(QsciScintillaBase::SCI_STARTSTYLING, static_cast<unsigned long>(byteStart), 0);
@@ -307,7 +310,10 @@ void ScintillaBuffer::Load(ColouredText content, Progress* progress) {
             from = end;
         }
     }
-    mirror_.Load(std::move(content), nullptr);
+    // The mirror keeps no classes and asks for none.
+    static const std::vector<CharClass> kNoClasses;
+    StoredClasses none(kNoClasses);
+    mirror_.Load(std::move(content), none, nullptr);
     Send(QsciScintillaBase::SCI_SETEMPTYSELECTION, 0);
     Send(QsciScintillaBase::SCI_SETFIRSTVISIBLELINE, 0);
     Send(QsciScintillaBase::SCI_SETWRAPMODE, static_cast<unsigned long>(wrap));
