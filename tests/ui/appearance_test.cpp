@@ -49,7 +49,7 @@ private Q_SLOTS:
             {"Undo1", "edit-undo"},            {"Refaire1", "edit-redo"},
             {"Contenu1", "help-contents"},     {"Explorerbtn", "system-file-manager"},
             {"LancerNavigateur1", "internet-web-browser"},
-            {"LancerIntBtn", "view-preview"},
+            {"LancerIntBtn", "view-preview"},     {"RechercherMenu", "edit-find"},
         };
         QStringList onBar;
         for (QAction* action : window.ToolBar()->actions())

@@ -1,13 +1,13 @@
 #include "search/search_menu.h"
 
 #include "main/main_window.h"
+#include "platform/icon_theme.h"
 #include "platform/qt_text.h"
 #include "search/search_dialog.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QMenu>
-#include <QStyle>
 #include <QToolBar>
 
 namespace qm::ui {
@@ -45,7 +45,7 @@ SearchMenu::SearchMenu(TMainForm& window) : QObject(&window), window_(window) {
     });
 
     // SpeedButton22, the tool button of the search.
-    RechercherMenu->setIcon(window_.style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    RechercherMenu->setIcon(CommandIcon("edit-find"));
     RechercherMenu->setToolTip(ToQ("Rechercher"));
     window_.ToolBar()->addAction(RechercherMenu);
 
