@@ -2,7 +2,9 @@
 // destinations found in documents.
 
 #include "dialogs/link_model.h"
+#include "document_fixture.h"
 #include "random_text.h"
+#include "temp_folder.h"
 #include "text/entities.h"
 
 #include <gtest/gtest.h>
@@ -136,6 +138,50 @@ TEST(LinkModel, Destinations) {
     EXPECT_EQ(DestinationAnchorStart("haut"), "<A NAME=\"haut\">");
     EXPECT_EQ(LinkTargetFile(WithType(Link("news://comp/a.htm"), LinkType::News)), "comp/a.htm");
     EXPECT_EQ(LinkTargetFile(WithType(Link("http://x/"), LinkType::Http)), "");
+}
+
+} // namespace
+} // namespace qm
+
+namespace qm {
+namespace {
+
+class LinkPreparation : public test::DocumentFixture {};
+
+TEST_F(LinkPreparation, SelectedLinkIsTakenAndOtherSelectionsStay) {
+    std::string tagText = "old";
+    Load("x <a href=\"a.htm\">y</a> z", 0);
+    Select(0, 25);
+    EXPECT_TRUE(PrepareExternalLink(buffer, tagText));
+    EXPECT_EQ(tagText, "<a href=\"a.htm\">y</a>");
+    EXPECT_EQ(buffer.SelStart(), 2);
+    EXPECT_EQ(buffer.SelectedText(), tagText);
+    // A link without its end, or plain text: the selection stays to be wrapped.
+    Load("x <A HREF=\"a.htm\">y", 0);
+    Select(0, 19);
+    EXPECT_FALSE(PrepareExternalLink(buffer, tagText));
+    EXPECT_EQ(tagText, "");
+    EXPECT_EQ(buffer.SelLength(), 19);
+}
+
+TEST(LinkPreview, TextFilesShowTheirDestinationsOthersANotice) {
+    test::TempFolder folder;
+    folder.Write("cible.htm", "<A  NAME=\"haut\">h</A>\r\n<a name=\"bas\">");
+    folder.Write("image.gif", "GIF89a");
+    const std::string document = folder.Path("page.htm");
+    ExternalLinkModel m = Link("cible.htm");
+    LinkTargetPreview preview = PreviewLinkTarget(document, m);
+    EXPECT_TRUE(preview.shown);
+    EXPECT_EQ(preview.destinations, (std::vector<std::string>{"haut", "bas"}));
+    m.address = "image.gif";
+    preview = PreviewLinkTarget(document, m);
+    EXPECT_TRUE(preview.shown);
+    EXPECT_EQ(preview.text, "Fichier graphique ou de type inconnu.");
+    EXPECT_TRUE(preview.destinations.empty());
+    m.address = "manque.htm";
+    EXPECT_FALSE(PreviewLinkTarget(document, m).shown);
+    m = WithType(Link("http://cible.htm"), LinkType::Http);
+    EXPECT_FALSE(PreviewLinkTarget(document, m).shown);
 }
 
 } // namespace

@@ -1,15 +1,11 @@
 // The event dialog (function mode from the JavaScript menu, event mode as a
 // calling dialog shows it) and the JavaScript reference window.
 
-#include "fake_documents.h"
+#include "dialog_window.h"
 #include "help/help_viewer.h"
-#include "fake_platform.h"
-#include "main/main_window.h"
 #include "scripting/events_dialog.h"
 #include "scripting/script_commands.h"
 #include "scripting/script_reference_window.h"
-#include "settings/settings_store.h"
-#include "temp_folder.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -25,48 +21,12 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-#include <filesystem>
-
 using namespace qm;
 using namespace qm::ui;
 
 namespace {
 
-// A program folder whose ref/ and aide/ are the source tree's, so that
-// files the window writes beside the program (previews of untitled
-// documents) land in a temporary folder.
-struct ProgramFolder {
-    ProgramFolder() {
-        for (const char* name : {"ref", "aide"})
-            std::filesystem::create_directory_symlink(
-                std::filesystem::path(QM_SOURCE_DATA_DIR) / name, folder.Path(name));
-    }
-    QString Path() const { return QString::fromStdString(folder.Path()); }
-    test::TempFolder folder;
-};
-
-// A main window on that folder with one untitled document.
-struct Window {
-    explicit Window(const std::string& text) : form(program.Path(), store) {
-        form.SetPrompt(&prompt);
-        form.SetDocumentDialogs(&dialogs);
-        dialogs.headFields.push_back(HeadFields{});
-        form.Documents().NewDocument("SansNom.html");
-        EditorDocument& doc = Doc();
-        doc.Memo1().SetSelection(0, doc.Memo1().Length());
-        doc.InsertMarkup(text, {}, UndoInsert, false, true);
-        doc.ClearHistory();
-        doc.Memo1().SetSelection(0, 0);
-    }
-    EditorDocument& Doc() { return *form.ActiveEditor(); }
-    std::string Text() { return Doc().Memo1().Text(); }
-
-    ProgramFolder program;
-    MemorySettingsStore store;
-    test::FakePrompt prompt;
-    test::FakeDocumentDialogs dialogs;
-    TMainForm form;
-};
+using Window = test::DialogWindow;
 
 // Runs `act` on the modal dialog once it is shown.
 template <typename Act> void WhenModal(Act act) {

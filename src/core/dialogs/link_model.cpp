@@ -1,9 +1,15 @@
 #include "dialogs/link_model.h"
 
+#include "dialogs/source_file_check.h"
+#include "editor/document_file.h"
+#include "editor/edit_buffer.h"
+
 #include "text/ansi_case.h"
 #include "text/attribute_readers.h"
 #include "text/document_search.h"
 #include "text/entities.h"
+
+#include <filesystem>
 
 namespace qm {
 
@@ -129,6 +135,83 @@ bool DestinationListed(const std::vector<std::string>& destinations, std::string
         if (AnsiUpperCase(destination) == upper)
             return true;
     return false;
+}
+
+} // namespace qm
+
+
+namespace qm {
+
+std::string_view LinkTypeExample(LinkType type) {
+    switch (type) {
+    case LinkType::Http:
+        return "http://www.exemple.fr/";
+    case LinkType::Ftp:
+        return "ftp://utilisateur:motdepasse@ftp.exemple.fr/";
+    case LinkType::Mail:
+        return "mailto:nom@exemple.fr";
+    case LinkType::News:
+        return "news:fr.comp.infosystemes.www";
+    case LinkType::Direct:
+        break;
+    }
+    return {};
+}
+
+std::string_view LinkTypeScheme(LinkType type) {
+    switch (type) {
+    case LinkType::Http:
+        return "http://";
+    case LinkType::Ftp:
+        return "ftp://";
+    default:
+        return {};
+    }
+}
+
+LinkTargetPreview PreviewLinkTarget(std::string_view documentName, const ExternalLinkModel& model) {
+    LinkTargetPreview preview;
+    const std::string file = LinkTargetFile(model);
+    if (file.empty() || !SourceFileExists(documentName, file))
+        return preview;
+    preview.shown = true;
+    std::string path = file.substr(0, file.find_first_of("#?"));
+    const auto dot = path.rfind('.');
+    const std::string extension =
+        dot == std::string::npos ? std::string() : AnsiLowerCase(path.substr(dot)) + " ";
+    if (extension.size() < 2 ||
+        std::string_view(".html .htm .shtml .asp .cfm .txt .css ").find(extension) ==
+            std::string_view::npos) {
+        preview.text = "Fichier graphique ou de type inconnu.";
+        return preview;
+    }
+    std::filesystem::path full(path);
+    if (full.is_relative() && std::filesystem::path(documentName).has_parent_path())
+        full = std::filesystem::path(documentName).parent_path() / full;
+    if (const auto content = ReadDocumentFile(full.string())) {
+        preview.text = content->text;
+        preview.destinations = TargetFileDestinations(content->text);
+    }
+    return preview;
+}
+
+bool PrepareExternalLink(EditBuffer& buffer, std::string& tagText) {
+    tagText.clear();
+    if (!buffer.HasSelection())
+        return false;
+    const std::string selected = buffer.SelectedText();
+    const std::string upper = AnsiUpperCase(selected);
+    const auto open = upper.find("<A ");
+    if (open == std::string::npos)
+        return false;
+    const auto close = upper.find("</A>", open);
+    if (close == std::string::npos)
+        return false;
+    const int start = buffer.SelStart();
+    const auto end = close + 4;
+    tagText = selected.substr(open, end - open);
+    buffer.SetSelection(start + static_cast<int>(open), static_cast<int>(end - open));
+    return true;
 }
 
 } // namespace qm

@@ -81,4 +81,30 @@ extern const char* const kChooseDestinationLine;  // 28
 extern const char* const kChooseDestination;      // 29
 extern const char* const kNoDestinationInDocument; // 94
 
+class EditBuffer;
+
+// The example address each link type puts into the address box.
+std::string_view LinkTypeExample(LinkType type);
+// The scheme a browsed file gets in front for the web and ftp types.
+std::string_view LinkTypeScheme(LinkType type);
+
+// What the external dialog shows about its target file.
+struct LinkTargetPreview {
+    bool shown = false;  // the preview is visible
+    std::string text;    // the file's text, or "Fichier graphique ou de type inconnu."
+    std::vector<std::string> destinations;
+};
+
+// The preview and destinations of `model`'s target, its file taken from the
+// folder of `documentName` when relative: hidden for the web, ftp and mail
+// types and for a missing file; a file whose extension is not a text type
+// shows only the notice.
+LinkTargetPreview PreviewLinkTarget(std::string_view documentName, const ExternalLinkModel& model);
+
+// The external link command's preparation: `tagText` is cleared; when the
+// selection holds "<A " (any case) followed by "</A>", the selection and
+// `tagText` become that link, which OK will replace (true). Otherwise the
+// selection stays as it was, to be wrapped by the new link (false).
+bool PrepareExternalLink(EditBuffer& buffer, std::string& tagText);
+
 } // namespace qm

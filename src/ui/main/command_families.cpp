@@ -1,5 +1,6 @@
 #include "main/command_families.h"
 
+#include "dialogs/link_commands.h"
 #include "filechooser/own_file_chooser.h"
 #include "main/main_window.h"
 #include "preferences/preferences_command.h"
@@ -20,6 +21,7 @@ void InstallCommandFamilies(TMainForm& window) {
     InstallPreferences(window);
     InstallBrowserPreview(window);
     InstallScriptCommands(window);
+    InstallLinkCommands(window);
 }
 
 } // namespace qm::ui

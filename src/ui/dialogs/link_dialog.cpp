@@ -1,0 +1,239 @@
+#include "dialogs/link_dialog.h"
+
+#include "dialogs/source_file_check.h"
+#include "platform/prompt.h"
+#include "platform/qt_text.h"
+#include "scripting/events_dialog.h"
+#include "text/combo_history.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace qm::ui {
+
+namespace {
+
+// The events the link offers in the event dialog.
+constexpr std::array<std::string_view, 14> kLinkEvents = {
+    "onClick",  "onMouseOver",   "onMouseOut",     "onDblClick", "onKeyDown",
+    "onKeyPress", "onKeyup",     "onMouseUp",      "onAfterUpdate", "onBeforeUpdate",
+    "onBlur",   "onFocus",       "onHelp",         "onMouseMove"};
+
+QButtonGroup* RadioGroup(QWidget* parent, QVBoxLayout* layout, const QStringList& captions) {
+    auto* group = new QButtonGroup(parent);
+    int id = 0;
+    for (const QString& caption : captions) {
+        auto* radio = new QRadioButton(caption, parent);
+        group->addButton(radio, id++);
+        layout->addWidget(radio);
+    }
+    group->button(0)->setChecked(true);
+    return group;
+}
+
+void SetHistory(QComboBox* box, const std::vector<std::string>& history) {
+    const QString text = box->currentText();
+    box->clear();
+    for (const std::string& entry : history)
+        box->addItem(ToQ(entry));
+    box->setCurrentText(text);
+}
+
+} // namespace
+
+TlienFrm::TlienFrm(Services services, const std::string& tagText, QString programFolder,
+                   QWidget* parent)
+    : ElementDialog(QStringLiteral("Lien externe"), "lien-externe", true, programFolder, parent),
+      services_(std::move(services)), programFolder_(std::move(programFolder)) {
+    setObjectName(QStringLiteral("TlienFrm"));
+    for (std::string_view name : kLinkEvents)
+        Events.enabled[ScriptEventNumber(name) - 1] = true;
+    Pages = new QTabWidget(this);
+    Body()->addWidget(Pages);
+
+    // Général
+    auto* general = new QWidget(Pages);
+    auto* generalLayout = new QVBoxLayout(general);
+    auto* addressRow = new QHBoxLayout;
+    AddressBox = new QComboBox(general);
+    AddressBox->setObjectName(QStringLiteral("AddressBox"));
+    AddressBox->setEditable(true);
+    AddressBox->setInsertPolicy(QComboBox::NoInsert);
+    AddressBox->lineEdit()->setMaxLength(kLinkAddressLimit);
+    AddressBox->setMinimumContentsLength(36);
+    BrowseBtn = new QPushButton(QStringLiteral("..."), general);
+    BrowseBtn->setObjectName(QStringLiteral("BrowseBtn"));
+    addressRow->addWidget(new QLabel(QStringLiteral("Lien:"), general));
+    addressRow->addWidget(AddressBox, 1);
+    addressRow->addWidget(BrowseBtn);
+    generalLayout->addLayout(addressRow);
+    auto* typeBox = new QGroupBox(QStringLiteral("Type de lien"), general);
+    auto* typeLayout = new QVBoxLayout(typeBox);
+    TypeGroup = RadioGroup(typeBox, typeLayout,
+                           {QStringLiteral("Aucun (lien direct)"), QStringLiteral("Lien HTTP"),
+                            QStringLiteral("Lien FTP"), QStringLiteral("Adresse éléctronique"),
+                            QStringLiteral("Groupe de nouvelle")});
+    generalLayout->addWidget(typeBox);
+    TitleLabel = new QLabel(QStringLiteral("Astuce:"), general);
+    TitleEdit = new QLineEdit(general);
+    TitleEdit->setObjectName(QStringLiteral("TitleEdit"));
+    TitleLabel->setBuddy(TitleEdit);
+    generalLayout->addWidget(TitleLabel);
+    generalLayout->addWidget(TitleEdit);
+    PreviewLabel = new QLabel(QStringLiteral("CONTENU DU LIEN"), general);
+    Preview = new QPlainTextEdit(general);
+    Preview->setReadOnly(true);
+    Preview->setLineWrapMode(QPlainTextEdit::NoWrap);
+    generalLayout->addWidget(PreviewLabel);
+    generalLayout->addWidget(Preview, 1);
+    Pages->addTab(general, QStringLiteral("Général"));
+
+    // Destination(s) existante(s)
+    auto* destinations = new QWidget(Pages);
+    auto* destinationsLayout = new QVBoxLayout(destinations);
+    destinationsLayout->addWidget(new QLabel(
+        QStringLiteral("Destination interne à l'intérieur du lien externe:"), destinations));
+    Destinations = new QListWidget(destinations);
+    destinationsLayout->addWidget(Destinations);
+    Pages->addTab(destinations, QStringLiteral("Destination(s) existante(s)"));
+
+    // Cibles pour cadres
+    auto* targets = new QWidget(Pages);
+    auto* targetsLayout = new QVBoxLayout(targets);
+    auto* targetForm = new QFormLayout;
+    TargetEdit = new QLineEdit(targets);
+    TargetEdit->setObjectName(QStringLiteral("TargetEdit"));
+    TargetEdit->setMaxLength(kLinkTargetLimit);
+    targetForm->addRow(QStringLiteral("Cible ou nom du cadre:"), TargetEdit);
+    targetsLayout->addLayout(targetForm);
+    auto* predefined = new QGroupBox(QStringLiteral("Cibles prédéfinies"), targets);
+    auto* predefinedLayout = new QVBoxLayout(predefined);
+    TargetGroup = RadioGroup(
+        predefined, predefinedLayout,
+        {QStringLiteral("Aucune    (Lien vers le nom du cadre donné)"),
+         QStringLiteral("_blank      (Lien vers une nouvelle fenêtre du navigateur)"),
+         QStringLiteral("_self         (Lien vers le cadre d'où le lien est appelé)"),
+         QStringLiteral("_parent    (Lien vers le premier cadre parent) "),
+         QStringLiteral("_top         (Lien vers une pleine page pour sortir des cadres)")});
+    targetsLayout->addWidget(predefined);
+    targetsLayout->addStretch(1);
+    Pages->addTab(targets, QStringLiteral("Cibles pour cadres"));
+
+    // JavaScript
+    auto* script = new QWidget(Pages);
+    auto* scriptForm = new QFormLayout(script);
+    NameEdit = new QLineEdit(script);
+    NameEdit->setObjectName(QStringLiteral("NameEdit"));
+    NameEdit->setMaxLength(kLinkTargetLimit);
+    scriptForm->addRow(QStringLiteral("Nom identificateur du lien:"), NameEdit);
+    Pages->addTab(script, QStringLiteral("JavaScript"));
+
+    SetHistory(AddressBox, services_.history);
+    AddressBox->setCurrentText(QString());
+    Preview->hide();
+    PreviewLabel->hide();
+
+    connect(TypeGroup, &QButtonGroup::idClicked, this, [this](int id) { ChooseType(id); });
+    connect(TargetGroup, &QButtonGroup::idClicked, this, [this](int id) {
+        TargetEdit->setText(ToQ(kPredefinedTargets[id]));
+    });
+    connect(BrowseBtn, &QPushButton::clicked, this, [this] { BrowseBtnClick(); });
+    connect(AddressBox, &QComboBox::currentTextChanged, this, [this] { RefreshTarget(); });
+    connect(this, &ElementDialog::ScriptRequested, this, [this] { ScriptBtnClick(); });
+    // A click on the chosen destination takes the choice back.
+    connect(Destinations, &QListWidget::itemPressed, this, [this](QListWidgetItem* item) {
+        if (item->isSelected() && Destinations->property("wasChosen").toBool())
+            Destinations->clearSelection();
+        Destinations->setProperty("wasChosen", Destinations->currentItem() == item);
+    });
+
+    if (!tagText.empty()) {
+        const ExternalLinkModel read = ReadExternalLink(tagText);
+        AddressBox->setCurrentText(ToQ(read.address));
+        TitleEdit->setText(ToQ(read.title));
+        TargetEdit->setText(ToQ(read.target));
+        TargetGroup->button(PredefinedTargetIndex(read.target))->setChecked(true);
+        NameEdit->setText(ToQ(read.name));
+    }
+}
+
+void TlienFrm::ChooseType(int type) {
+    RememberComboText(services_.history, FromQ(AddressBox->currentText()));
+    SetHistory(AddressBox, services_.history);
+    const auto linkType = static_cast<LinkType>(type);
+    AddressBox->setCurrentText(ToQ(LinkTypeExample(linkType)));
+    const bool mail = linkType == LinkType::Mail;
+    TitleLabel->setText(mail ? QStringLiteral("Sujet du courrier éléctronique:")
+                             : QStringLiteral("Astuce:"));
+    BrowseBtn->setVisible(type <= 2);
+    RefreshTarget();
+}
+
+void TlienFrm::BrowseBtnClick() {
+    if (!services_.browse)
+        return;
+    const std::string reference = services_.browse();
+    if (reference.empty())
+        return;
+    const auto type = static_cast<LinkType>(TypeGroup->checkedId());
+    AddressBox->setCurrentText(ToQ(std::string(LinkTypeScheme(type)) + reference));
+    RememberComboText(services_.history, FromQ(AddressBox->currentText()));
+    SetHistory(AddressBox, services_.history);
+}
+
+void TlienFrm::RefreshTarget() {
+    const LinkTargetPreview preview = PreviewLinkTarget(services_.documentName, FieldsModel());
+    Destinations->clear();
+    for (const std::string& destination : preview.destinations)
+        Destinations->addItem(ToQ(destination));
+    Preview->setPlainText(ToQ(preview.text));
+    Preview->setVisible(preview.shown);
+    PreviewLabel->setVisible(preview.shown);
+}
+
+void TlienFrm::ScriptBtnClick() {
+    TEventsFrm events(Events, TEventsFrm::Mode::Event, services_.prompt, {}, programFolder_, this);
+    events.FunctionBtn->setEnabled(false); // no document reached from here
+    events.exec();
+}
+
+ExternalLinkModel TlienFrm::FieldsModel() const {
+    ExternalLinkModel m;
+    m.address = FromQ(AddressBox->currentText());
+    m.type = static_cast<LinkType>(std::max(0, TypeGroup->checkedId()));
+    m.title = FromQ(TitleEdit->text());
+    if (const QListWidgetItem* chosen = Destinations->currentItem(); chosen && chosen->isSelected())
+        m.destination = FromQ(chosen->text());
+    m.target = FromQ(TargetEdit->text());
+    m.name = FromQ(NameEdit->text());
+    m.events = EventAttributes(Events);
+    return m;
+}
+
+bool TlienFrm::AcceptFields() {
+    const ExternalLinkModel m = FieldsModel();
+    if (m.address.empty()) {
+        services_.prompt.Message(kLinkAddressNeeded, MessageIcon::Warning);
+        return false;
+    }
+    const std::string file = LinkTargetFile(m);
+    if (!file.empty() && !ConfirmSourceFile(services_.prompt, services_.documentName, file))
+        return false;
+    RememberComboText(services_.history, m.address);
+    model_ = m;
+    return true;
+}
+
+} // namespace qm::ui

@@ -1,0 +1,51 @@
+#pragma once
+
+// A main window for dialog tests: memory settings, a fake prompt, one
+// untitled document holding a given text with no undo history, and a
+// temporary program folder whose ref/ and aide/ are the source tree's, so
+// that files the window writes beside the program (previews of untitled
+// documents) never land in the source tree.
+
+#include "fake_documents.h"
+#include "fake_platform.h"
+#include "main/main_window.h"
+#include "settings/settings_store.h"
+#include "temp_folder.h"
+
+#include <filesystem>
+
+namespace qm::test {
+
+struct DialogProgramFolder {
+    DialogProgramFolder() {
+        for (const char* name : {"ref", "aide"})
+            std::filesystem::create_directory_symlink(
+                std::filesystem::path(QM_SOURCE_DATA_DIR) / name, folder.Path(name));
+    }
+    QString Path() const { return QString::fromStdString(folder.Path()); }
+    TempFolder folder;
+};
+
+struct DialogWindow {
+    explicit DialogWindow(const std::string& text) : form(program.Path(), store) {
+        form.SetPrompt(&prompt);
+        form.SetDocumentDialogs(&dialogs);
+        dialogs.headFields.push_back(HeadFields{});
+        form.Documents().NewDocument("SansNom.html");
+        EditorDocument& doc = Doc();
+        doc.Memo1().SetSelection(0, doc.Memo1().Length());
+        doc.InsertMarkup(text, {}, UndoInsert, false, true);
+        doc.ClearHistory();
+        doc.Memo1().SetSelection(0, 0);
+    }
+    EditorDocument& Doc() { return *form.ActiveEditor(); }
+    std::string Text() { return Doc().Memo1().Text(); }
+
+    DialogProgramFolder program;
+    MemorySettingsStore store;
+    FakePrompt prompt;
+    FakeDocumentDialogs dialogs;
+    ui::TMainForm form;
+};
+
+} // namespace qm::test
