@@ -61,6 +61,7 @@ TlienFrm::TlienFrm(Services services, const std::string& tagText, QString progra
     for (std::string_view name : kLinkEvents)
         Events.enabled[ScriptEventNumber(name) - 1] = true;
     Pages = new QTabWidget(this);
+    Pages->setUsesScrollButtons(false); // every page caption in full
     Body()->addWidget(Pages);
 
     // Général
