@@ -4,7 +4,6 @@
 #include "project/project_file.h"
 #include "settings/settings_store.h"
 #include "text/cp1252.h"
-#include "text/line_ends.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -14,6 +13,8 @@
 namespace qm::tool {
 
 namespace {
+
+constexpr const char* kTruncateAtNul = "--truncate-at-nul";
 
 const char* EnvOrEmpty(const char* name) {
     const char* value = std::getenv(name);
@@ -29,20 +30,24 @@ bool BackupWanted() {
 }
 
 std::string ReadInput(std::istream& in) {
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (const std::size_t nul = bytes.find('\0'); nul != std::string::npos) bytes.resize(nul);
-    return NormaliseLineEnds(bytes);
+    return DocumentContentOf({std::istreambuf_iterator<char>(in), {}}).text;
 }
 
 bool RewriteInPlace(const std::string& path, const TextTransform& transform, bool backup,
-                    const std::string& prefix, std::ostream& err) {
+                    bool truncateAtNul, const std::string& prefix, std::ostream& err) {
     const auto content = ReadDocumentFile(path);
     if (!content) {
         err << prefix << "cannot read " << path << "\n";
         return false;
     }
+    if (content->hadNul && !truncateAtNul) {
+        err << prefix << path << " contains a NUL byte: left unchanged (" << kTruncateAtNul
+            << " cuts it there)\n";
+        return false;
+    }
     const BatchResult result = transform(content->text);
-    if (result.text != content->text) {
+    // A file cut at its NUL is written even when the text did not change.
+    if (result.text != content->text || content->hadNul) {
         const FileWriteResult written = SaveDocumentText(path, result.text, backup);
         if (!written.ok) {
             err << prefix << Cp1252ToUtf8(written.error) << "\n";
@@ -69,6 +74,8 @@ BatchArguments ParseBatchArguments(const std::vector<std::string>& args,
             optionsEnded = true;
         } else if (arg == "-i") {
             parsed.inPlace = true;
+        } else if (arg == kTruncateAtNul) {
+            parsed.truncateAtNul = true;
         } else if (arg == "--project") {
             if (i + 1 >= args.size()) {
                 parsed.error = "--project needs a project file";
@@ -111,7 +118,8 @@ int RunTextCommand(const char* commandName, const BatchArguments& arguments,
             if (file == "-") {
                 err << prefix << "standard input cannot be rewritten in place\n";
                 exit = 1;
-            } else if (!RewriteInPlace(file, transform, backup, prefix, err)) {
+            } else if (!RewriteInPlace(file, transform, backup, arguments.truncateAtNul, prefix,
+                                       err)) {
                 exit = 1;
             }
         }

@@ -16,12 +16,16 @@ struct BatchResult {
 using TextTransform = std::function<BatchResult(const std::string& text)>;
 
 // The arguments shared by the text commands: their own flags, the files,
-// "-i" (rewrite the files in place) and "--project FILE.proj" (every file of
-// the project, in place).
+// "-i" (rewrite the files in place), "--project FILE.proj" (every file of
+// the project, in place) and "--truncate-at-nul".
 struct BatchArguments {
     std::vector<std::string> flags; // the command's own flags that were given
     std::vector<std::string> positional;
     bool inPlace = false;
+    // In place, a file holding a NUL byte is refused (the editor's reading
+    // keeps only what comes before it, so writing it back would lose the
+    // rest) unless "--truncate-at-nul" asks to cut it there.
+    bool truncateAtNul = false;
     std::string project;
     std::string error; // set when the arguments cannot be used
 };
@@ -33,7 +37,8 @@ BatchArguments ParseBatchArguments(const std::vector<std::string>& args,
 // standard output and the report on standard error. In place: each file is
 // rewritten through the editor's safe save (a ".bak" copy when the settings
 // ask for one) and reported as "FILE: report"; a file that cannot be read or
-// written is named on standard error, the others are still done, and the
+// written, or holds a NUL byte without --truncate-at-nul, is named on
+// standard error and left unchanged, the others are still done, and the
 // exit status is 1.
 int RunTextCommand(const char* commandName, const BatchArguments& arguments,
                    const std::vector<std::string>& files, const TextTransform& transform,

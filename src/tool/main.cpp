@@ -38,6 +38,8 @@ void PrintHelp(std::ostream& out) {
     out << "usage: qmark-tool COMMAND [ARGUMENTS]\n\ncommands:\n";
     for (const auto& command : kCommands) out << "  " << command.usage << "\n";
     out << "  --help                                   this list\n";
+    out << "\nIn place (-i, --project), a file holding a NUL byte is left unchanged unless\n"
+           "--truncate-at-nul is given: the text is then cut there, as the editor reads it.\n";
 }
 
 } // namespace

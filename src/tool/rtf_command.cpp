@@ -2,6 +2,7 @@
 // its default display settings.
 
 #include "editor/coloured_rtf.h"
+#include "editor/document_file.h"
 #include "tool_command.h"
 
 #include <iostream>
@@ -36,17 +37,18 @@ int RunRtf(const std::vector<std::string>& args, std::istream& in, std::ostream&
         }
     }
 
+    // Read exactly as the editor opens a file: up to a NUL, every line end
+    // (a lone CR too) made CR LF.
     std::string text;
     if (file.empty() || file == "-") {
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (auto nul = text.find('\0'); nul != std::string::npos) text.resize(nul);
+        text = DocumentContentOf({std::istreambuf_iterator<char>(in), {}}).text;
     } else {
-        auto read = ReadColouringSource(file);
+        auto read = ReadDocumentFile(file);
         if (!read) {
             err << "qmark-tool rtf: cannot read " << file << "\n";
             return 1;
         }
-        text = std::move(*read);
+        text = std::move(read->text);
     }
     const DisplayStyles defaults;
     const auto rtf = BuildColouredRtf(text, start, defaults);

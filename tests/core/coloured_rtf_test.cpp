@@ -149,17 +149,6 @@ TEST(ColouredRtf, ColourFromSetting) {
     EXPECT_EQ(ColourToSetting(MakeColour(0, 0, 0x80)), "$000080");
 }
 
-TEST(ColouredRtf, ReadingSourceStopsAtTheFirstNul) {
-    const std::string path = testing::TempDir() + "/nul.html";
-    {
-        std::ofstream out(path, std::ios::binary);
-        out << std::string("ab\0cd", 5);
-    }
-    EXPECT_EQ(ReadColouringSource(path), std::optional<std::string>("ab"));
-    EXPECT_FALSE(ReadColouringSource(testing::TempDir() + "/missing.html"));
-    EXPECT_FALSE(ReadColouringSource(testing::TempDir()));
-}
-
 } // namespace
 } // namespace qm
 

@@ -1,12 +1,17 @@
 #include "editor/document_file.h"
+#include "files/new_file.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <string>
+#include <vector>
+
+#include <sys/stat.h>
 
 namespace qm {
 namespace {
@@ -140,6 +145,130 @@ TEST_F(SaveDocumentTextTest, ReadOnlyFolderFailsWithoutLeftovers) {
     EXPECT_NE(result.error.find("acc\xe8s refus\xe9"), std::string::npos) << result.error;
     EXPECT_EQ(folder.Read("page.html"), "good");
     EXPECT_EQ(folder.Names(), (std::set<std::string>{"page.html"}));
+}
+
+// Makes chosen writes of the safe writer fail (or observes them) for one test.
+class WriteFault {
+  public:
+    explicit WriteFault(NewFile::WriteFault fault) {
+        NewFile::SetWriteFaultForTests(std::move(fault));
+    }
+    ~WriteFault() { NewFile::SetWriteFaultForTests({}); }
+};
+
+// Restores the process's umask when the test ends.
+class Umask {
+  public:
+    explicit Umask(mode_t mask) : saved_(::umask(mask)) {}
+    ~Umask() { ::umask(saved_); }
+
+  private:
+    mode_t saved_;
+};
+
+fs::perms ModeOf(const fs::path& path) {
+    return fs::symlink_status(path).permissions() & fs::perms::mask;
+}
+
+// Another user must never be able to read the text while it is written: the
+// temporary file is owner-only from its creation (even with a umask of 0),
+// and the file and its backup end with the document's own mode.
+TEST_F(SaveDocumentTextTest, TemporaryCopyIsOwnerOnlyAndTheResultKeepsTheDocumentsMode) {
+    const Umask open(0);
+    const auto ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
+    const auto groupRead = ownerOnly | fs::perms::group_read;
+    struct Case {
+        const char* name;
+        std::optional<fs::perms> existing;
+        fs::perms final;
+    } cases[] = {
+        {"private document", ownerOnly, ownerOnly},
+        {"group-readable document", groupRead, groupRead},
+        {"new document gets the usual mode", std::nullopt, fs::perms(0666)},
+    };
+    for (const Case& c : cases) {
+        TempFolder f;
+        const std::string path = f.Path("page.html");
+        if (c.existing) {
+            f.Write("page.html", "old");
+            fs::permissions(path, *c.existing);
+        }
+        std::vector<std::pair<std::string, fs::perms>> seen;
+        {
+            const WriteFault observe([&](const fs::path& written) {
+                seen.emplace_back(written.filename().string(), ModeOf(written));
+                return std::error_code();
+            });
+            ASSERT_TRUE(SaveDocumentText(path, "secret", true).ok) << c.name;
+        }
+        ASSERT_FALSE(seen.empty()) << c.name;
+        for (const auto& [file, mode] : seen) {
+            EXPECT_NE(file.find(".~qm"), std::string::npos) << c.name << ": " << file;
+            EXPECT_EQ(mode, ownerOnly) << c.name << ": " << file;
+        }
+        EXPECT_EQ(ModeOf(path), c.final) << c.name;
+        if (c.existing) {
+            EXPECT_EQ(ModeOf(f.Path("page.bak")), c.final) << c.name;
+        }
+    }
+}
+
+// Leftovers of an interrupted save of this file go with the next save; a
+// link planted under a temporary name is neither followed nor removed, and
+// other names stay.
+TEST_F(SaveDocumentTextTest, TemporaryNamesNeverFollowLinksAndOwnLeftoversGo) {
+    const std::string victim = folder.Write("victim.txt", "victim");
+    folder.Write("page.html", "old");
+    fs::create_symlink(victim, folder.Path("page.html.~qm0"));
+    folder.Write("page.html.~qm1", "stale");
+    folder.Write("page.html.~qm12", "stale");
+    folder.Write("page.html.~qmx", "not ours");
+    folder.Write("other.html.~qm1", "another file's");
+    ASSERT_TRUE(SaveDocumentText(Target(), "new", false).ok);
+    EXPECT_EQ(folder.Read("page.html"), "new");
+    EXPECT_EQ(folder.Read("victim.txt"), "victim");
+    EXPECT_EQ(folder.Names(),
+              (std::set<std::string>{"other.html.~qm1", "page.html", "page.html.~qm0",
+                                     "page.html.~qmx", "victim.txt"}));
+    EXPECT_TRUE(fs::is_symlink(folder.Path("page.html.~qm0")));
+}
+
+// A page reached through a symbolic link (or a chain of them, relative or
+// absolute) is saved into the file the link names; the links stay.
+TEST_F(SaveDocumentTextTest, SavingThroughALinkWritesItsTargetAndKeepsTheLink) {
+    fs::create_directory(folder.Path("real"));
+    folder.Write("real/page.html", "old");
+    fs::create_symlink("real/page.html", folder.Path("relative.html"));
+    fs::create_symlink(folder.Path("relative.html"), folder.Path("chain.html"));
+    for (const char* link : {"relative.html", "chain.html"}) {
+        ASSERT_TRUE(SaveDocumentText(folder.Path(link), std::string("via ") + link, true).ok);
+        EXPECT_TRUE(fs::is_symlink(folder.Path(link))) << link;
+        EXPECT_EQ(folder.Read("real/page.html"), std::string("via ") + link) << link;
+    }
+    EXPECT_EQ(folder.Read("chain.bak"), "via relative.html"); // the backup sits beside the link
+    EXPECT_EQ(folder.Names("real"), std::set<std::string>{"page.html"});
+}
+
+// A full disk while the backup is copied is reported as such, naming the
+// backup, exactly as for the document itself; nothing changes on disk.
+TEST_F(SaveDocumentTextTest, FullDiskWhileCopyingTheBackupIsReportedAsDiskFull) {
+    folder.Write("page.html", "good");
+    folder.Write("page.bak", "older");
+    for (const char* failing : {"page.bak", "page.html"}) {
+        const std::string prefix = std::string(failing) + ".~qm";
+        const WriteFault full([&](const fs::path& written) {
+            return written.filename().string().rfind(prefix, 0) == 0
+                       ? std::make_error_code(std::errc::no_space_on_device)
+                       : std::error_code();
+        });
+        const FileWriteResult result = SaveDocumentText(Target(), "new", true);
+        EXPECT_FALSE(result.ok) << failing;
+        EXPECT_EQ(result.error, "Enregistrement impossible du fichier [" + folder.Path(failing) +
+                                    "] : espace disque insuffisant.");
+        EXPECT_EQ(folder.Read("page.html"), "good");
+        EXPECT_EQ(folder.Read("page.bak"), "older");
+        EXPECT_EQ(folder.Names(), (std::set<std::string>{"page.bak", "page.html"}));
+    }
 }
 
 TEST(DocumentFilePaths, BackupNamesAndPathTests) {

@@ -97,6 +97,34 @@ TEST_F(Manager, CancelDuringExitKeepsEveryDocument) {
     EXPECT_EQ(folder.Read("2.html"), "two"); // No did not save
 }
 
+// Yes to the save question, then no name in Save As: the document must stay
+// open and modified, and the program must not close.
+TEST_F(Manager, CancelledSaveAsAfterYesCancelsTheCloseAndTheExit) {
+    dialogs.headFields.push_back(HeadFields{});
+    manager->NewDocument("SansNom.html");
+    prompt.QueueAnswer(Answer::Yes); // save changes? (no name chosen: Save As cancelled)
+    EXPECT_FALSE(manager->CloseActiveDocument());
+    ASSERT_EQ(manager->Count(), 1);
+    EXPECT_TRUE(manager->Active()->buffer->Modified());
+
+    prompt.QueueAnswer(Answer::Yes);
+    EXPECT_FALSE(manager->CloseAllForExit());
+    EXPECT_EQ(manager->Count(), 1);
+    EXPECT_FALSE(manager->closing);
+    EXPECT_EQ(dialogs.chooserCalls.size(), 2u); // Save As was offered each time
+
+    // A named document whose save fails and whose Save As is cancelled too.
+    const std::string path = folder.Write("ro.html", "old");
+    manager->OpenDocument(path);
+    Type("x");
+    std::filesystem::permissions(path, std::filesystem::perms::all,
+                                 std::filesystem::perm_options::remove);
+    prompt.QueueAnswer(Answer::Yes);
+    EXPECT_FALSE(manager->CloseActiveDocument());
+    EXPECT_EQ(manager->Count(), 2);
+    EXPECT_TRUE(manager->Active()->buffer->Modified());
+}
+
 TEST_F(Manager, SaveWritesUpdatesTheStampAndClearsModified) {
     const std::string path = folder.Write(
         "s.html", "<!-- x\nEDITEUR\nDATE DE CREATION: 01/01/20\n        DERNIERE MODIFICATION: "

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 namespace qm {
@@ -55,6 +56,48 @@ TEST(ToolEntities, ConvertsFilesInPlaceAndLeavesUnchangedOnesUntouched) {
 
     EXPECT_EQ(RunEntitiesTool({"--reverse", "-i", changed}).exit, 0);
     EXPECT_EQ(folder.Read("a.html"), "\xe9t\xe9\r\n");
+}
+
+// The editor's reading stops at a NUL byte: writing that back would lose the
+// rest of the file, so -i refuses it unless told to cut it there.
+TEST(ToolEntities, InPlaceRefusesAFileWithANulUnlessToldToCutIt) {
+    test::TempFolder folder;
+    const std::string bytes("caf\xe9\0rest\xe9", 10);
+    const std::string path = folder.Write("n.html", bytes);
+    const std::string plain = folder.Write("p.html", "\xe9");
+    const ToolRun refused = RunEntitiesTool({"-i", path, plain});
+    EXPECT_EQ(refused.exit, 1);
+    EXPECT_NE(refused.err.find(path + " contains a NUL byte"), std::string::npos) << refused.err;
+    EXPECT_EQ(folder.Read("n.html"), bytes);
+    EXPECT_EQ(folder.Read("p.html"), "&eacute;"); // the other file was still converted
+    EXPECT_EQ(folder.Names(), (std::set<std::string>{"n.html", "p.html"}));
+
+    const ToolRun cut = RunEntitiesTool({"-i", "--truncate-at-nul", path});
+    EXPECT_EQ(cut.exit, 0) << cut.err;
+    EXPECT_EQ(folder.Read("n.html"), "caf&eacute;");
+    // Every in-place command shares the rule.
+    for (const auto command : {tool::RunCompact, tool::RunStripTags}) {
+        folder.Write("n.html", bytes);
+        const ToolRun other = test::RunToolCommand(command, {"-i", path});
+        EXPECT_EQ(other.exit, 1);
+        EXPECT_NE(other.err.find(path + " contains a NUL byte"), std::string::npos) << other.err;
+        EXPECT_EQ(folder.Read("n.html"), bytes);
+    }
+    // Even without a character to convert, a cut file is written cut.
+    folder.Write("n.html", std::string("ab\0c", 4));
+    EXPECT_EQ(RunEntitiesTool({"-i", "--truncate-at-nul", path}).exit, 0);
+    EXPECT_EQ(folder.Read("n.html"), "ab");
+}
+
+// In place through a symbolic link: the linked file changes, the link stays.
+TEST(ToolEntities, InPlaceThroughALinkWritesTheLinkedFile) {
+    test::TempFolder folder;
+    const std::string real = folder.Write("real.html", "\xe9");
+    const std::string link = folder.Path("link.html");
+    std::filesystem::create_symlink("real.html", link);
+    EXPECT_EQ(RunEntitiesTool({"-i", link}).exit, 0);
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(folder.Read("real.html"), "&eacute;");
 }
 
 TEST(ToolEntities, ReportsBadArgumentsAndUnreadableFiles) {

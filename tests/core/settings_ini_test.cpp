@@ -1,4 +1,3 @@
-#include "settings/atomic_write.h"
 #include "settings/ini_file.h"
 
 #include "temp_folder.h"
@@ -130,8 +129,8 @@ TEST(IniFileDisk, FailedWriteLeavesTheOldFileIntact) {
 TEST(IniFileDisk, UnwritablePlaceIsReportedNotThrown) {
     TempFolder folder;
     const std::string plainFile = folder.Write("file", "x");
-    EXPECT_NE(WriteFileAtomically(fs::path(plainFile) / "sub" / "a.ini", "data"), "");
-    EXPECT_NE(WriteFileAtomically(folder.Path(), "data"), ""); // a folder is the target
+    EXPECT_NE(SaveIniFile(fs::path(plainFile) / "sub" / "a.ini", IniFile()), "");
+    EXPECT_NE(SaveIniFile(folder.Path(), IniFile()), ""); // a folder is the target
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "editor/coloured_rtf.h"
+#include "editor/document_file.h"
+#include "temp_folder.h"
 #include "tool_command.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +28,26 @@ TEST(ToolRtf, ReadsStandardInputUpToNulWithTheChosenStartClass) {
     const ToolRun run = RunRtfTool({"--start", "comment"}, std::string("a-->b\0tail", 10));
     EXPECT_EQ(run.exit, 0);
     EXPECT_EQ(run.out, BuildColouredRtf("a-->b", CharClass::Comment, defaults)->rtf);
+}
+
+// The tool reads a file exactly as the editor opens it: a lone CR ends a
+// line, a NUL ends the text, from a file or from standard input.
+TEST(ToolRtf, ReadsFilesAsTheEditorOpensThem) {
+    const DisplayStyles defaults;
+    test::TempFolder folder;
+    const std::pair<std::string, std::string> cases[] = {
+        {"a\rb", "a\r\nb"},
+        {"a\nb\r\nc\r", "a\r\nb\r\nc\r\n"},
+        {std::string("a\rb\0c\rd", 7), "a\r\nb"},
+    };
+    for (const auto& [bytes, opened] : cases) {
+        const std::string expected = BuildColouredRtf(opened, CharClass::Text, defaults)->rtf;
+        ASSERT_EQ(ReadDocumentFile(folder.Write("page.html", bytes))->text, opened);
+        EXPECT_EQ(RunRtfTool({folder.Path("page.html")}, "").out, expected) << opened;
+        EXPECT_EQ(RunRtfTool({}, bytes).out, expected) << opened;
+    }
+    EXPECT_NE(RunRtfTool({}, "a\rb").out.find("a\\par b"), std::string::npos)
+        << RunRtfTool({}, "a\rb").out;
 }
 
 TEST(ToolRtf, ReportsBadArgumentsAndUnreadableFiles) {

@@ -286,8 +286,10 @@ Answer DocumentManager::AskToSaveChanges(DocumentWindow& doc) {
     const Answer answer = services_.prompt->Ask(SaveChangesQuestion(MainCaption()),
                                                 Buttons::YesNoCancel, MessageIcon::Question);
     // A save that fails (read-only file, untitled document) goes on with
-    // Save As; cancelling that still lets the caller go on.
-    if (answer == Answer::Yes && !SaveDocument(true, doc.caption)) SaveAs();
+    // Save As. When that is cancelled or fails too, the text is still only
+    // in the window: the caller stops as for Cancel, so nothing is lost.
+    if (answer == Answer::Yes && !SaveDocument(true, doc.caption) && !SaveAs())
+        return Answer::Cancel;
     return answer == Answer::Yes || answer == Answer::No ? answer : Answer::Cancel;
 }
 

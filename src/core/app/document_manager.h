@@ -132,7 +132,8 @@ private:
     void SetBusy(bool busy);
     void RefreshPreview();
     // The save question of a modified document: Yes saves it (or falls back
-    // to Save As), No goes on, Cancel stops the caller.
+    // to Save As), No goes on, Cancel stops the caller. A Yes whose save does
+    // not happen (Save As cancelled or failed) counts as Cancel.
     Answer AskToSaveChanges(DocumentWindow& doc);
     std::string CurrentFolder() const;
 

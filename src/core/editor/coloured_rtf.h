@@ -35,10 +35,6 @@ std::string SizeProgressCaption(long long bytes);
 // "\b " and/or "\i ", or one blank.
 std::string RtfRunHeader(CharClass cls, const DisplayStyles& styles);
 
-// Reads a file the way the colouring reads one: its bytes up to the first NUL.
-// Returns nothing when the file cannot be read.
-std::optional<std::string> ReadColouringSource(const std::string& path);
-
 // A text with one class per character, as the buffer holds it after loading
 // coloured RTF: every \par is a CR LF line end.
 struct ColouredText {

@@ -4,9 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace qm {
 
@@ -146,17 +143,6 @@ std::optional<ColouredRtf> BuildColouredRtf(std::string_view text, CharClass sta
     result.endClass = state;
     if (progress) progress->End();
     return result;
-}
-
-std::optional<std::string> ReadColouringSource(const std::string& path) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    if (auto nul = bytes.find('\0'); nul != std::string::npos) bytes.resize(nul);
-    return bytes;
 }
 
 } // namespace qm

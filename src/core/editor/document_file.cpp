@@ -1,7 +1,7 @@
 #include "editor/document_file.h"
 
 #include "app/path_names.h"
-#include "editor/temporary_file.h"
+#include "files/safe_write.h"
 #include "text/line_ends.h"
 
 #include <filesystem>
@@ -42,62 +42,62 @@ std::string WriteError(const std::string& file, const std::string& reason) {
     return "Enregistrement impossible du fichier [" + file + "] : " + reason + ".";
 }
 
-// Replaces the backup by a copy of the current file, moving the old backup
-// aside (into `oldBackup`) so that it can be put back if the save fails later.
-std::error_code RefreshBackup(const fs::path& target, const fs::path& backup,
-                              TemporaryFile& oldBackup, bool& hadOldBackup) {
+// The whole content of a file as it is on disk.
+std::error_code ReadBytes(const fs::path& path, std::string& bytes) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::make_error_code(std::errc::permission_denied);
+    // Read in one piece into a string of the file's size: large documents
+    // are neither grown step by step nor copied.
     std::error_code ec;
-    TemporaryFile copy;
-    if ((ec = copy.Create(backup)))
+    const std::uintmax_t expected = fs::file_size(path, ec);
+    bytes.assign(ec ? 0 : static_cast<std::size_t>(expected), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    if (in.bad())
+        return std::make_error_code(std::errc::io_error);
+    // A file that grew meanwhile is read to its end.
+    if (!in.eof())
+        bytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return in.bad() ? std::make_error_code(std::errc::io_error) : std::error_code();
+}
+
+// Replaces the backup by a copy of the current file, with the file's own
+// mode. The old backup is moved aside (to `oldBackup`'s name) so that it can
+// be put back if the save fails later.
+std::error_code RefreshBackup(const fs::path& target, fs::perms mode, const fs::path& backup,
+                              StagedFile& oldBackup, bool& hadOldBackup) {
+    std::string current;
+    std::error_code ec;
+    if ((ec = ReadBytes(target, current)))
         return ec;
-    copy.CloseEmpty();
-    fs::copy_file(target, copy.Path(), fs::copy_options::overwrite_existing, ec);
-    if (ec)
+    StagedFile copy;
+    if ((ec = copy.Stage(backup, current)))
         return ec;
 
     hadOldBackup = fs::exists(fs::symlink_status(backup, ec));
     if (hadOldBackup) {
         if (!fs::is_regular_file(fs::status(backup, ec)))
             return std::make_error_code(std::errc::is_a_directory);
-        if ((ec = oldBackup.Create(backup)))
+        // An empty staged file reserves a free name to park the old backup.
+        if ((ec = oldBackup.Stage(backup, {})))
             return ec;
-        oldBackup.CloseEmpty();
-        fs::rename(backup, oldBackup.Path(), ec);
+        fs::rename(backup, oldBackup.TemporaryPath(), ec);
         if (ec)
             return ec;
     }
-    fs::rename(copy.Path(), backup, ec);
-    if (ec) {
+    if ((ec = copy.Commit(mode))) {
         std::error_code ignored;
         if (hadOldBackup)
-            fs::rename(oldBackup.Path(), backup, ignored);
+            fs::rename(oldBackup.TemporaryPath(), backup, ignored);
         return ec;
     }
-    copy.Keep();
     return {};
 }
 
 } // namespace
 
-std::optional<DocumentFileContent> ReadDocumentFile(const std::string& path) {
-    std::error_code ec;
-    if (!fs::is_regular_file(fs::path(path), ec))
-        return std::nullopt;
-    std::ifstream in(fs::path(path), std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    // Read in one piece into a string of the file's size: large documents
-    // are neither grown step by step nor copied.
-    const std::uintmax_t expected = fs::file_size(fs::path(path), ec);
-    std::string bytes(ec ? 0 : static_cast<std::size_t>(expected), '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    if (in.bad())
-        return std::nullopt;
-    // A file that grew meanwhile is read to its end.
-    if (!in.eof())
-        bytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-
+DocumentFileContent DocumentContentOf(std::string bytes) {
     DocumentFileContent content;
     content.fileSize = bytes.size();
     const std::size_t nul = bytes.find('\0');
@@ -110,8 +110,19 @@ std::optional<DocumentFileContent> ReadDocumentFile(const std::string& path) {
     return content;
 }
 
+std::optional<DocumentFileContent> ReadDocumentFile(const std::string& path) {
+    std::error_code ec;
+    if (!fs::is_regular_file(fs::path(path), ec))
+        return std::nullopt;
+    std::string bytes;
+    if (ReadBytes(fs::path(path), bytes))
+        return std::nullopt;
+    return DocumentContentOf(std::move(bytes));
+}
+
 FileWriteResult SaveDocumentText(const std::string& path, std::string_view text, bool keepBackup) {
-    const fs::path target(path);
+    // Through a symbolic link the file it names is written; the link stays.
+    const fs::path target = WriteTargetOf(fs::path(path));
     std::error_code ec;
     const fs::file_status status = fs::status(target, ec);
     const bool targetExists = fs::exists(status);
@@ -121,38 +132,34 @@ FileWriteResult SaveDocumentText(const std::string& path, std::string_view text,
     if (targetExists && IsReadOnlyFile(path))
         return {false, WriteError(path, "le fichier est en lecture seule")};
 
-    TemporaryFile written;
-    if ((ec = written.Create(target)))
+    StagedFile written;
+    if ((ec = written.Stage(target, NormaliseLineEnds(text))))
         return {false, WriteError(path, FrenchReason(ec))};
-    if ((ec = written.WriteAndClose(NormaliseLineEnds(text))))
-        return {false, WriteError(path, FrenchReason(ec))};
-    if (targetExists)
-        fs::permissions(written.Path(), status.permissions(), ec);
 
     const std::string backupName = BackupPathFor(path);
-    const fs::path backup(backupName);
-    TemporaryFile oldBackup;
+    const fs::path backup = WriteTargetOf(fs::path(backupName));
+    StagedFile oldBackup;
     bool backupRefreshed = false;
     bool hadOldBackup = false;
     // A file already named like its backup ("x.bak") keeps no backup of itself.
     if (keepBackup && targetExists && backupName != path) {
-        if ((ec = RefreshBackup(target, backup, oldBackup, hadOldBackup)))
+        if ((ec = RefreshBackup(target, status.permissions(), backup, oldBackup, hadOldBackup)))
             return {false, WriteError(backupName, FrenchReason(ec))};
         backupRefreshed = true;
     }
 
-    fs::rename(written.Path(), target, ec);
-    if (ec) {
+    if ((ec = written.Commit())) {
         std::error_code ignored;
-        if (backupRefreshed && hadOldBackup) {
-            fs::rename(oldBackup.Path(), backup, ignored);
-            oldBackup.Keep();
-        } else if (backupRefreshed) {
+        if (backupRefreshed && hadOldBackup)
+            fs::rename(oldBackup.TemporaryPath(), backup, ignored);
+        else if (backupRefreshed)
             fs::remove(backup, ignored);
-        }
         return {false, WriteError(path, FrenchReason(ec))};
     }
-    written.Keep();
+    // Leftovers of saves that were cut short (a crash, a full disk) go now.
+    RemoveStaleTemporaries(target);
+    if (backupRefreshed)
+        RemoveStaleTemporaries(backup);
     return {true, {}};
 }
 

@@ -15,6 +15,10 @@ struct DocumentFileContent {
     std::uintmax_t fileSize = 0; // the size of the file on disk
 };
 
+// The buffer's form of a file's bytes (see above). Every reader of document
+// files (the editor, the batch tool, standard input) goes through it.
+DocumentFileContent DocumentContentOf(std::string bytes);
+
 // Nothing when the file cannot be read (missing, a folder, no permission).
 std::optional<DocumentFileContent> ReadDocumentFile(const std::string& path);
 
@@ -26,9 +30,13 @@ struct FileWriteResult {
 // Writes `text` (line ends made CR LF) to `path` without ever destroying the
 // only good copy: the text goes to a temporary file in the same folder first,
 // then, with `keepBackup` and an existing file, that file's current content
-// becomes BackupPathFor(path), and last the temporary file replaces `path`.
+// becomes BackupPathFor(path) (with the file's own mode), and last the
+// temporary file replaces `path`. Both writes go through the safe writer
+// (files/safe_write.h): owner-only temporaries, synced, a symbolic link
+// followed to the file it names, and leftovers of interrupted saves removed.
 // On any failure `path` and its old backup are left as they were and the
-// temporary files are removed. A read-only target is refused.
+// temporary files are removed; the message names the file that failed and
+// why (a full disk as such). A read-only target is refused.
 FileWriteResult SaveDocumentText(const std::string& path, std::string_view text, bool keepBackup);
 
 // True when the file reads back as exactly `text` (line ends as the buffer

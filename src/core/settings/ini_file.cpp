@@ -1,6 +1,6 @@
 #include "settings/ini_file.h"
 
-#include "settings/atomic_write.h"
+#include "files/safe_write.h"
 
 #include <algorithm>
 #include <fstream>
@@ -177,7 +177,17 @@ IniLoadResult LoadIniFile(const std::filesystem::path& path) {
 }
 
 std::string SaveIniFile(const std::filesystem::path& path, const IniFile& file) {
-    return WriteFileAtomically(path, file.Serialize());
+    const std::filesystem::path target = WriteTargetOf(path);
+    std::error_code ec;
+    if (target.has_parent_path()) {
+        std::filesystem::create_directories(target.parent_path(), ec);
+        if (ec)
+            return "cannot create the folder " + target.parent_path().string() + ": " +
+                   ec.message();
+    }
+    if ((ec = WriteFileSafely(target, file.Serialize())))
+        return "cannot write " + target.string() + ": " + ec.message();
+    return {};
 }
 
 } // namespace qm
