@@ -5,9 +5,12 @@
 #include "settings/app_settings.h"
 
 #include "fake_platform.h"
+#include "files/private_folder.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 namespace qm {
 namespace {
@@ -77,7 +80,7 @@ class ExternalPreviewTest : public testing::Test {
   protected:
     void SetUp() override {
         fs::create_directories(fs::path(folder.Path()) / "web");
-        fs::create_directories(fs::path(folder.Path()) / "program");
+        fs::create_directories(fs::path(folder.Path()) / "private");
         settings.browserNumero = 1;
         settings.browserName = folder.Write("firefox", "");
         host.document = {folder.Path("web/a.htm"), false, "<HTML>\xe9t\xe9</HTML>\r\n"};
@@ -85,7 +88,7 @@ class ExternalPreviewTest : public testing::Test {
     void Run() { Run(noProject); }
     void Run(const ProjectState& project) {
         ExternalPreview preview(host, project, prompt, launcher);
-        preview.Run(settings, folder.Path("program"));
+        preview.Run(settings, Folders());
         temporary = preview.TemporaryFile();
     }
     std::string Launched() const {
@@ -97,6 +100,8 @@ class ExternalPreviewTest : public testing::Test {
             texts.push_back(shown.first);
         return texts;
     }
+    // The test folder stands for the user's home.
+    PreviewFolders Folders() const { return {folder.Path("private"), folder.Path()}; }
 
     TempFolder folder;
     NoProject noProject;
@@ -126,9 +131,9 @@ TEST_F(ExternalPreviewTest, UntitledDocumentGoesThroughATemporaryCopy) {
     settings.saveBeforePreview = false;
     host.document.path = "SansNom.html";
     Run();
-    const fs::path copy = fs::path(folder.Path("program")) / "prvw0000.htm";
+    const fs::path copy = fs::path(folder.Path("private")) / "prvw0000.htm";
     EXPECT_EQ(Launched(), copy.string());
-    EXPECT_EQ(folder.Read("program/prvw0000.htm"), host.document.text);
+    EXPECT_EQ(folder.Read("private/prvw0000.htm"), host.document.text);
     EXPECT_EQ(temporary, copy);
     EXPECT_EQ(host.auxiliaryClosed, 1);
     EXPECT_TRUE(prompt.shown.empty()); // launched without a question
@@ -137,13 +142,13 @@ TEST_F(ExternalPreviewTest, UntitledDocumentGoesThroughATemporaryCopy) {
 TEST_F(ExternalPreviewTest, NextPreviewDeletesThePreviousCopy) {
     settings.saveBeforePreview = false;
     ExternalPreview preview(host, noProject, prompt, launcher);
-    preview.Run(settings, folder.Path("program"));
+    preview.Run(settings, Folders());
     const fs::path first = preview.TemporaryFile();
     EXPECT_EQ(first, fs::path(folder.Path("web/prvw0000.htm")));
     EXPECT_TRUE(fs::exists(first)); // the browser reads it: it stays until next time
 
     host.document.path = "SansNom.html";
-    preview.Run(settings, folder.Path("program"));
+    preview.Run(settings, Folders());
     EXPECT_FALSE(fs::exists(first));
     preview.DeleteTemporaryFile();
     EXPECT_FALSE(fs::exists(preview.TemporaryFile()));
@@ -154,7 +159,7 @@ TEST_F(ExternalPreviewTest, CopyThatCannotBeWrittenIsReportedAndNotShown) {
     settings.saveBeforePreview = false;
     host.document.path = "SansNom.html";
     ExternalPreview preview(host, noProject, prompt, launcher);
-    preview.Run(settings, folder.Path("no/such/folder"));
+    preview.Run(settings, {folder.Path("no/such/folder"), folder.Path()});
     EXPECT_EQ(Messages(), std::vector<std::string>{kNoRoomForTemporaryFile});
     EXPECT_EQ(prompt.shown[0].second, MessageIcon::Error);
     EXPECT_TRUE(launcher.launched.empty());
@@ -260,16 +265,102 @@ TEST_F(ExternalPreviewTest, FailedLaunchReportsAndOpensThePreferences) {
 TEST(InternalPreviewFile, EachRefreshReplacesThePreviousFile) {
     TempFolder folder;
     fs::create_directories(fs::path(folder.Path()) / "one");
-    fs::create_directories(fs::path(folder.Path()) / "two");
+    fs::create_directories(fs::path(folder.Path()) / "private");
+    const PreviewFolders folders{folder.Path("private"), folder.Path()};
     InternalPreviewFile file;
-    const fs::path first = file.Refresh(folder.Path("one/a.htm"), folder.Path(), "A");
-    EXPECT_EQ(first, fs::path(folder.Path("one/prvw0001.htm")));
+    const PreviewCopy first = file.Refresh(folder.Path("one/a.htm"), folders, "A");
+    EXPECT_EQ(first.file, fs::path(folder.Path("one/prvw0001.htm")));
+    EXPECT_FALSE(first.outsideDocumentFolder);
     EXPECT_EQ(folder.Read("one/prvw0001.htm"), "A");
-    const fs::path second = file.Refresh("SansNom.html", folder.Path("two"), "B");
-    EXPECT_EQ(second, fs::path(folder.Path("two/prvw0001.htm")));
-    EXPECT_FALSE(fs::exists(first));
-    EXPECT_TRUE(file.Refresh("SansNom.html", folder.Path("missing"), "C").empty());
-    EXPECT_FALSE(fs::exists(second));
+    const PreviewCopy second = file.Refresh("SansNom.html", folders, "B");
+    EXPECT_EQ(second.file, fs::path(folder.Path("private/prvw0001.htm")));
+    EXPECT_FALSE(second.outsideDocumentFolder); // an untitled page has no links to keep
+    EXPECT_FALSE(fs::exists(first.file));
+    EXPECT_TRUE(file.Refresh("SansNom.html", {folder.Path("missing"), {}}, "C").file.empty());
+    EXPECT_FALSE(fs::exists(second.file));
+}
+
+fs::perms ModeOf(const fs::path& path) {
+    return fs::symlink_status(path).permissions() & fs::perms::mask;
+}
+
+// Gives a file or folder to another user (root can), or, for a user who
+// cannot, at least takes away the right to write in it. Either way it is no
+// longer the user's own to write in.
+void MakeForeign(const std::string& path) {
+    if (::geteuid() == 0)
+        ASSERT_EQ(::lchown(path.c_str(), 65534, 65534), 0);
+    else
+        fs::permissions(path, fs::perms::owner_write, fs::perm_options::remove);
+}
+
+// Another user may plant a link, or a file of their own, under the copy's
+// name: the copy never writes through it (it goes to the private folder and
+// says so); a stale copy of ours is simply replaced. Every copy is owner-only.
+TEST(PreviewCopy, NeverWritesThroughWhatOthersPlantedAndSaysWhenOutOfPlace) {
+    struct Case {
+        const char* name;
+        void (*arrange)(const TempFolder&);
+        bool besideTheDocument;
+    };
+    const Case cases[] = {
+        {"own folder", [](const TempFolder&) {}, true},
+        {"stale copy of ours", [](const TempFolder& f) { f.Write("site/prvw0001.htm", "old"); },
+         true},
+        {"planted link",
+         [](const TempFolder& f) {
+             fs::create_symlink(f.Path("victim.txt"), f.Path("site/prvw0001.htm"));
+         },
+         false},
+        {"dangling link",
+         [](const TempFolder& f) {
+             fs::create_symlink(f.Path("new-victim.txt"), f.Path("site/prvw0001.htm"));
+         },
+         false},
+        {"someone else's file",
+         [](const TempFolder& f) {
+             f.Write("site/prvw0001.htm", "theirs");
+             MakeForeign(f.Path("site/prvw0001.htm"));
+         },
+         ::geteuid() != 0}, // a user's read-only file of their own is still theirs to replace
+        {"folder of someone else", [](const TempFolder& f) { MakeForeign(f.Path("site")); }, false},
+        {"document named like the copy",
+         [](const TempFolder& f) { f.Write("site/prvw0001.htm", "<P>page</P>"); }, false},
+    };
+    for (const Case& c : cases) {
+        TempFolder f;
+        fs::create_directories(f.Path("site"));
+        fs::create_directories(f.Path("private"));
+        f.Write("victim.txt", "secret");
+        c.arrange(f);
+        const bool namedLikeCopy = std::string(c.name) == "document named like the copy";
+        const std::string document = f.Path(namedLikeCopy ? "site/prvw0001.htm" : "site/a.htm");
+        const PreviewCopy copy = WritePreviewCopy(document, {f.Path("private"), f.Path()},
+                                                  kInternalPreviewFile, "<P>new</P>");
+        const fs::path expected =
+            f.Path(c.besideTheDocument ? "site/prvw0001.htm" : "private/prvw0001.htm");
+        EXPECT_EQ(copy.file, expected) << c.name;
+        EXPECT_EQ(copy.outsideDocumentFolder, !c.besideTheDocument) << c.name;
+        EXPECT_EQ(f.Read(fs::relative(expected, f.Path()).string()), "<P>new</P>") << c.name;
+        EXPECT_EQ(ModeOf(expected), fs::perms::owner_read | fs::perms::owner_write) << c.name;
+        EXPECT_EQ(f.Read("victim.txt"), "secret") << c.name;
+        EXPECT_FALSE(fs::exists(f.Path("new-victim.txt"))) << c.name;
+        if (namedLikeCopy) {
+            EXPECT_EQ(f.Read("site/prvw0001.htm"), "<P>page</P>");
+        }
+    }
+}
+
+// For the administrator every system folder is writable and its own: only
+// folders inside its home count, so a page under /usr/share gets no copy
+// beside it.
+TEST(PreviewCopy, UsersOwnFolderMeansOwnedAndWritableAndForRootInsideHome) {
+    TempFolder f;
+    fs::create_directories(f.Path("home/site"));
+    EXPECT_TRUE(IsCurrentUsersFolder(f.Path("home/site"), f.Path("home")));
+    EXPECT_FALSE(IsCurrentUsersFolder(f.Path("missing"), f.Path("home")));
+    EXPECT_EQ(IsCurrentUsersFolder(f.Path(), f.Path("home")), ::geteuid() != 0);
+    EXPECT_FALSE(IsCurrentUsersFolder("/usr/share", f.Path("home")));
 }
 
 TEST(PreviewLayout, ViewerSizeAndPanelDrag) {

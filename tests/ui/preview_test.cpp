@@ -9,6 +9,7 @@
 #include "fake_platform.h"
 #include "main/main_window.h"
 #include "platform/qt_launcher.h"
+#include "platform/qt_text.h"
 #include "preferences/preference_dialog.h"
 #include "preferences/preferences_command.h"
 #include "preview/browser_preview.h"
@@ -25,6 +26,8 @@
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QtTest>
+
+#include <unistd.h>
 
 using namespace qm;
 using namespace qm::ui;
@@ -50,6 +53,9 @@ struct Desktop {
         window.SetDocumentDialogs(&dialogs);
         preview = window.findChild<BrowserPreview*>(QStringLiteral("BrowserPreview"));
         preview->SetLauncher(&launcher);
+        // The temporary folder stands for the user's home.
+        QDir(folder.path()).mkdir(QStringLiteral("private"));
+        preview->SetFolders({PathFromQ(Path(QStringLiteral("private"))), PathFromQ(folder.path())});
     }
     QString Path(const QString& name) const { return folder.filePath(name); }
     DocumentWindow& Open(const QString& name, const QByteArray& text) {
@@ -89,7 +95,7 @@ class PreviewTest : public QObject {
         WriteFile(firefox, "");
         settings.browserName = firefox.toStdString();
         settings.browserName2 = explorer.toStdString();
-        const std::string copy = desk.Path(QStringLiteral("prvw0000.htm")).toStdString();
+        const std::string copy = desk.Path(QStringLiteral("private/prvw0000.htm")).toStdString();
 
         struct Case {
             int numero;
@@ -204,6 +210,29 @@ class PreviewTest : public QObject {
         QTest::mouseMove(grip, QPoint(2, -38));
         QTest::mouseRelease(grip, Qt::LeftButton, Qt::NoModifier, QPoint(2, -38));
         QCOMPARE(panel->PanelHeight(), 240);
+    }
+
+    // A page in a folder that is not the user's to write in: its copy goes
+    // to the private folder, and the panel says that links may not work.
+    void CopyOutsideTheDocumentFolderIsNoted() {
+        Desktop desk;
+        desk.Open(QStringLiteral("a.htm"), "<P>Ici</P>");
+        PreviewPanel* panel = desk.preview->Panel();
+        QVERIFY(panel->LblNote->isHidden());
+        QVERIFY(QFile::exists(desk.Path(QStringLiteral("prvw0001.htm"))));
+
+        desk.preview->SetFolders({PathFromQ(desk.Path(QStringLiteral("private"))),
+                                  PathFromQ(desk.Path(QStringLiteral("elsewhere")))});
+        if (geteuid() != 0) // the administrator's folders count only inside its home
+            QFile::setPermissions(desk.folder.path(), QFile::ReadOwner | QFile::ExeOwner);
+        desk.preview->SpeedButton1Click(BrowserPreview::RefreshSource::RefreshBtn);
+        QFile::setPermissions(desk.folder.path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(desk.Shown(), QStringLiteral("Ici"));
+        QCOMPARE(desk.preview->InternalFile().string(),
+                 desk.Path(QStringLiteral("private/prvw0001.htm")).toStdString());
+        QVERIFY(!panel->LblNote->isHidden());
+        QCOMPARE(panel->Note(), ToQ(kRelativeLinksNote));
     }
 
     void DocumentNamedLikeTheCopyIsNeverOverwritten() {

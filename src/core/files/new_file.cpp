@@ -99,6 +99,14 @@ bool IsOwnedByCurrentUser(const fs::path& path) {
     return ::lstat(path.c_str(), &info) == 0 && info.st_uid == ::geteuid();
 }
 
+bool IsWritableByCurrentUser(const fs::path& folder) {
+    return ::access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+unsigned long CurrentUserId() {
+    return static_cast<unsigned long>(::geteuid());
+}
+
 fs::perms DefaultNewFileMode() {
     // Linux shows the umask without changing it; elsewhere it is read by
     // setting it and putting it straight back.

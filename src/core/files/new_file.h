@@ -53,6 +53,12 @@ void SyncFolder(const std::filesystem::path& folder);
 // the program.
 bool IsOwnedByCurrentUser(const std::filesystem::path& path);
 
+// True when the user running the program may create files in this folder.
+bool IsWritableByCurrentUser(const std::filesystem::path& folder);
+
+// The numeric id of the user running the program.
+unsigned long CurrentUserId();
+
 // The mode the system gives a new file of this user (0666 less the umask).
 std::filesystem::perms DefaultNewFileMode();
 

@@ -77,7 +77,7 @@ void ExternalPreview::DeleteTemporaryFile() {
     temporaryFile_.clear();
 }
 
-void ExternalPreview::Run(const AppSettings& settings, const fs::path& untitledFolder) {
+void ExternalPreview::Run(const AppSettings& settings, const PreviewFolders& folders) {
     DeleteTemporaryFile();
     const std::string browser = ChosenBrowserPath(settings);
     if (browser.empty()) {
@@ -86,7 +86,7 @@ void ExternalPreview::Run(const AppSettings& settings, const fs::path& untitledF
         host_.OpenPreferences();
         return;
     }
-    const std::string shown = PrepareShownFile(settings, untitledFolder);
+    const std::string shown = PrepareShownFile(settings, folders);
     if (shown.empty())
         return;
     // Nothing tells whether the browser already runs: it is always started.
@@ -143,7 +143,7 @@ std::string ExternalPreview::SavedDocument() {
 }
 
 std::string ExternalPreview::PrepareShownFile(const AppSettings& settings,
-                                              const fs::path& untitledFolder) {
+                                              const PreviewFolders& folders) {
     const std::string master = project_.IsOpen() ? project_.MasterFile() : std::string();
     if (!master.empty())
         return OfferProjectSave(true) ? master : std::string();
@@ -153,16 +153,15 @@ std::string ExternalPreview::PrepareShownFile(const AppSettings& settings,
 
     OfferProjectSave(false);
     const PreviewHost::Document document = host_.ActiveDocument();
-    const fs::path copy = PreviewFilePath(document.path, untitledFolder, kExternalPreviewFile);
+    const PreviewCopy copy =
+        WritePreviewCopy(document.path, folders, kExternalPreviewFile, document.text);
     // A copy that cannot be written must not be shown as if it were the page.
-    if (!WritePreviewFile(copy, document.text)) {
+    if (copy.file.empty()) {
         prompt_.Message(kNoRoomForTemporaryFile, MessageIcon::Error);
         return {};
     }
-    // A document that itself bears the temporary name is never deleted later.
-    if (copy != fs::path(document.path))
-        temporaryFile_ = copy;
-    return copy.string();
+    temporaryFile_ = copy.file;
+    return copy.file.string();
 }
 
 } // namespace qm

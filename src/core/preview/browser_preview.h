@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/launcher.h"
+#include "preview/preview_files.h"
 
 #include <filesystem>
 #include <string>
@@ -58,9 +59,9 @@ class ExternalPreview {
     // The project state is kept by reference: a temporary would not outlive it.
     ExternalPreview(PreviewHost&, const ProjectState&&, Prompt&, Launcher&) = delete;
 
-    // Shows the page (or the project's master file) in the external browser.
-    // `untitledFolder` holds the temporary copy of an untitled document.
-    void Run(const AppSettings& settings, const std::filesystem::path& untitledFolder);
+    // Shows the page (or the project's master file) in the external browser;
+    // a temporary copy of the page goes where `folders` says.
+    void Run(const AppSettings& settings, const PreviewFolders& folders);
 
     // The temporary copy of the last preview, if any; deleted by the next
     // preview or by DeleteTemporaryFile at exit.
@@ -69,8 +70,7 @@ class ExternalPreview {
 
   private:
     // The file to show, or empty when the command stops.
-    std::string PrepareShownFile(const AppSettings& settings,
-                                 const std::filesystem::path& untitledFolder);
+    std::string PrepareShownFile(const AppSettings& settings, const PreviewFolders& folders);
     std::string SavedDocument();
     bool OfferProjectSave(bool withCancel);
 

@@ -1,30 +1,57 @@
 #include "preview/preview_files.h"
 
-#include <fstream>
+#include "files/new_file.h"
+#include "files/private_folder.h"
+
 #include <system_error>
 
 namespace qm {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// Creates the copy under exactly this name, first clearing a copy of ours
+// left there; false when the name is held by anything else.
+bool WriteNewCopy(const fs::path& path, const std::string& documentPath, std::string_view text) {
+    std::error_code ec;
+    const fs::file_status existing = fs::symlink_status(path, ec);
+    if (fs::exists(existing)) {
+        const bool ourOldCopy = fs::is_regular_file(existing) && IsOwnedByCurrentUser(path) &&
+                                !fs::equivalent(path, fs::path(documentPath), ec);
+        if (!ourOldCopy || !fs::remove(path, ec))
+            return false;
+    }
+    NewFile file;
+    if (file.Create(path, fs::perms::owner_read | fs::perms::owner_write) || file.Write(text) ||
+        file.Close()) {
+        file.Close();
+        fs::remove(path, ec);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool IsUntitledDocument(const std::string& documentPath) {
     return fs::path(documentPath).parent_path().empty();
 }
 
-fs::path PreviewFilePath(const std::string& documentPath, const fs::path& untitledFolder,
-                         const char* fileName) {
-    const fs::path folder =
-        IsUntitledDocument(documentPath) ? untitledFolder : fs::path(documentPath).parent_path();
-    return folder / fileName;
-}
-
-bool WritePreviewFile(const fs::path& path, std::string_view text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out)
-        return false;
-    out.write(text.data(), std::streamsize(text.size()));
-    out.close();
-    return !out.fail();
+PreviewCopy WritePreviewCopy(const std::string& documentPath, const PreviewFolders& folders,
+                             const char* fileName, std::string_view text) {
+    if (!IsUntitledDocument(documentPath)) {
+        const fs::path folder = fs::path(documentPath).parent_path();
+        if (IsCurrentUsersFolder(folder, folders.home) &&
+            WriteNewCopy(folder / fileName, documentPath, text))
+            return {folder / fileName, false};
+    }
+    if (folders.privateFolder.empty())
+        return {};
+    const fs::path privateCopy = folders.privateFolder / fileName;
+    if (!WriteNewCopy(privateCopy, documentPath, text))
+        return {};
+    return {privateCopy, !IsUntitledDocument(documentPath)};
 }
 
 void DeletePreviewFile(const fs::path& path) {
@@ -33,14 +60,12 @@ void DeletePreviewFile(const fs::path& path) {
         fs::remove(path, ignored);
 }
 
-fs::path InternalPreviewFile::Refresh(const std::string& documentPath,
-                                      const fs::path& untitledFolder, std::string_view text) {
+PreviewCopy InternalPreviewFile::Refresh(const std::string& documentPath,
+                                         const PreviewFolders& folders, std::string_view text) {
     Delete();
-    const fs::path next = PreviewFilePath(documentPath, untitledFolder, kInternalPreviewFile);
-    if (!WritePreviewFile(next, text))
-        return {};
-    current_ = next;
-    return current_;
+    const PreviewCopy copy = WritePreviewCopy(documentPath, folders, kInternalPreviewFile, text);
+    current_ = copy.file;
+    return copy;
 }
 
 void InternalPreviewFile::Delete() {

@@ -13,18 +13,39 @@ inline constexpr const char* kInternalPreviewFile = "prvw0001.htm";
 // The page shown by a hidden embedded viewer.
 inline constexpr const char* kBlankPreviewPage = "<HTML><BODY></BODY></HTML>";
 
+// Said in the preview panel when the copy could not sit beside the page.
+inline constexpr const char* kRelativeLinksNote =
+    "Aper\xe7u plac\xe9 hors du dossier du document: les liens relatifs peuvent ne pas "
+    "s'afficher.";
+
 // A document is untitled while its path has no folder.
 bool IsUntitledDocument(const std::string& documentPath);
 
-// The temporary file `fileName` in the document's folder, or in
-// `untitledFolder` for an untitled document.
-std::filesystem::path PreviewFilePath(const std::string& documentPath,
-                                      const std::filesystem::path& untitledFolder,
-                                      const char* fileName);
+// Where preview copies may go. A copy sits beside its document, under the
+// usual name, so that the page's relative links keep working; but only in a
+// folder that is the user's own to write in (see IsCurrentUsersFolder, with
+// `home`). Copies of untitled documents, and of pages in folders of others
+// (a system folder, a shared folder), go to `privateFolder`, this user's
+// own (PrivateWorkFolder).
+struct PreviewFolders {
+    std::filesystem::path privateFolder;
+    std::filesystem::path home;
+};
 
-// Writes the bytes as they are; false when the file cannot be created or
-// written completely.
-bool WritePreviewFile(const std::filesystem::path& path, std::string_view text);
+// A written preview copy.
+struct PreviewCopy {
+    std::filesystem::path file; // empty when no copy could be written
+    // The copy is not beside its document: relative links may not resolve.
+    bool outsideDocumentFolder = false;
+};
+
+// Writes `text` as the preview copy `fileName` of the document. The copy is
+// always a new file, created exclusively and without following links, so
+// that nobody can make it write into another file: a copy of ours left from
+// earlier is replaced, but a link or someone else's file under that name
+// (or the document itself bearing it) sends the copy to the private folder.
+PreviewCopy WritePreviewCopy(const std::string& documentPath, const PreviewFolders& folders,
+                             const char* fileName, std::string_view text);
 
 // Removes a file, ignoring one that is already gone.
 void DeletePreviewFile(const std::filesystem::path& path);
@@ -33,11 +54,10 @@ void DeletePreviewFile(const std::filesystem::path& path);
 // one and writes the buffer to the new name; the last one goes at exit.
 class InternalPreviewFile {
   public:
-    // The file to load in the viewer, or empty when it could not be written
-    // (the viewer is then left as it is).
-    std::filesystem::path Refresh(const std::string& documentPath,
-                                  const std::filesystem::path& untitledFolder,
-                                  std::string_view text);
+    // The copy to load in the viewer; its file is empty when it could not be
+    // written (the viewer is then left as it is).
+    PreviewCopy Refresh(const std::string& documentPath, const PreviewFolders& folders,
+                        std::string_view text);
     void Delete();
     const std::filesystem::path& Current() const { return current_; }
 

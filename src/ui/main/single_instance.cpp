@@ -1,12 +1,22 @@
 #include "main/single_instance.h"
 
+#include "app/instance_channel.h"
 #include "editor/file_types.h"
+#include "files/new_file.h"
+#include "files/private_folder.h"
 #include "platform/qt_text.h"
 
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QPointer>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace qm::ui {
 
@@ -18,54 +28,107 @@ QStringList FilesToOpen(const QStringList& arguments) {
     return files;
 }
 
+namespace {
+
+// True when the process at the other end of the connected socket runs as
+// the same user as this one.
+bool PeerIsCurrentUser(qintptr descriptor) {
+    if (descriptor < 0)
+        return false;
+#if defined(SO_PEERCRED)
+    ucred credentials{};
+    socklen_t size = sizeof credentials;
+    if (getsockopt(int(descriptor), SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0)
+        return false;
+    return credentials.uid == geteuid();
+#else
+    uid_t user = 0;
+    gid_t group = 0;
+    return getpeereid(int(descriptor), &user, &group) == 0 && user == geteuid();
+#endif
+}
+
+} // namespace
+
 SingleInstance::SingleInstance(QString serverName, QObject* parent)
     : QObject(parent), serverName_(std::move(serverName)) {}
 
 QString SingleInstance::DefaultServerName() {
-    QString user = qEnvironmentVariable("USER");
-    if (user.isEmpty()) user = qEnvironmentVariable("USERNAME");
-    return QStringLiteral("quillmark-") + (user.isEmpty() ? QStringLiteral("default") : user);
+    const std::filesystem::path folder = PrivateWorkFolder();
+    if (folder.empty())
+        return {};
+    const std::string name =
+        InstanceChannelName(CurrentUserId(), qEnvironmentVariable("WAYLAND_DISPLAY").toStdString(),
+                            qEnvironmentVariable("DISPLAY").toStdString());
+    return PathToQ((folder / name).string());
 }
 
 bool SingleInstance::HandOver(const QStringList& files) const {
+    if (serverName_.isEmpty())
+        return false;
     QLocalSocket socket;
     socket.connectToServer(serverName_);
-    if (!socket.waitForConnected(1000)) return false;
-    // One file name per line; an empty message still raises the window.
-    QByteArray message;
-    for (const QString& file : files) message += file.toUtf8() + '\n';
-    message += '\n';
-    socket.write(message);
+    if (!socket.waitForConnected(1000))
+        return false;
+    // Whoever listens there as another user gets nothing.
+    if (!PeerIsCurrentUser(socket.socketDescriptor())) {
+        socket.abort();
+        return false;
+    }
+    std::vector<std::string> names;
+    for (const QString& file : files)
+        names.push_back(file.toStdString());
+    // An empty list still raises the window.
+    const std::string message = EncodeHandOver(names);
+    socket.write(message.data(), qint64(message.size()));
     socket.waitForBytesWritten(2000);
     socket.disconnectFromServer();
     return true;
 }
 
 bool SingleInstance::Listen() {
+    if (serverName_.isEmpty())
+        return false;
     server_ = new QLocalServer(this);
     server_->setSocketOptions(QLocalServer::UserAccessOption);
     if (!server_->listen(serverName_)) {
         // A channel left behind by a copy that crashed: nobody answered the
         // hand-over, so it is safe to take it.
         QLocalServer::removeServer(serverName_);
-        if (!server_->listen(serverName_)) return false;
+        if (!server_->listen(serverName_))
+            return false;
     }
     connect(server_, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* socket = server_->nextPendingConnection()) {
-            QPointer<QLocalSocket> guarded(socket);
-            auto buffer = std::make_shared<QByteArray>();
-            auto deliver = [this, buffer] {
-                QStringList files;
-                for (const QByteArray& line : buffer->split('\n'))
-                    if (!line.isEmpty()) files << QString::fromUtf8(line);
-                Q_EMIT HandedOver(files);
+            if (!PeerIsCurrentUser(socket->socketDescriptor())) {
+                socket->abort();
+                socket->deleteLater();
+                continue;
+            }
+            auto reader = std::make_shared<HandOverReader>();
+            auto read = [this, socket, reader] {
+                if (reader->Current() != HandOverReader::State::Incomplete)
+                    return;
+                const QByteArray bytes = socket->readAll();
+                switch (reader->Add(std::string_view(bytes.constData(), size_t(bytes.size())))) {
+                case HandOverReader::State::Incomplete:
+                    return;
+                case HandOverReader::State::Refused:
+                    socket->abort();
+                    return;
+                case HandOverReader::State::Complete: {
+                    QStringList files;
+                    for (const std::string& file : reader->Files())
+                        files << QString::fromStdString(file);
+                    socket->disconnectFromServer();
+                    Q_EMIT HandedOver(files);
+                    return;
+                }
+                }
             };
-            connect(socket, &QLocalSocket::readyRead, this, [socket, buffer] {
-                *buffer += socket->readAll();
-            });
-            connect(socket, &QLocalSocket::disconnected, this, [socket, buffer, deliver] {
-                *buffer += socket->readAll();
-                deliver();
+            connect(socket, &QLocalSocket::readyRead, this, read);
+            connect(socket, &QLocalSocket::disconnected, this, [socket, read] {
+                read();
                 socket->deleteLater();
             });
         }

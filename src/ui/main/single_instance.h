@@ -11,18 +11,24 @@ namespace qm::ui {
 // accepted document extension, made absolute against the current folder.
 QStringList FilesToOpen(const QStringList& arguments);
 
-// One running copy per user: a second copy hands its file names to the
-// first over a local socket and exits without a window.
+// One running copy per user and display: a second copy hands its file
+// names to the first over a local socket and exits without a window. The
+// socket lives in the user's private folder, and each side checks that the
+// other end runs as the same user before trusting it, so that no other user
+// can catch the names of the files opened or push files to open.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
+    // `serverName` is the socket's full path; empty means no channel (the
+    // copy always starts on its own).
     explicit SingleInstance(QString serverName, QObject* parent = nullptr);
 
-    // The per-user channel name.
+    // The channel of this user on this display, in the user's private
+    // folder; empty when no private folder can be had.
     static QString DefaultServerName();
 
-    // Sends the files (already absolute) to a running copy; false when no
-    // copy answers.
+    // Sends the files (already absolute) to a running copy of the same user;
+    // false when none answers (this copy then starts normally).
     bool HandOver(const QStringList& files) const;
 
     // Becomes the running copy; false when the channel cannot be opened.

@@ -3,6 +3,7 @@
 #include "display/page_renderer.h"
 #include "editor/editor_view.h"
 #include "editor/scintilla_buffer.h"
+#include "files/private_folder.h"
 #include "main/main_window.h"
 #include "platform/icon_theme.h"
 #include "platform/qt_text.h"
@@ -11,7 +12,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QFileInfo>
 #include <QMenu>
 #include <QTabBar>
 #include <QToolBar>
@@ -20,8 +20,6 @@
 #include <climits>
 
 namespace qm::ui {
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -50,6 +48,7 @@ BrowserPreview::BrowserPreview(TMainForm& window)
       external_(*this, project_, prompt_, launcher_) {
     setObjectName(QStringLiteral("BrowserPreview"));
     launcher_.target = &qtLauncher_;
+    folders_ = {PrivateWorkFolder(), PathFromQ(QDir::homePath())};
     panel_ = new PreviewPanel(&window);
     panel_->maximumHeight = [this] { return MaximumPanelHeight(); };
     CreateActions();
@@ -118,15 +117,6 @@ void BrowserPreview::CreateActions() {
     connect(Explorer1, &QAction::triggered, this, [this] { ChooseBrowser(2); });
 }
 
-std::filesystem::path BrowserPreview::UntitledFolder() const {
-    // The program folder, as long as the program may write there.
-    const QString folder = window_.ProgramFolder();
-    const QFileInfo info(folder);
-    if (!folder.isEmpty() && info.isDir() && info.isWritable())
-        return PathFromQ(folder);
-    return PathFromQ(QDir::tempPath());
-}
-
 int BrowserPreview::MaximumPanelHeight() const {
     // Before the window is first shown its sizes mean nothing yet.
     if (!window_.isVisible())
@@ -158,7 +148,7 @@ void BrowserPreview::OpenPreferences() {
 void BrowserPreview::SpeedButton26Click() {
     if (!window_.ActiveEditor())
         return;
-    external_.Run(window_.Settings(), UntitledFolder());
+    external_.Run(window_.Settings(), folders_);
     window_.UpdateCommandStates();
 }
 
@@ -176,6 +166,7 @@ void BrowserPreview::SpeedButton1Click(RefreshSource source) {
     const Document doc = ActiveDocument();
     if (!window_.ActiveEditor()) {
         viewer->Clear();
+        panel_->SetNote({});
     } else {
         if (source == RefreshSource::LancerIntBtn &&
             panel_->height() <= panel_->MinimumPanelHeight())
@@ -184,15 +175,12 @@ void BrowserPreview::SpeedButton1Click(RefreshSource source) {
         const bool keepScroll =
             source == RefreshSource::RefreshBtn || source == RefreshSource::MenuItem;
         const int scroll = viewer->ScrollPosition();
-        // A document that itself bears the temporary file's name is never
-        // written over: its copy goes to the temporary folder instead.
-        const bool namedLikeCopy =
-            PreviewFilePath(doc.path, UntitledFolder(), kInternalPreviewFile) == fs::path(doc.path);
-        const fs::path file = namedLikeCopy
-                                  ? internalFile_.Refresh({}, PathFromQ(QDir::tempPath()), doc.text)
-                                  : internalFile_.Refresh(doc.path, UntitledFolder(), doc.text);
-        if (!file.empty() && viewer->LoadFile(PathToQ(file.string())) && keepScroll)
-            viewer->SetScrollPosition(scroll);
+        const PreviewCopy copy = internalFile_.Refresh(doc.path, folders_, doc.text);
+        if (!copy.file.empty()) {
+            panel_->SetNote(copy.outsideDocumentFolder ? ToQ(kRelativeLinksNote) : QString());
+            if (viewer->LoadFile(PathToQ(copy.file.string())) && keepScroll)
+                viewer->SetScrollPosition(scroll);
+        }
     }
     refreshing_ = false;
     UpdateCommandStates();

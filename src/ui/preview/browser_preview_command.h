@@ -40,8 +40,10 @@ class BrowserPreview : public QObject, public PreviewHost {
     PreviewPanel* Panel() const { return panel_; }
     const std::filesystem::path& InternalFile() const { return internalFile_.Current(); }
     const std::filesystem::path& ExternalFile() const { return external_.TemporaryFile(); }
-    // Where untitled documents put their temporary copies.
-    std::filesystem::path UntitledFolder() const;
+    // Where the temporary copies go: beside the page in the user's own
+    // folders, else in the user's private folder. Replaceable for tests.
+    const PreviewFolders& Folders() const { return folders_; }
+    void SetFolders(PreviewFolders folders) { folders_ = std::move(folders); }
     // Deletes both temporary files (at exit).
     void DeleteTemporaryFiles();
 
@@ -92,6 +94,7 @@ class BrowserPreview : public QObject, public PreviewHost {
     PromptOfWindow prompt_;
     LauncherInUse launcher_;
     ExternalPreview external_;
+    PreviewFolders folders_;
     InternalPreviewFile internalFile_;
     PreviewPanel* panel_ = nullptr;
     bool refreshing_ = false;

@@ -86,11 +86,18 @@ PreviewPanel::PreviewPanel(QWidget* parent) : QWidget(parent) {
         ++index;
     }
 
+    LblNote = new QLabel(this);
+    LblNote->setObjectName(QStringLiteral("LblNote"));
+    LblNote->setWordWrap(true);
+    LblNote->setContentsMargins(4, 1, 4, 1);
+    LblNote->hide();
+
     HTMLPnl = new QWidget(this);
     HTMLPnl->setObjectName(QStringLiteral("HTMLPnl"));
     HTMLPnl->installEventFilter(this);
     HTML1 = new PageRenderer(HTMLPnl);
     layout->addWidget(Panel5);
+    layout->addWidget(LblNote);
     layout->addWidget(HTMLPnl, 1);
     SetPreviewSize(3);
 }
@@ -125,6 +132,15 @@ void PreviewPanel::LayoutViewer() {
     const ViewerRect rect =
         qm::LayoutViewer(resolution_, HTMLPnl->width(), HTMLPnl->height(), 0, 0);
     HTML1->setGeometry(rect.left, rect.top, rect.width, rect.height);
+}
+
+void PreviewPanel::SetNote(const QString& note) {
+    LblNote->setText(note);
+    LblNote->setVisible(!note.isEmpty());
+}
+
+QString PreviewPanel::Note() const {
+    return LblNote->text();
 }
 
 void PreviewPanel::MinBtnClick() {

@@ -39,6 +39,9 @@ class PreviewPanel : public QWidget {
     void SetPreviewSize(int resolution);
     int PreviewSize() const { return resolution_; }
     void LayoutViewer();
+    // A line under the title strip about the page shown (hidden when empty).
+    void SetNote(const QString& note);
+    QString Note() const;
 
     // --- Commands, named as the form calls them ----------------------------
     void MinBtnClick();
@@ -50,6 +53,7 @@ class PreviewPanel : public QWidget {
     QToolButton* MaxBtn = nullptr;
     QLabel* LblRes = nullptr;
     QLabel* Image2 = nullptr; // the resize grip
+    QLabel* LblNote = nullptr;
     QMenu* PopupMenu6 = nullptr;
     QWidget* Panel5 = nullptr;
     QWidget* HTMLPnl = nullptr;
