@@ -29,8 +29,9 @@ bool BackupWanted() {
     return store.ReadBool(SettingId::Backup);
 }
 
-std::string ReadInput(std::istream& in) {
-    return DocumentContentOf({std::istreambuf_iterator<char>(in), {}}).text;
+DocumentFileContent ReadInput(std::istream& in) {
+    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return DocumentContentOf(std::move(bytes));
 }
 
 bool RewriteInPlace(const std::string& path, const TextTransform& transform, bool backup,
@@ -48,7 +49,7 @@ bool RewriteInPlace(const std::string& path, const TextTransform& transform, boo
     const BatchResult result = transform(content->text);
     // A file cut at its NUL is written even when the text did not change.
     if (result.text != content->text || content->hadNul) {
-        const FileWriteResult written = SaveDocumentText(path, result.text, backup);
+        const FileWriteResult written = SaveDocumentText(path, result.text, backup, content->format);
         if (!written.ok) {
             err << prefix << Cp1252ToUtf8(written.error) << "\n";
             return false;
@@ -130,19 +131,20 @@ int RunTextCommand(const char* commandName, const BatchArguments& arguments,
         err << prefix << "only one file may be given without -i\n";
         return 2;
     }
-    std::string text;
+    DocumentFileContent content;
     if (files.empty() || files[0] == "-") {
-        text = ReadInput(in);
+        content = ReadInput(in);
     } else {
-        auto content = ReadDocumentFile(files[0]);
-        if (!content) {
+        auto read = ReadDocumentFile(files[0]);
+        if (!read) {
             err << prefix << "cannot read " << files[0] << "\n";
             return 1;
         }
-        text = std::move(content->text);
+        content = std::move(*read);
     }
-    const BatchResult result = transform(text);
-    out << result.text;
+    // The output keeps the input's encoding mark and line-end style.
+    const BatchResult result = transform(content.text);
+    out << FileBytesFor(result.text, content.format);
     out.flush();
     if (!result.report.empty()) err << result.report << "\n";
     return out ? 0 : 1;

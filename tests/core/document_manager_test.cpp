@@ -125,6 +125,26 @@ TEST_F(Manager, CancelledSaveAsAfterYesCancelsTheCloseAndTheExit) {
     EXPECT_TRUE(manager->Active()->buffer->Modified());
 }
 
+TEST_F(Manager, Utf8PagesKeepTheirFormatAndFalseClaimsAreWarnedAbout) {
+    const std::string utf8 = folder.Write("u.html", "\xEF\xBB\xBF<p>\xc3\xa9</p>\n");
+    manager->OpenDocument(utf8);
+    EXPECT_TRUE(manager->Active()->buffer->IsUtf8());
+    EXPECT_EQ(Text(0), "<p>\xc3\xa9</p>\r\n");
+    Type("!");
+    manager->SaveCommand();
+    EXPECT_EQ(folder.Read("u.html"), "\xEF\xBB\xBF!<p>\xc3\xa9</p>\n");
+    EXPECT_TRUE(Shown().empty());
+
+    const std::string claim = folder.Write("c.html", "<meta charset=utf-8>\xe9");
+    manager->OpenDocument(claim);
+    EXPECT_FALSE(manager->Active()->buffer->IsUtf8());
+    EXPECT_EQ(Text(1), "<meta charset=utf-8>\xe9");
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(Shown()[0], "[" + claim +
+                              "] se d\xe9" "clare en UTF-8 mais contient des octets invalides : "
+                              "il est ouvert en Windows-1252, sans perte.");
+}
+
 TEST_F(Manager, SaveWritesUpdatesTheStampAndClearsModified) {
     const std::string path = folder.Write(
         "s.html", "<!-- x\nEDITEUR\nDATE DE CREATION: 01/01/20\n        DERNIERE MODIFICATION: "
@@ -133,9 +153,9 @@ TEST_F(Manager, SaveWritesUpdatesTheStampAndClearsModified) {
     Type("!");
     manager->SaveCommand();
     EXPECT_FALSE(manager->Active()->buffer->Modified());
-    EXPECT_EQ(folder.Read("s.html"),
-              "!<!-- x\r\nEDITEUR\r\nDATE DE CREATION: 01/01/20\r\n        DERNIERE "
-              "MODIFICATION: 12/12/2026\r\n-->\r\n<p>");
+    EXPECT_EQ(folder.Read("s.html"), // an LF file keeps its LF line ends
+              "!<!-- x\nEDITEUR\nDATE DE CREATION: 01/01/20\n        DERNIERE "
+              "MODIFICATION: 12/12/2026\n-->\n<p>");
 }
 
 TEST_F(Manager, SaveForPreviewNeverRotatesTheBackup) {

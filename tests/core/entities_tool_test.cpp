@@ -25,7 +25,7 @@ TEST(ToolEntities, ConvertsStandardInputAsAnOpenedDocument) {
     } cases[] = {
         {{},
          std::string("caf\xe9\n<!--\xe9-->\0tail", 18),
-         "caf&eacute;\r\n<!--\xe9-->",
+         "caf&eacute;\n<!--\xe9-->",
          "1 conversion(s) a/ont été effectuée(s).\n"},
         {{"--reverse", "-"},
          "&amp;eacute;\r\n",
@@ -50,12 +50,12 @@ TEST(ToolEntities, ConvertsFilesInPlaceAndLeavesUnchangedOnesUntouched) {
     EXPECT_TRUE(run.out.empty());
     EXPECT_EQ(run.err, changed + ": 2 conversion(s) a/ont été effectuée(s).\n" + unchanged +
                            ": 0 conversion(s) a/ont été effectuée(s).\n");
-    EXPECT_EQ(folder.Read("a.html"), "&eacute;t&eacute;\r\n");
+    EXPECT_EQ(folder.Read("a.html"), "&eacute;t&eacute;\n"); // LF kept
     EXPECT_EQ(folder.Read("b.html"), "plain\nlines\n"); // not rewritten with CR LF
     EXPECT_EQ(folder.Names(), (std::set<std::string>{"a.html", "b.html"}));
 
     EXPECT_EQ(RunEntitiesTool({"--reverse", "-i", changed}).exit, 0);
-    EXPECT_EQ(folder.Read("a.html"), "\xe9t\xe9\r\n");
+    EXPECT_EQ(folder.Read("a.html"), "\xe9t\xe9\n");
 }
 
 // The editor's reading stops at a NUL byte: writing that back would lose the

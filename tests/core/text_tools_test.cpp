@@ -23,7 +23,7 @@ TEST(ToolTextCommands, StandardInputToStandardOutput) {
         {"compact", tool::RunCompact, {}, "<P>\nHello\nworld</P>", "<P> Hello world</P>", "", 0},
         {"strip-tags", tool::RunStripTags, {"-"}, std::string("a <b>c</b>\0<i>", 14), "a c", "", 0},
         {"replace whole word", tool::RunReplace, {"--whole-word", "cat", "dog"},
-         "cat catalog Cat.\n", "dog catalog dog.\r\n",
+         "cat catalog Cat.\n", "dog catalog dog.\n",
          "2 remplacement(s) ont \xc3\xa9t\xc3\xa9 effectu\xc3\xa9(s).\n", 0},
         {"replace match case, UTF-8 arguments", tool::RunReplace,
          {"--match-case", "\xc3\xa9t\xc3\xa9", "ete"}, "\xe9t\xe9 \xc9T\xc9", "ete \xc9T\xc9",

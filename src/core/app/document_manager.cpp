@@ -10,6 +10,7 @@
 #include "platform/clock.h"
 #include "platform/document_dialogs.h"
 #include "platform/prompt.h"
+#include "text/document_encoding.h"
 #include "text/relative_path.h"
 
 #include <filesystem>
@@ -105,6 +106,7 @@ bool DocumentManager::NewDocument(const std::string& untitledName) {
 
 bool DocumentManager::LoadFileInto(DocumentWindow& doc, DocumentFileContent&& content) {
     doc.truncatedAtNul = content.hadNul;
+    doc.buffer->SetFormat(content.format);
     doc.editor->TrackChanges = false;
     const bool loaded = LoadColouredDocument(*doc.buffer, std::move(content.text), services_.shared->styles,
                                              services_.shared->progress);
@@ -146,6 +148,8 @@ bool DocumentManager::OpenDocument(const std::string& path) {
     RefreshPreview();
     if (doc.truncatedAtNul)
         services_.prompt->Message(TruncatedAtNulMessage(path), MessageIcon::Warning);
+    if (content->invalidUtf8Claim)
+        services_.prompt->Message(InvalidUtf8Message(path), MessageIcon::Warning);
     return true;
 }
 
@@ -195,7 +199,8 @@ bool DocumentManager::WriteDocument(DocumentWindow& doc, const std::string& path
             return false;
         }
     }
-    const FileWriteResult written = SaveDocumentText(path, buffer.Text(), options.backup && rotateBackup_);
+    const FileWriteResult written = SaveDocumentText(path, buffer.Text(), options.backup && rotateBackup_,
+                                                 buffer.Format());
     if (!written.ok) {
         services_.prompt->Message(written.error, MessageIcon::Error);
         return false;
@@ -317,6 +322,8 @@ void DocumentManager::Reopen() {
     SetBusy(true);
     LoadFileInto(*doc, std::move(*content));
     SetBusy(false);
+    if (content->invalidUtf8Claim)
+        services_.prompt->Message(InvalidUtf8Message(doc->caption), MessageIcon::Warning);
     StateChanged(active_);
     RefreshPreview();
 }
@@ -343,7 +350,8 @@ void DocumentManager::ImportFile() {
         buffer.SetSelection(lastLine, 0);
     }
     const bool breaks = options->breaksForTxt && IsTxtImport(path);
-    const std::string text = ImportText(content->text, breaks);
+    const std::string text = ImportText(
+        ConvertEncoding(content->text, content->format.encoding, buffer.Format().encoding), breaks);
     if (!text.empty()) doc->editor->InsertMarkup(text, {}, UndoInsert, true, true);
     StateChanged(active_);
 }

@@ -106,6 +106,12 @@ std::string TruncatedAtNulMessage(std::string_view path) {
            "a \xe9t\xe9 charg\xe9" "e.";
 }
 
+std::string InvalidUtf8Message(std::string_view path) {
+    return "[" + std::string(path) +
+           "] se d\xe9" "clare en UTF-8 mais contient des octets invalides : il est ouvert en "
+           "Windows-1252, sans perte.";
+}
+
 std::string TruncatedSaveQuestion(std::string_view path) {
     return "[" + std::string(path) +
            "] n'a \xe9t\xe9 charg\xe9 que jusqu'\xe0 son premier caract\xe8re nul. "

@@ -56,6 +56,9 @@ std::string DiskFullMessage(std::string_view fileName);
 std::string TruncatedAtNulMessage(std::string_view path);
 // Saving such a document over its file would lose the rest for good.
 std::string TruncatedSaveQuestion(std::string_view path);
+// A file that says it is UTF-8 but holds bytes that are not: it was opened as
+// Windows-1252, every byte kept.
+std::string InvalidUtf8Message(std::string_view path);
 // The about box version label: "Version " + " 2.54c - " + the program file's date.
 std::string AboutVersionText(std::string_view programDate);
 // The import progress text: two blanks, the length and " octets.".

@@ -105,6 +105,13 @@ DocumentFileContent DocumentContentOf(std::string bytes) {
         content.hadNul = true;
         bytes.resize(nul);
     }
+    const EncodingGuess guess = GuessEncoding(bytes);
+    content.format.encoding = guess.encoding;
+    content.format.byteOrderMark = guess.byteOrderMark;
+    content.format.lineEnds = GuessLineEndStyle(bytes);
+    content.invalidUtf8Claim = guess.invalidUtf8Claim;
+    if (guess.byteOrderMark)
+        bytes.erase(0, kUtf8ByteOrderMark.size());
     NormaliseLineEndsInPlace(bytes);
     content.text = std::move(bytes);
     return content;
@@ -120,7 +127,24 @@ std::optional<DocumentFileContent> ReadDocumentFile(const std::string& path) {
     return DocumentContentOf(std::move(bytes));
 }
 
-FileWriteResult SaveDocumentText(const std::string& path, std::string_view text, bool keepBackup) {
+std::string FileBytesFor(std::string_view text, const DocumentFormat& format) {
+    const bool marked = format.encoding == TextEncoding::Utf8 && format.byteOrderMark;
+    std::string bytes = marked ? std::string(kUtf8ByteOrderMark) : std::string();
+    const std::string crlf = NormaliseLineEnds(text);
+    if (format.lineEnds == LineEndStyle::CrLf) {
+        bytes += crlf;
+        return bytes;
+    }
+    bytes.reserve(bytes.size() + crlf.size());
+    for (std::size_t i = 0; i < crlf.size(); ++i) {
+        if (crlf[i] == '\r' && i + 1 < crlf.size() && crlf[i + 1] == '\n') continue;
+        bytes += crlf[i];
+    }
+    return bytes;
+}
+
+FileWriteResult SaveDocumentText(const std::string& path, std::string_view text, bool keepBackup,
+                                 const DocumentFormat& format) {
     // Through a symbolic link the file it names is written; the link stays.
     const fs::path target = WriteTargetOf(fs::path(path));
     std::error_code ec;
@@ -133,7 +157,7 @@ FileWriteResult SaveDocumentText(const std::string& path, std::string_view text,
         return {false, WriteError(path, "le fichier est en lecture seule")};
 
     StagedFile written;
-    if ((ec = written.Stage(target, NormaliseLineEnds(text))))
+    if ((ec = written.Stage(target, FileBytesFor(text, format))))
         return {false, WriteError(path, FrenchReason(ec))};
 
     const std::string backupName = BackupPathFor(path);

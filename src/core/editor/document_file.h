@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/document_encoding.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -7,12 +9,15 @@
 
 namespace qm {
 
-// A document file as the buffer takes it: the bytes up to the first NUL, every
-// line end (CR LF, LF or a lone CR) turned into CR LF.
+// A document file as the buffer takes it: the bytes up to the first NUL, a
+// UTF-8 byte-order mark left out, every line end (CR LF, LF or a lone CR)
+// turned into CR LF; and how the file stored them, to write them back alike.
 struct DocumentFileContent {
     std::string text;
-    bool hadNul = false;         // a NUL was found: it and the bytes after it were dropped
-    std::uintmax_t fileSize = 0; // the size of the file on disk
+    DocumentFormat format;
+    bool hadNul = false;           // a NUL was found: it and the bytes after it were dropped
+    bool invalidUtf8Claim = false; // said UTF-8 but was not: read as Windows-1252
+    std::uintmax_t fileSize = 0;   // the size of the file on disk
 };
 
 // The buffer's form of a file's bytes (see above). Every reader of document
@@ -22,12 +27,17 @@ DocumentFileContent DocumentContentOf(std::string bytes);
 // Nothing when the file cannot be read (missing, a folder, no permission).
 std::optional<DocumentFileContent> ReadDocumentFile(const std::string& path);
 
+// The bytes a document's text takes in its file: the text's line ends in the
+// file's style and the byte-order mark put back. The text itself is already
+// in the document's encoding.
+std::string FileBytesFor(std::string_view text, const DocumentFormat& format);
+
 struct FileWriteResult {
     bool ok = false;
     std::string error; // French, names the file and the reason; empty on success
 };
 
-// Writes `text` (line ends made CR LF) to `path` without ever destroying the
+// Writes `text` (as FileBytesFor makes it) to `path` without ever destroying the
 // only good copy: the text goes to a temporary file in the same folder first,
 // then, with `keepBackup` and an existing file, that file's current content
 // becomes BackupPathFor(path) (with the file's own mode), and last the
@@ -37,7 +47,8 @@ struct FileWriteResult {
 // On any failure `path` and its old backup are left as they were and the
 // temporary files are removed; the message names the file that failed and
 // why (a full disk as such). A read-only target is refused.
-FileWriteResult SaveDocumentText(const std::string& path, std::string_view text, bool keepBackup);
+FileWriteResult SaveDocumentText(const std::string& path, std::string_view text, bool keepBackup,
+                                 const DocumentFormat& format = {});
 
 // True when the file reads back as exactly `text` (line ends as the buffer
 // holds them): saving the text again would change nothing in it.

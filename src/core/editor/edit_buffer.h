@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/char_class.h"
+#include "text/document_encoding.h"
 
 #include <string>
 #include <string_view>
@@ -11,7 +12,9 @@ namespace qm {
 class Progress;
 class WholeTextClasses;
 
-// The text the editing rules work on: Windows-1252 bytes, 0-based positions,
+// The text the editing rules work on: the document's bytes in its encoding
+// (Windows-1252, or UTF-8 where a character may take several), 0-based
+// byte positions,
 // line ends stored as CR LF (two positions), one class per character standing
 // for its colour and style, a caret with a selection, the class typed
 // characters get, and the modified flag. The in-memory implementation serves
@@ -78,6 +81,15 @@ public:
 
     // Screen updates may be held back during multi-step changes.
     virtual void SetRedraw(bool /*on*/) {}
+
+    // How the document is stored in its file. Set before loading a text:
+    // the encoding says what the bytes of the next load mean.
+    const DocumentFormat& Format() const { return format_; }
+    virtual void SetFormat(const DocumentFormat& format) { format_ = format; }
+    bool IsUtf8() const { return format_.encoding == TextEncoding::Utf8; }
+
+private:
+    DocumentFormat format_;
 };
 
 } // namespace qm

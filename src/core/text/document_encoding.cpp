@@ -1,0 +1,100 @@
+#include "text/document_encoding.h"
+
+#include "text/cp1252.h"
+#include "text/utf8.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace qm {
+
+namespace {
+
+constexpr std::size_t kCharsetWindow = 4096;
+
+char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+
+bool StartsWithNoCase(std::string_view text, std::size_t pos, std::string_view word) {
+    if (pos + word.size() > text.size()) return false;
+    for (std::size_t i = 0; i < word.size(); ++i)
+        if (Lower(text[pos + i]) != word[i]) return false;
+    return true;
+}
+
+// The charset named after "charset" at `pos`: skips blanks, "=" and quotes.
+bool NamesUtf8(std::string_view tag, std::size_t pos) {
+    pos += 7; // "charset"
+    while (pos < tag.size() && (tag[pos] == ' ' || tag[pos] == '\t' || tag[pos] == '\r' ||
+                                tag[pos] == '\n'))
+        ++pos;
+    if (pos >= tag.size() || tag[pos] != '=') return false;
+    ++pos;
+    while (pos < tag.size() && (tag[pos] == ' ' || tag[pos] == '"' || tag[pos] == '\''))
+        ++pos;
+    return StartsWithNoCase(tag, pos, "utf-8") || StartsWithNoCase(tag, pos, "utf8");
+}
+
+} // namespace
+
+bool DeclaresUtf8Charset(std::string_view bytes) {
+    const std::string_view window = bytes.substr(0, std::min(bytes.size(), kCharsetWindow));
+    for (std::size_t open = window.find('<'); open != std::string_view::npos;
+         open = window.find('<', open + 1)) {
+        if (!StartsWithNoCase(window, open + 1, "meta")) continue;
+        const std::size_t close = window.find('>', open);
+        const std::string_view tag =
+            window.substr(open, close == std::string_view::npos ? window.npos : close - open);
+        // Both forms name the charset after the word "charset": the short
+        // form as an attribute, the long one inside the content attribute.
+        for (std::size_t at = 0; at + 7 <= tag.size(); ++at)
+            if (StartsWithNoCase(tag, at, "charset") && NamesUtf8(tag, at)) return true;
+    }
+    return false;
+}
+
+EncodingGuess GuessEncoding(std::string_view bytes) {
+    EncodingGuess guess;
+    const bool marked = bytes.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark;
+    const bool claimed = marked || DeclaresUtf8Charset(bytes);
+    const Utf8Check check = CheckUtf8(bytes);
+    if (claimed && !check.valid) {
+        guess.invalidUtf8Claim = true;
+        return guess;
+    }
+    if (claimed || (check.valid && check.hasMultiByte)) {
+        guess.encoding = TextEncoding::Utf8;
+        guess.byteOrderMark = marked;
+    }
+    return guess;
+}
+
+LineEndStyle GuessLineEndStyle(std::string_view bytes) {
+    if (bytes.find('\r') != std::string_view::npos) return LineEndStyle::CrLf;
+    return bytes.find('\n') != std::string_view::npos ? LineEndStyle::Lf : LineEndStyle::CrLf;
+}
+
+std::string ConvertEncoding(std::string_view text, TextEncoding from, TextEncoding to) {
+    if (from == to) return std::string(text);
+    return to == TextEncoding::Utf8 ? Cp1252ToUtf8(text) : Utf8ToCp1252(text);
+}
+
+int CountCharactersWithoutCp1252(std::string_view utf8) {
+    int count = 0;
+    for (std::size_t i = 0; i < utf8.size();) {
+        char32_t code = 0;
+        const int length = DecodeUtf8(utf8, i, code);
+        if (length > 1 && !UnicodeToCp1252(code)) ++count;
+        i += static_cast<std::size_t>(length > 0 ? length : 1);
+    }
+    return count;
+}
+
+std::string_view EncodingName(TextEncoding encoding) {
+    return encoding == TextEncoding::Utf8 ? "UTF-8" : "Windows-1252";
+}
+
+std::string_view LineEndStyleName(LineEndStyle style) {
+    return style == LineEndStyle::Lf ? "LF" : "CR LF";
+}
+
+} // namespace qm

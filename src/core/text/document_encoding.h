@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qm {
+
+// How a document's bytes are stored in its file. The buffer always holds the
+// document's own bytes (Windows-1252 or UTF-8, without the byte-order mark)
+// with CR LF line ends; the file format says how to write them back.
+enum class TextEncoding { Windows1252, Utf8 };
+enum class LineEndStyle { CrLf, Lf };
+
+struct DocumentFormat {
+    TextEncoding encoding = TextEncoding::Windows1252;
+    bool byteOrderMark = false; // UTF-8 only: the file starts with EF BB BF
+    LineEndStyle lineEnds = LineEndStyle::CrLf;
+    bool operator==(const DocumentFormat&) const = default;
+};
+
+inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
+struct EncodingGuess {
+    TextEncoding encoding = TextEncoding::Windows1252;
+    bool byteOrderMark = false;
+    // The file says it is UTF-8 (mark or meta charset) but its bytes are not:
+    // it is read as Windows-1252 so that no byte is lost.
+    bool invalidUtf8Claim = false;
+};
+
+// The first rule that applies: a UTF-8 byte-order mark; a meta charset (either
+// form) in the first 4 KB naming utf-8; valid UTF-8 holding at least one
+// multi-byte character; otherwise Windows-1252.
+EncodingGuess GuessEncoding(std::string_view bytes);
+
+// True when a <meta charset="utf-8"> or a <meta http-equiv="Content-Type"
+// content="...; charset=utf-8"> appears in the first 4 KB, in any case.
+bool DeclaresUtf8Charset(std::string_view bytes);
+
+// LF when every line end is a lone LF (and there is one); otherwise, for
+// CR LF, mixed or lone-CR line ends and for text without line ends, CR LF.
+LineEndStyle GuessLineEndStyle(std::string_view bytes);
+
+// The text in another encoding. Characters that Windows-1252 has no byte for
+// become numeric references ("&#8364;" style); bytes that are not UTF-8 are
+// read as Windows-1252 bytes.
+std::string ConvertEncoding(std::string_view text, TextEncoding from, TextEncoding to);
+
+// How many characters of a UTF-8 text a conversion to Windows-1252 turns
+// into numeric references.
+int CountCharactersWithoutCp1252(std::string_view utf8);
+
+// "Windows-1252" / "UTF-8" and "CR LF" / "LF", as the status bar shows them.
+std::string_view EncodingName(TextEncoding encoding);
+std::string_view LineEndStyleName(LineEndStyle style);
+
+} // namespace qm
