@@ -10,6 +10,7 @@
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace qm::bench {
 
@@ -24,6 +25,21 @@ inline std::filesystem::path GeneratedPagePath(long bytes) {
                                     std::to_string(bytes) + " '" + partial + "' > /dev/null";
         if (std::system(command.c_str()) != 0) throw std::runtime_error("page generator failed");
         std::filesystem::rename(partial, path);
+    }
+    return path;
+}
+
+// The same page as a UTF-8 document: its text in UTF-8, with Greek and CJK
+// characters in a comment at the top.
+inline std::filesystem::path GeneratedUtf8PagePath(long bytes, std::string (*toUtf8)(std::string_view)) {
+    const auto source = GeneratedPagePath(bytes);
+    auto path = source;
+    path.replace_extension(".utf8.html");
+    if (!std::filesystem::exists(path)) {
+        std::ifstream in(source, std::ios::binary);
+        const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::ofstream(path, std::ios::binary)
+            << "<!-- \xce\xb1\xce\xb2\xce\xb3 \xe4\xb8\xad\xe6\x96\x87 -->\r\n" << toUtf8(page);
     }
     return path;
 }

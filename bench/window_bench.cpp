@@ -76,14 +76,14 @@ struct Window {
 
 // The reference: the same page converted to UTF-8 and set into a plain
 // QScintilla widget in one call, then the first screen painted.
-double OpenBare(const std::string& path) {
+double OpenBare(const std::string& path, bool utf8File) {
     QsciScintilla widget;
     widget.resize(1000, 700);
     widget.show();
     QApplication::processEvents();
     QElapsedTimer timer;
     timer.start();
-    const std::string utf8 = qm::Cp1252ToUtf8(ReadFile(path));
+    const std::string utf8 = utf8File ? ReadFile(path) : qm::Cp1252ToUtf8(ReadFile(path));
     widget.SendScintilla(QsciScintillaBase::SCI_SETCODEPAGE, QsciScintillaBase::SC_CP_UTF8);
     widget.SendScintilla(QsciScintillaBase::SCI_SETTEXT, 0UL, utf8.c_str());
     QApplication::processEvents();
@@ -91,11 +91,14 @@ double OpenBare(const std::string& path) {
     return Milliseconds(timer);
 }
 
-int OpenFigures(const std::vector<long>& megabytes) {
-    std::printf("%-8s %14s %14s %8s\n", "page", "window (ms)", "bare (ms)", "ratio");
+int OpenFigures(const std::vector<long>& megabytes, bool utf8) {
+    std::printf("%-8s %14s %14s %8s\n", utf8 ? "UTF-8" : "page", "window (ms)", "bare (ms)",
+                "ratio");
     for (long mb : megabytes) {
-        const std::string path = qm::bench::GeneratedPagePath(mb * kMegabyte).string();
-        const double bare = OpenBare(path);
+        const std::string path =
+            utf8 ? qm::bench::GeneratedUtf8PagePath(mb * kMegabyte, qm::Cp1252ToUtf8).string()
+                 : qm::bench::GeneratedPagePath(mb * kMegabyte).string();
+        const double bare = OpenBare(path, utf8);
         double window = 0;
         {
             Window w;
@@ -223,14 +226,14 @@ int main(int argc, char** argv) {
     QTemporaryDir home;
     qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
     const std::string mode = argc > 1 ? argv[1] : "";
-    if (mode == "open") {
+    if (mode == "open" || mode == "open-utf8") {
         std::vector<long> sizes;
         for (int i = 2; i < argc; ++i) sizes.push_back(std::atol(argv[i]));
         if (sizes.empty()) sizes = {10, 100};
-        return OpenFigures(sizes);
+        return OpenFigures(sizes, mode == "open-utf8");
     }
     if (mode == "keys") return KeyFigures();
     if (mode == "memory") return MemoryFigures();
-    std::fprintf(stderr, "usage: window_bench open [MB ...] | keys | memory\n");
+    std::fprintf(stderr, "usage: window_bench open|open-utf8 [MB ...] | keys | memory\n");
     return 2;
 }

@@ -46,7 +46,7 @@ bool RewriteInPlace(const std::string& path, const TextTransform& transform, boo
             << " cuts it there)\n";
         return false;
     }
-    const BatchResult result = transform(content->text);
+    const BatchResult result = transform(content->text, content->format.encoding);
     // A file cut at its NUL is written even when the text did not change.
     if (result.text != content->text || content->hadNul) {
         const FileWriteResult written = SaveDocumentText(path, result.text, backup, content->format);
@@ -143,7 +143,7 @@ int RunTextCommand(const char* commandName, const BatchArguments& arguments,
         content = std::move(*read);
     }
     // The output keeps the input's encoding mark and line-end style.
-    const BatchResult result = transform(content.text);
+    const BatchResult result = transform(content.text, content.format.encoding);
     out << FileBytesFor(result.text, content.format);
     out.flush();
     if (!result.report.empty()) err << result.report << "\n";

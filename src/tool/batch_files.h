@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/document_encoding.h"
+
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -13,7 +15,8 @@ struct BatchResult {
     std::string text;
     std::string report;
 };
-using TextTransform = std::function<BatchResult(const std::string& text)>;
+// The text is in the document's own encoding, which the result keeps.
+using TextTransform = std::function<BatchResult(const std::string& text, TextEncoding encoding)>;
 
 // The arguments shared by the text commands: their own flags, the files,
 // "-i" (rewrite the files in place), "--project FILE.proj" (every file of

@@ -22,10 +22,10 @@ int RunEntities(const std::vector<std::string>& args, std::istream& in, std::ost
                                                               : EntityDirection::FromEntities;
     return RunTextCommand(
         "entities", arguments, arguments.positional,
-        [direction](const std::string& text) {
+        [direction](const std::string& text, TextEncoding encoding) {
             EntityConversion result = direction == EntityDirection::ToEntities
-                                          ? ConvertToEntities(text)
-                                          : ConvertFromEntities(text);
+                                          ? ConvertToEntities(text, nullptr, encoding)
+                                          : ConvertFromEntities(text, nullptr, encoding);
             // The report line in UTF-8, as the terminal shows it.
             return BatchResult{std::move(result.text),
                                Cp1252ToUtf8(EntityReport(direction, result.count))};

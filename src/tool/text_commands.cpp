@@ -33,7 +33,7 @@ int RunCompact(const std::vector<std::string>& args, std::istream& in, std::ostr
     if (!arguments.error.empty())
         return Usage("compact", arguments.error, "compact [-i] [--project P.proj] [FILE...]", err);
     return RunTextCommand("compact", arguments, arguments.positional,
-                          [](const std::string& text) {
+                          [](const std::string& text, TextEncoding) {
                               return BatchResult{CompactMarkup(text).value_or(text), {}};
                           },
                           in, out, err);
@@ -46,7 +46,9 @@ int RunStripTags(const std::vector<std::string>& args, std::istream& in, std::os
         return Usage("strip-tags", arguments.error, "strip-tags [-i] [--project P.proj] [FILE...]",
                      err);
     return RunTextCommand("strip-tags", arguments, arguments.positional,
-                          [](const std::string& text) { return BatchResult{StripTags(text), {}}; },
+                          [](const std::string& text, TextEncoding) {
+                              return BatchResult{StripTags(text), {}};
+                          },
                           in, out, err);
 }
 
@@ -58,17 +60,19 @@ int RunReplace(const std::vector<std::string>& args, std::istream& in, std::ostr
         ParseBatchArguments(args, {"--match-case", "--whole-word"});
     if (!arguments.error.empty()) return Usage("replace", arguments.error, kUsage, err);
     if (arguments.positional.size() < 2) return Usage("replace", "FIND and REPLACEMENT are needed", kUsage, err);
-    // The terminal speaks UTF-8; documents are Windows-1252.
-    const std::string find = Utf8ToCp1252(arguments.positional[0]);
-    const std::string replacement = Utf8ToCp1252(arguments.positional[1]);
-    if (find.empty()) return Usage("replace", "FIND must not be empty", kUsage, err);
+    // The terminal speaks UTF-8; each document gets them in its own encoding.
+    const std::string& findUtf8 = arguments.positional[0];
+    const std::string& replacementUtf8 = arguments.positional[1];
+    if (findUtf8.empty()) return Usage("replace", "FIND must not be empty", kUsage, err);
     const SearchOptions options{Has(arguments, "--match-case"), Has(arguments, "--whole-word")};
     const std::vector<std::string> files(arguments.positional.begin() + 2,
                                          arguments.positional.end());
     return RunTextCommand("replace", arguments, files,
-                          [&](const std::string& text) {
-                              ReplaceAllResult result =
-                                  ReplaceAllInText(text, find, replacement, options);
+                          [&](const std::string& text, TextEncoding encoding) {
+                              const DocumentFormat format{encoding};
+                              ReplaceAllResult result = ReplaceAllInText(
+                                  text, DocumentTextFromUtf8(findUtf8, format),
+                                  DocumentTextFromUtf8(replacementUtf8, format), options);
                               return BatchResult{std::move(result.text),
                                                  Cp1252ToUtf8(ReplaceCountReport(result.count))};
                           },

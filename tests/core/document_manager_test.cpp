@@ -145,6 +145,30 @@ TEST_F(Manager, Utf8PagesKeepTheirFormatAndFalseClaimsAreWarnedAbout) {
                               "il est ouvert en Windows-1252, sans perte.");
 }
 
+TEST_F(Manager, SavingInTheOtherEncodingConvertsAndWarnsAboutReferences) {
+    const std::string path = folder.Write("e.html", "caf\xc3\xa9 \xce\xb1\xce\xb2\n");
+    manager->OpenDocument(path);
+    prompt.QueueAnswer(Answer::No);
+    manager->SaveInEncoding(TextEncoding::Windows1252);
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(Shown()[0], "2 caract\xe8re(s) sans \xe9quivalent en Windows-1252 deviendront "
+                          "des r\xe9" "f\xe9rences \"&#N;\". Enregistrer en Windows-1252 ?");
+    EXPECT_TRUE(manager->Active()->buffer->IsUtf8()); // No changed nothing
+
+    prompt.QueueAnswer(Answer::Yes);
+    manager->SaveInEncoding(TextEncoding::Windows1252);
+    EXPECT_EQ(Text(0), "caf\xe9 &#945;&#946;\r\n");
+    EXPECT_TRUE(manager->Active()->buffer->Modified());
+    EXPECT_EQ(test::ClassDigits(*manager->Active()->buffer), test::ConverterDigits(Text(0)));
+    manager->SaveCommand();
+    EXPECT_EQ(folder.Read("e.html"), "caf\xe9 &#945;&#946;\n"); // LF kept
+
+    manager->SaveInEncoding(TextEncoding::Utf8); // nothing lost: no question
+    EXPECT_EQ(Shown().size(), 2u);
+    manager->SaveCommand();
+    EXPECT_EQ(folder.Read("e.html"), "caf\xc3\xa9 &#945;&#946;\n");
+}
+
 TEST_F(Manager, SaveWritesUpdatesTheStampAndClearsModified) {
     const std::string path = folder.Write(
         "s.html", "<!-- x\nEDITEUR\nDATE DE CREATION: 01/01/20\n        DERNIERE MODIFICATION: "

@@ -5,20 +5,25 @@
 #include "document_fixture.h"
 #include "random_text.h"
 
+#include "text/utf8.h"
+
 #include <algorithm>
 #include <cstdlib>
 
 namespace qm {
 namespace {
 
-class RandomSession : public test::DocumentFixture {
+class RandomSession : public test::DocumentFixture,
+                      public ::testing::WithParamInterface<TextEncoding> {
 protected:
     // QM_RANDOM_SEED explores other sessions than the default ones.
     static std::uint32_t Seed() {
         const char* seed = std::getenv("QM_RANDOM_SEED");
         return seed ? static_cast<std::uint32_t>(std::strtoul(seed, nullptr, 10)) : 20261212u;
     }
-    RandomSession() : random(Seed()) {}
+    RandomSession() : random(Seed()) {
+        if (GetParam() == TextEncoding::Utf8) UseUtf8();
+    }
 
     // One random user action. With `historyMoves` false no undo or redo is
     // made, so the redo check below knows the final text.
@@ -30,7 +35,7 @@ protected:
         switch (action) {
         case 0: case 1: case 2: case 3: {
             std::string typed;
-            for (int n = random.Below(3) + 1; n > 0; --n) typed += random.Char();
+            for (int n = random.Below(3) + 1; n > 0; --n) typed += random.Character();
             Type(typed);
             break;
         }
@@ -74,9 +79,7 @@ protected:
             break;
         case 15:
             if (random.Chance(10)) {
-                std::string converted = Text();
-                std::reverse(converted.begin(), converted.end());
-                doc.ReplaceWholeText(converted);
+                doc.ReplaceWholeText(Reversed(Text()));
             } else {
                 Type("<!-");
             }
@@ -86,16 +89,40 @@ protected:
         }
     }
 
+    // The text backwards, character by character.
+    std::string Reversed(const std::string& text) const {
+        if (!buffer.IsUtf8()) return std::string(text.rbegin(), text.rend());
+        std::string out;
+        for (std::size_t end = text.size(); end > 0;) {
+            const std::size_t start = PreviousUtf8Boundary(text, end);
+            out += text.substr(start, end - start);
+            end = start;
+        }
+        return out;
+    }
+
+    // After every step: classes as the converter gives them, and in a UTF-8
+    // document never half a sequence.
+    void ExpectSoundText() {
+        ExpectConverterClasses();
+        EXPECT_TRUE(!buffer.IsUtf8() || CheckUtf8(Text()).valid) << actionLog;
+    }
+
+    void UseUtf8() {
+        random.utf8 = true;
+        buffer.SetFormat({TextEncoding::Utf8, false, LineEndStyle::Lf});
+    }
+
     void UndoAll() {
         while (doc.UndoPossible()) {
             doc.Undo();
-            ExpectConverterClasses();
+            ExpectSoundText();
         }
     }
     void RedoAll() {
         while (doc.RedoPossible()) {
             doc.Redo();
-            ExpectConverterClasses();
+            ExpectSoundText();
         }
     }
 
@@ -103,7 +130,7 @@ protected:
     std::string actionLog; // what the session did, shown when it fails
 };
 
-TEST_F(RandomSession, UndoAndRedoRestoreTextAndClassesStayExact) {
+TEST_P(RandomSession, UndoAndRedoRestoreTextAndClassesStayExact) {
     for (int session = 0; session < 150; ++session) {
         Load(random.Html(random.Below(60)), 0);
         doc.ClearHistory();
@@ -114,7 +141,7 @@ TEST_F(RandomSession, UndoAndRedoRestoreTextAndClassesStayExact) {
         const int actions = random.Below(30) + 1;
         for (int i = 0; i < actions; ++i) {
             RandomAction(false);
-            ExpectConverterClasses();
+            ExpectSoundText();
             if (HasFailure()) return;
         }
         const std::string final = Text();
@@ -125,7 +152,7 @@ TEST_F(RandomSession, UndoAndRedoRestoreTextAndClassesStayExact) {
     }
 }
 
-TEST_F(RandomSession, HistoryMovesInTheMiddleKeepEverythingConsistent) {
+TEST_P(RandomSession, HistoryMovesInTheMiddleKeepEverythingConsistent) {
     for (int session = 0; session < 150; ++session) {
         Load(random.Html(random.Below(60)), 0);
         doc.ClearHistory();
@@ -134,7 +161,7 @@ TEST_F(RandomSession, HistoryMovesInTheMiddleKeepEverythingConsistent) {
         const int actions = random.Below(30) + 1;
         for (int i = 0; i < actions; ++i) {
             RandomAction(true);
-            ExpectConverterClasses();
+            ExpectSoundText();
             if (HasFailure()) return;
         }
         UndoAll();
@@ -146,7 +173,7 @@ TEST_F(RandomSession, HistoryMovesInTheMiddleKeepEverythingConsistent) {
 // the others continuing it, some wrapping a selection, some written after
 // the caret or the selection moved: one undo must give back the text and
 // the selection exactly, one redo the element and the selection after it.
-TEST_F(RandomSession, MultiPieceElementIsOneStep) {
+TEST_P(RandomSession, MultiPieceElementIsOneStep) {
     static const char* const kStarts[] = {"<TABLE>\r\n", "\r\n<TR>", "<TD>",    "<!--", "-->",
                                           "<B>",         "",         "<P>\r\n", "x"};
     static const char* const kEnds[] = {"", "", "</TD>", "-->", "</B>", "\r\n</TABLE>"};
@@ -193,13 +220,22 @@ TEST_F(RandomSession, MultiPieceElementIsOneStep) {
     }
 }
 
-TEST_F(RandomSession, LongSessionKeepsClassesExact) {
+TEST_P(RandomSession, LongSessionKeepsClassesExact) {
     Load(random.Html(200), 0);
     for (int i = 0; i < 5000; ++i) {
         RandomAction(true);
         ASSERT_EQ(test::ClassDigits(buffer), test::ConverterDigits(Text())) << "step " << i;
+        ASSERT_TRUE(!buffer.IsUtf8() || CheckUtf8(Text()).valid) << "step " << i;
     }
 }
+
+// Windows-1252 sessions as always, and UTF-8 documents full of multi-byte
+// characters.
+INSTANTIATE_TEST_SUITE_P(Encodings, RandomSession,
+                         ::testing::Values(TextEncoding::Windows1252, TextEncoding::Utf8),
+                         [](const auto& info) {
+                             return info.param == TextEncoding::Utf8 ? "Utf8" : "Windows1252";
+                         });
 
 } // namespace
 } // namespace qm

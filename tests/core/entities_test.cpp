@@ -15,6 +15,18 @@
 namespace qm {
 namespace {
 
+TEST(EntityConversion, Utf8TextsConvertWholeCharacters) {
+    const auto to = ConvertToEntities("caf\xc3\xa9 \xce\xb1\xe2\x84\xa2 <!--\xc3\xa9-->x", nullptr,
+                                      TextEncoding::Utf8);
+    EXPECT_EQ(to.text, "caf&eacute; \xce\xb1&#153; <!--\xc3\xa9-->x"); // α has no entity
+    EXPECT_EQ(to.count, 2);
+    const auto back = ConvertFromEntities("&eacute;&copy;&#146;&#153;", nullptr, TextEncoding::Utf8);
+    EXPECT_EQ(back.text, "\xc3\xa9\xc2\xa9'\xe2\x84\xa2");
+    EXPECT_EQ(ConvertFromEntities(to.text, nullptr, TextEncoding::Utf8).text,
+              "caf\xc3\xa9 \xce\xb1\xe2\x84\xa2 <!--\xc3\xa9-->x");
+    EXPECT_EQ(MakeIdentifier("\xc3\xa9t\xc3\xa9 \xce\xb1_1", TextEncoding::Utf8), "ete_1");
+}
+
 TEST(EntityConversion, ConvertsBothWaysAsTheTablesSay) {
     constexpr bool kBack = true;
     const struct {

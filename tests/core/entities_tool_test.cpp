@@ -121,5 +121,14 @@ TEST(ToolEntities, ReportsBadArgumentsAndUnreadableFiles) {
     EXPECT_EQ(folder.Read("good.html"), "&eacute;");
 }
 
+TEST(ToolEntities, Utf8FilesStayUtf8WithTheirMarkAndLineEnds) {
+    test::TempFolder folder;
+    const std::string page = folder.Write("u.html", "\xEF\xBB\xBF\xc3\xa9 \xe4\xb8\xad\n");
+    ASSERT_EQ(RunEntitiesTool({"-i", page}).exit, 0);
+    EXPECT_EQ(folder.Read("u.html"), "\xEF\xBB\xBF&eacute; \xe4\xb8\xad\n");
+    ASSERT_EQ(RunEntitiesTool({"--reverse", "-i", page}).exit, 0);
+    EXPECT_EQ(folder.Read("u.html"), "\xEF\xBB\xBF\xc3\xa9 \xe4\xb8\xad\n");
+}
+
 } // namespace
 } // namespace qm

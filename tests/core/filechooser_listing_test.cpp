@@ -175,6 +175,13 @@ TEST(ChooserListingFilter, TextInTheNameOrInOneLineOfAnEditableFile) {
         EXPECT_EQ(filter.Accepts({c.name, path, false, {}}), c.listed) << c.name;
     }
     EXPECT_EQ(SearchFileLines(folder.Path("missing.html"), "x"), FileTextSearch::Unreadable);
+
+    // Accented words are found in Windows-1252 and in UTF-8 files alike.
+    folder.Write("latin.html", "<p>Caf\xe9</p>");
+    folder.Write("utf8.html", "<p>CAF\xc3\xa9</p>");
+    EXPECT_EQ(SearchFileLines(folder.Path("latin.html"), "caf\xe9"), FileTextSearch::Found);
+    EXPECT_EQ(SearchFileLines(folder.Path("utf8.html"), "caf\xe9"), FileTextSearch::Found);
+    EXPECT_EQ(SearchFileLines(folder.Path("utf8.html"), "cafe"), FileTextSearch::NotFound);
 }
 
 } // namespace

@@ -58,13 +58,17 @@ QString Show(const Observed& seen) {
 // the character's class as its style, and positions map both ways.
 void CompareWidget(const ScintillaBuffer& buffer) {
     const EditorView& view = *buffer.View();
-    QCOMPARE(view.text(), QString::fromStdString(Cp1252ToUtf8(buffer.Text())));
+    // A UTF-8 document is the widget's own bytes.
+    const bool utf8 = buffer.IsUtf8();
+    QCOMPARE(view.text(),
+             QString::fromStdString(utf8 ? buffer.Text() : Cp1252ToUtf8(buffer.Text())));
     for (int pos = 0; pos <= buffer.Length(); ++pos) {
         const int byte = buffer.BytePosition(pos);
         QCOMPARE(buffer.CorePosition(byte), pos);
         if (pos == buffer.Length())
             break;
-        const int width = Utf8LengthOfCp1252(static_cast<unsigned char>(buffer.CharAt(pos)));
+        const int width =
+            utf8 ? 1 : Utf8LengthOfCp1252(static_cast<unsigned char>(buffer.CharAt(pos)));
         for (int k = 0; k < width; ++k)
             QCOMPARE(view.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT,
                                         static_cast<unsigned long>(byte + k)),
@@ -111,6 +115,7 @@ struct Op {
 struct BufferCase {
     const char* name;
     std::vector<Op> ops;
+    TextEncoding encoding = TextEncoding::Windows1252;
 };
 
 Op LoadOp(std::string text) {
@@ -141,6 +146,12 @@ const std::vector<BufferCase>& BufferCases() {
           SelectOp(4, 1),                                   // ends inside CR LF
           ReplaceOp(1, 2, ""), ReplaceOp(0, 0, "\x80\r\n", C::Tag), ClassesOp(0, 100, C::Tag),
           SelectOp(0, 100)}},
+        {"UTF-8 characters",
+         {LoadOp("caf\xc3\xa9 \xce\xb1 \xe4\xb8\xad\r\n<i>\xf0\x9f\x98\x80</i>"),
+          ReplaceOp(3, 2, "\xe2\x82\xac", C::Tag), ClassesOp(6, 4, C::Comment),
+          SelectOp(4, 5), // both ends inside characters: moved to their starts
+          ReplaceOp(0, 3, "\xce\xb2"), SelectOp(2, 0), SelectOp(0, 100)},
+         TextEncoding::Utf8},
         {"empty and out of range",
          {LoadOp(""), ReplaceOp(5, 3, "\xe9", C::Comment), SelectOp(-4, 2),
           ClassesOp(-2, 3, C::Tag), ReplaceOp(0, 10, ""), ReplaceOp(0, 0, "\r\n\r\n"),
@@ -299,6 +310,8 @@ void BufferAgreementTest::bufferOperations() {
     MemoryBuffer memory;
     EditorView view;
     ScintillaBuffer screen(&view);
+    memory.SetFormat({c.encoding, false, LineEndStyle::CrLf});
+    screen.SetFormat({c.encoding, false, LineEndStyle::CrLf});
     for (std::size_t step = 0; step < c.ops.size(); ++step) {
         Apply(memory, c.ops[step], styles);
         Apply(screen, c.ops[step], styles);

@@ -1,5 +1,8 @@
 #include "fake_documents.h"
 #include "fake_platform.h"
+#include "editor/editor_document.h"
+#include "editor/editor_view.h"
+#include "editor/scintilla_buffer.h"
 #include "help/help_viewer.h"
 #include "main/main_window.h"
 #include "main/single_instance.h"
@@ -88,6 +91,26 @@ private Q_SLOTS:
         QCOMPARE(f.window.StatusPanel(2)->text(), QStringLiteral("Insérer"));
         editor->HandleKey({KeyCode::Insert});
         QCOMPARE(f.window.StatusPanel(2)->text(), QStringLiteral("Ecraser"));
+        QCOMPARE(f.window.StatusPanel(3)->text(), QStringLiteral("Windows-1252, LF"));
+    }
+
+    void utf8PageShowsItsCharactersAndChangesEncodingFromTheMenu() {
+        Fixture f;
+        f.Open("u.html", "<p>caf\xc3\xa9 \xce\xb1 \xe4\xb8\xad</p>\r\n");
+        EditorDocument* editor = f.window.ActiveEditor();
+        auto& buffer = static_cast<ScintillaBuffer&>(editor->Memo1());
+        QCOMPARE(buffer.View()->text(), QStringLiteral("<p>café α 中</p>\r\n"));
+        QCOMPARE(f.window.StatusPanel(3)->text(), QStringLiteral("UTF-8, CR LF"));
+        auto* toUtf8 = f.window.findChild<QAction*>(QStringLiteral("EnregistrerUtf8"));
+        auto* to1252 = f.window.findChild<QAction*>(QStringLiteral("EnregistrerWindows1252"));
+        QVERIFY(toUtf8 && to1252);
+        QVERIFY(!toUtf8->isEnabled());
+        QVERIFY(to1252->isEnabled());
+        editor->Memo1().SetSelection(8, 0); // after "café"
+        editor->TypeText("\xc3\xa8");     // è typed as its two bytes
+        QCOMPARE(buffer.View()->text(), QStringLiteral("<p>caféè α 中</p>\r\n"));
+        f.window.ShowCaretPosition();
+        QCOMPARE(f.window.StatusPanel(0)->text().simplified(), QStringLiteral("Ligne 1 Col 9"));
     }
 
     void cancelDuringExitKeepsEverythingAndSavesNoSettings() {

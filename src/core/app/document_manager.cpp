@@ -356,6 +356,35 @@ void DocumentManager::ImportFile() {
     StateChanged(active_);
 }
 
+void DocumentManager::SaveInEncoding(TextEncoding encoding) {
+    DocumentWindow* doc = Active();
+    if (!doc || doc->buffer->Format().encoding == encoding) return;
+    EditBuffer& buffer = *doc->buffer;
+    const std::string text = buffer.Text();
+    if (encoding == TextEncoding::Windows1252) {
+        const int lost = CountCharactersWithoutCp1252(text);
+        if (lost > 0 && services_.prompt->Ask(EncodingLossQuestion(lost), Buttons::YesNo,
+                                              MessageIcon::Warning) != Answer::Yes)
+            return;
+    }
+    DocumentFormat format = buffer.Format();
+    format.encoding = encoding;
+    format.byteOrderMark = false;
+    const int firstLine = buffer.FirstVisibleLine();
+    const int caret = buffer.Caret();
+    doc->editor->TrackChanges = false;
+    // Every position after a changed character moves: the history goes.
+    const std::string converted = ConvertEncoding(text, doc->buffer->Format().encoding, encoding);
+    buffer.SetFormat(format);
+    LoadColouredDocument(buffer, converted, services_.shared->styles, services_.shared->progress);
+    doc->editor->ClearHistory();
+    buffer.SetSelection(std::min(caret, buffer.Length()), 0);
+    buffer.SetFirstVisibleLine(firstLine);
+    buffer.SetModified(true);
+    doc->editor->TrackChanges = true;
+    StateChanged(active_);
+}
+
 bool DocumentManager::CloseActiveDocument() {
     DocumentWindow* doc = Active();
     if (!doc) return true;

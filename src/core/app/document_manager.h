@@ -108,6 +108,10 @@ public:
     void SaveAll();
     void Reopen();
     void ImportFile();
+    // "Enregistrer en UTF-8" / "Enregistrer en Windows-1252": the active
+    // document's text goes to `encoding` now, and is saved so next time.
+    // Going to Windows-1252 asks first when characters would become "&#N;".
+    void SaveInEncoding(TextEncoding encoding);
 
     // --- Closing --------------------------------------------------------------
     // False when the user cancelled.

@@ -112,6 +112,17 @@ std::string InvalidUtf8Message(std::string_view path) {
            "Windows-1252, sans perte.";
 }
 
+std::string EncodingPanelText(const DocumentFormat& format) {
+    return std::string(EncodingName(format.encoding)) + ", " +
+           std::string(LineEndStyleName(format.lineEnds));
+}
+
+std::string EncodingLossQuestion(int count) {
+    return std::to_string(count) +
+           " caract\xe8re(s) sans \xe9quivalent en Windows-1252 deviendront des r\xe9" "f\xe9rences "
+           "\"&#N;\". Enregistrer en Windows-1252 ?";
+}
+
 std::string TruncatedSaveQuestion(std::string_view path) {
     return "[" + std::string(path) +
            "] n'a \xe9t\xe9 charg\xe9 que jusqu'\xe0 son premier caract\xe8re nul. "

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/document_encoding.h"
+
 #include <string>
 #include <string_view>
 
@@ -59,6 +61,11 @@ std::string TruncatedSaveQuestion(std::string_view path);
 // A file that says it is UTF-8 but holds bytes that are not: it was opened as
 // Windows-1252, every byte kept.
 std::string InvalidUtf8Message(std::string_view path);
+// The status bar's encoding panel: "UTF-8, LF", "Windows-1252, CR LF".
+std::string EncodingPanelText(const DocumentFormat& format);
+// Asked before a document goes to Windows-1252 when `count` of its
+// characters have no byte there.
+std::string EncodingLossQuestion(int count);
 // The about box version label: "Version " + " 2.54c - " + the program file's date.
 std::string AboutVersionText(std::string_view programDate);
 // The import progress text: two blanks, the length and " octets.".

@@ -88,6 +88,16 @@ public:
     virtual void SetFormat(const DocumentFormat& format) { format_ = format; }
     bool IsUtf8() const { return format_.encoding == TextEncoding::Utf8; }
 
+    // Character steps: one byte in a Windows-1252 document, a whole sequence
+    // in a UTF-8 one (a CR LF pair still counts as two characters here).
+    int NextCharacter(int pos) const;
+    int PreviousCharacter(int pos) const;
+    // The start of the character holding `pos`, so that no position falls
+    // inside a UTF-8 sequence.
+    int CharacterStart(int pos) const;
+    // Characters in [from, to), for columns.
+    int CharacterCount(int from, int to) const;
+
 private:
     DocumentFormat format_;
 };

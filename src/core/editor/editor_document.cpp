@@ -3,6 +3,7 @@
 #include "editor/colouring.h"
 #include "editor/command_scope.h"
 #include "platform/clipboard.h"
+#include "text/document_encoding.h"
 #include "text/line_ends.h"
 
 namespace qm {
@@ -47,12 +48,11 @@ TUndo& EditorDocument::PushUndoRecord(std::string_view text, std::string_view en
         break;
     case UndoLineJoin: {
         // The line break, or at the start of a wrapped continuation line the
-        // character at the wrap point, kept so that undo puts back exactly
-        // what was removed.
-        const int width =
-            buffer_.CharAt(caret - 1) == '\n' && buffer_.CharAt(caret - 2) == '\r' ? 2 : 1;
-        step.position = caret - width;
-        step.text2 = buffer_.TextRange(step.position, width);
+        // character at the wrap point (a whole UTF-8 sequence in a UTF-8
+        // document), kept so that undo puts back exactly what was removed.
+        const bool lineEnd = buffer_.CharAt(caret - 1) == '\n' && buffer_.CharAt(caret - 2) == '\r';
+        step.position = lineEnd ? caret - 2 : buffer_.PreviousCharacter(caret);
+        step.text2 = buffer_.TextRange(step.position, caret - step.position);
         break;
     }
     case UndoDragMove:
@@ -190,9 +190,14 @@ void EditorDocument::InsertMarkup(std::string_view startIn, std::string_view end
     }
 }
 
+std::string EditorDocument::FromProgramText(std::string_view cp1252) const {
+    return ConvertEncoding(cp1252, TextEncoding::Windows1252, buffer_.Format().encoding);
+}
+
 void EditorDocument::CopyClick() {
     if (shared_.clipboard && buffer_.HasSelection())
-        shared_.clipboard->SetText(buffer_.SelectedText());
+        shared_.clipboard->SetText(
+            ConvertEncoding(buffer_.SelectedText(), buffer_.Format().encoding, TextEncoding::Utf8));
     Notify();
 }
 
@@ -214,7 +219,7 @@ void EditorDocument::CutClick() {
 
 void EditorDocument::PasteClick() {
     if (!shared_.clipboard || !shared_.clipboard->HasText()) return;
-    const std::string text = shared_.clipboard->GetText();
+    const std::string text = DocumentTextFromUtf8(shared_.clipboard->GetText(), buffer_.Format());
     buffer_.SetRedraw(false);
     InsertMarkup(text, {}, buffer_.HasSelection() ? UndoReplaceTag : UndoInsert, true, true);
     buffer_.SetRedraw(true);

@@ -56,6 +56,9 @@ public:
     // records the step (or continues the current one) and colours the text.
     void InsertMarkup(std::string_view start, std::string_view end, UndoKind kind,
                       bool remember, bool newStep);
+    // The program's own texts and its dialogs' fields are Windows-1252: this
+    // is what they become in this document.
+    std::string FromProgramText(std::string_view cp1252) const;
 
     // --- Undo history -------------------------------------------------------
     TUndo& PushUndoRecord(std::string_view text, std::string_view endText, UndoKind kind);
@@ -106,6 +109,8 @@ public:
     // Editing state, named as the window keeps it.
     std::uint8_t MouseShift = 0; // modifier bits at the last press: 1 ctrl, 2 shift
     std::uint8_t TypingRun = RunNone;
+    // The first bytes of a UTF-8 character being typed.
+    std::string pendingSequence_;
     bool HandlersActive = true;
     int DragOrigin = 0;
     bool HasSelection = false;
@@ -128,7 +133,10 @@ private:
     void BackspaceRule();
     void EnterRule();
     void DeleteRule();
-    void TypeCharacter(char c);
+    // Typed bytes: a UTF-8 document waits for a whole character.
+    void TypeByte(char c);
+    void FlushPendingSequence();
+    void TypeCharacter(const std::string& typed);
     void ApplyUndo(const TUndo& step);
     void ApplyRedo(const TUndo& step);
 

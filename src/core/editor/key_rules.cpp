@@ -9,6 +9,7 @@
 #include "editor/editor_document.h"
 #include "editor/word_motion.h"
 #include "text/ansi_case.h"
+#include "text/utf8.h"
 
 #include <string>
 
@@ -17,10 +18,25 @@ namespace qm {
 namespace {
 
 // Length of the character at `pos` as one unit of the text: a CR LF pair
-// counts as one.
+// counts as one, and so does a whole UTF-8 sequence.
 int UnitLengthAt(const EditBuffer& buffer, int pos) {
     if (pos >= buffer.Length()) return 0;
-    return buffer.CharAt(pos) == '\r' && buffer.CharAt(pos + 1) == '\n' ? 2 : 1;
+    if (buffer.CharAt(pos) == '\r' && buffer.CharAt(pos + 1) == '\n') return 2;
+    return buffer.NextCharacter(pos) - pos;
+}
+
+// How many bytes a sequence starting with `lead` takes (1 for a byte that
+// cannot start one).
+std::size_t SequenceLengthOfLead(char lead) {
+    const auto byte = static_cast<unsigned char>(lead);
+    return byte >= 0xF0 && byte <= 0xF4 ? 4 : byte >= 0xE0 && byte <= 0xEF ? 3
+           : byte >= 0xC2 && byte <= 0xDF ? 2 : 1;
+}
+
+// Whether `pending` is one whole UTF-8 character.
+bool IsWholeSequence(std::string_view pending) {
+    char32_t code = 0;
+    return DecodeUtf8(pending, 0, code) == static_cast<int>(pending.size());
 }
 
 } // namespace
@@ -108,7 +124,7 @@ bool EditorDocument::KeyDownRules(const KeyEvent& event) {
             EnterRule(); // Ctrl+Shift+J is another Enter
             return true;
         }
-        if (static_cast<unsigned char>(event.ch) > 31) TypeCharacter(event.ch);
+        if (static_cast<unsigned char>(event.ch) > 31) TypeByte(event.ch);
         return true;
     default:
         return false;
@@ -129,14 +145,15 @@ void EditorDocument::BackspaceRule() {
                        ring_.UndoCurrent().kind == UndoBackspaceRun &&
                        caret == ring_.UndoCurrent().position -
                                     static_cast<int>(ring_.UndoCurrent().text.size());
-    const char removed = buffer_.CharAt(caret - 1);
+    const int start = buffer_.PreviousCharacter(caret);
+    const std::string removed = buffer_.TextRange(start, caret - start);
     if (inRun) {
-        ring_.UndoCurrent().text.insert(0, 1, removed);
+        ring_.UndoCurrent().text.insert(0, removed);
     } else {
-        PushUndoRecord(std::string(1, removed), {}, UndoBackspaceRun);
+        PushUndoRecord(removed, {}, UndoBackspaceRun);
         TypingRun = RunBackspace;
     }
-    DeleteText(caret - 1, 1);
+    DeleteText(start, caret - start);
 }
 
 void EditorDocument::EnterRule() {
@@ -170,11 +187,42 @@ void EditorDocument::DeleteRule() {
     DeleteSelectionAsStep(false);
 }
 
-void EditorDocument::TypeCharacter(char c) {
+void EditorDocument::TypeByte(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (!buffer_.IsUtf8() || (byte < 0x80 && pendingSequence_.empty())) {
+        TypeCharacter(std::string(1, c));
+        return;
+    }
+    // A UTF-8 character arrives one byte per event: it is typed once whole,
+    // so that no step ever leaves half a sequence in the text.
+    if (byte >= 0x80 && (byte & 0xC0) != 0x80) FlushPendingSequence();
+    if (byte < 0x80) {
+        FlushPendingSequence();
+        TypeCharacter(std::string(1, c));
+        return;
+    }
+    pendingSequence_ += c;
+    if (pendingSequence_.size() >= SequenceLengthOfLead(pendingSequence_[0]))
+        FlushPendingSequence();
+}
+
+void EditorDocument::FlushPendingSequence() {
+    if (pendingSequence_.empty()) return;
+    const std::string pending = std::move(pendingSequence_);
+    pendingSequence_.clear();
+    // A whole character is typed at once; stray bytes are typed as they came
+    // rather than lost.
+    if (IsWholeSequence(pending)) {
+        TypeCharacter(pending);
+        return;
+    }
+    for (char c : pending) TypeCharacter(std::string(1, c));
+}
+
+void EditorDocument::TypeCharacter(const std::string& typed) {
     CommandScope scope(*this, true);
     const bool hadSelection = buffer_.HasSelection();
     if (!hadSelection) PickTypingStyle(buffer_);
-    const std::string typed(1, c);
 
     const bool continues =
         !hadSelection && !ring_.Empty() && ring_.UndoCurrent().kind == UndoInsert &&
@@ -193,15 +241,16 @@ void EditorDocument::TypeCharacter(char c) {
         const int caret = buffer_.Caret();
         const bool overwrites = !hadSelection && caret < buffer_.Length() &&
                                 buffer_.CharAt(caret) != '\r';
+        const int replaced = buffer_.NextCharacter(caret) - caret;
         if (continues && TypingRun == RunOverwriteTyping) {
             TUndo& step = ring_.UndoCurrent();
             step.text += typed;
             if (overwrites) {
-                step.text2 += buffer_.CharAt(caret);
-                DeleteText(caret, 1);
+                step.text2 += buffer_.TextRange(caret, replaced);
+                DeleteText(caret, replaced);
             }
         } else {
-            if (overwrites) buffer_.SetSelection(caret, 1);
+            if (overwrites) buffer_.SetSelection(caret, replaced);
             PushUndoRecord(typed, {}, UndoInsert);
             TypingRun = RunOverwriteTyping;
         }
@@ -246,9 +295,10 @@ void EditorDocument::ToggleCase() {
     const int start = buffer_.SelStart();
     const int length = buffer_.SelLength();
     const std::string selected = buffer_.SelectedText();
-    const std::string upper = AnsiUpperCase(selected);
-    InsertMarkup(selected == upper ? AnsiLowerCase(selected) : upper, {}, UndoReplaceTag, true,
-                 true);
+    const TextEncoding encoding = buffer_.Format().encoding;
+    const std::string upper = DocumentUpperCase(selected, encoding);
+    InsertMarkup(selected == upper ? DocumentLowerCase(selected, encoding) : upper, {},
+                 UndoReplaceTag, true, true);
     buffer_.SetSelection(start, length);
     Notify();
 }

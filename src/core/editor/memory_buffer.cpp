@@ -95,7 +95,7 @@ int MemoryBuffer::Find(std::string_view needle, int from) const {
 int MemoryBuffer::ClampPosition(int pos) const {
     pos = std::clamp(pos, 0, Length());
     if (pos > 0 && CharAt(pos - 1) == '\r' && CharAt(pos) == '\n') --pos;
-    return pos;
+    return CharacterStart(pos);
 }
 
 void MemoryBuffer::SetSelection(int start, int length) {
@@ -111,7 +111,8 @@ bool MemoryBuffer::IsDisplayLineStart(int pos) const {
     if (wrapColumns_ <= 0) return false;
     int lineStart = pos;
     while (lineStart > 0 && CharAt(lineStart - 1) != '\n') --lineStart;
-    const int column = pos - lineStart;
+    if (CharacterStart(pos) != pos) return false;
+    const int column = CharacterCount(lineStart, pos);
     return column > 0 && column % wrapColumns_ == 0 && CharAt(pos) != '\r' && pos < Length();
 }
 

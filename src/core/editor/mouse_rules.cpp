@@ -23,8 +23,9 @@ void EditorDocument::SelectLineAt(int pos) {
 }
 
 bool EditorDocument::DropText(int dropPos) {
-    // A drop never lands inside a CR LF pair.
+    // A drop never lands inside a CR LF pair or a UTF-8 character.
     if (buffer_.CharAt(dropPos - 1) == '\r' && buffer_.CharAt(dropPos) == '\n') --dropPos;
+    dropPos = buffer_.CharacterStart(dropPos);
     const int start = buffer_.SelStart();
     const int length = buffer_.SelLength();
     if (length == 0 || (dropPos >= start && dropPos <= start + length)) return false;

@@ -3,6 +3,7 @@
 #include "app/path_names.h"
 #include "editor/file_types.h"
 #include "text/ansi_case.h"
+#include "text/cp1252.h"
 
 #include <algorithm>
 #include <chrono>
@@ -205,6 +206,10 @@ FileTextSearch SearchFileLines(const std::string& path, std::string_view text) {
     const std::string needle = AnsiLowerCase(text);
     if (needle.empty())
         return FileTextSearch::Found;
+    // A UTF-8 file holds the same words in other bytes: both forms are looked
+    // for, so the search needs no reading of the whole file first.
+    const std::string utf8Needle = AnsiLowerCase(Cp1252ToUtf8(text));
+    const std::size_t longest = std::max(needle.size(), utf8Needle.size());
 
     // `window` holds the end of the current line that a match could still
     // begin in, followed by the next piece of the same line.
@@ -216,12 +221,13 @@ FileTextSearch SearchFileLines(const std::string& path, std::string_view text) {
         while (pos < data.size()) {
             const size_t lineEnd = std::min(data.find_first_of("\r\n", pos), data.size());
             window += AnsiLowerCase(data.substr(pos, lineEnd - pos));
-            if (window.find(needle) != std::string::npos)
+            if (window.find(needle) != std::string::npos ||
+                window.find(utf8Needle) != std::string::npos)
                 return FileTextSearch::Found;
             if (lineEnd < data.size()) {
                 window.clear();
-            } else if (window.size() >= needle.size()) {
-                window.erase(0, window.size() - (needle.size() - 1));
+            } else if (window.size() >= longest) {
+                window.erase(0, window.size() - (longest - 1));
             }
             pos = lineEnd + 1;
         }

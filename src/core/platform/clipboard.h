@@ -4,7 +4,8 @@
 
 namespace qm {
 
-// The system clipboard, holding text in the documents' Windows-1252 bytes.
+// The system clipboard, holding UTF-8 text; documents convert it to and from
+// their own encoding.
 class Clipboard {
 public:
     virtual ~Clipboard() = default;

@@ -1,5 +1,8 @@
 #include "text/ansi_case.h"
 
+#include "text/cp1252.h"
+#include "text/utf8.h"
+
 namespace qm {
 
 char AnsiUpperChar(char c) {
@@ -38,6 +41,42 @@ std::string AnsiLowerCase(std::string_view text) {
     std::string out(text);
     for (char& c : out) c = AnsiLowerChar(c);
     return out;
+}
+
+namespace {
+
+std::string Utf8CaseChange(std::string_view text, char (*change)(char)) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        char32_t code = 0;
+        const int length = DecodeUtf8(text, i, code);
+        const std::optional<unsigned char> byte =
+            length > 0 ? UnicodeToCp1252(code) : std::nullopt;
+        if (!byte) {
+            // Not a Windows-1252 character (or a stray byte): kept as it is.
+            const std::size_t next = length > 0 ? i + static_cast<std::size_t>(length) : i + 1;
+            out.append(text.substr(i, next - i));
+            i = next;
+            continue;
+        }
+        const char changed = change(static_cast<char>(*byte));
+        AppendUtf8(out, Cp1252ToUnicode(static_cast<unsigned char>(changed)));
+        i += static_cast<std::size_t>(length);
+    }
+    return out;
+}
+
+} // namespace
+
+std::string DocumentUpperCase(std::string_view text, TextEncoding encoding) {
+    return encoding == TextEncoding::Utf8 ? Utf8CaseChange(text, AnsiUpperChar)
+                                          : AnsiUpperCase(text);
+}
+
+std::string DocumentLowerCase(std::string_view text, TextEncoding encoding) {
+    return encoding == TextEncoding::Utf8 ? Utf8CaseChange(text, AnsiLowerChar)
+                                          : AnsiLowerCase(text);
 }
 
 } // namespace qm

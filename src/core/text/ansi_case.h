@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/document_encoding.h"
+
 #include <string>
 #include <string_view>
 
@@ -11,5 +13,11 @@ char AnsiUpperChar(char c);
 char AnsiLowerChar(char c);
 std::string AnsiUpperCase(std::string_view text);
 std::string AnsiLowerCase(std::string_view text);
+
+// The same case change on a document's bytes: in a UTF-8 document each
+// character that Windows-1252 has changes as above, whole sequences at a
+// time, and every other character (and any stray byte) stays as it is.
+std::string DocumentUpperCase(std::string_view text, TextEncoding encoding);
+std::string DocumentLowerCase(std::string_view text, TextEncoding encoding);
 
 } // namespace qm

@@ -46,6 +46,13 @@ LineEndStyle GuessLineEndStyle(std::string_view bytes);
 // read as Windows-1252 bytes.
 std::string ConvertEncoding(std::string_view text, TextEncoding from, TextEncoding to);
 
+// Text coming from a widget (typed, pasted, a dialog field: always UTF-8) in
+// the document's encoding: as it is for a UTF-8 document; for a Windows-1252
+// one, characters without a byte become "&#N;".
+inline std::string DocumentTextFromUtf8(std::string_view utf8, const DocumentFormat& format) {
+    return ConvertEncoding(utf8, TextEncoding::Utf8, format.encoding);
+}
+
 // How many characters of a UTF-8 text a conversion to Windows-1252 turns
 // into numeric references.
 int CountCharactersWithoutCp1252(std::string_view utf8);

@@ -1,7 +1,9 @@
 #include "text/entities.h"
 
 #include "platform/progress.h"
+#include "text/cp1252.h"
 #include "text/document_search.h"
+#include "text/utf8.h"
 
 #include <algorithm>
 #include <cstring>
@@ -127,7 +129,9 @@ std::string_view EntityForChar(char c) {
     return Forward().entity[static_cast<unsigned char>(c)];
 }
 
-EntityConversion ConvertToEntities(std::string_view text, Progress* progress) {
+EntityConversion ConvertToEntities(std::string_view text, Progress* progress,
+                                   TextEncoding encoding) {
+    const bool utf8 = encoding == TextEncoding::Utf8;
     enum class Mode { Normal, Comment, Example };
     const ForwardTable& table = Forward();
     EntityConversion result;
@@ -167,19 +171,33 @@ EntityConversion ConvertToEntities(std::string_view text, Progress* progress) {
             i += 6;
             continue;
         }
-        const std::string& entity = table.entity[static_cast<unsigned char>(c)];
+        // One character: a byte, or a whole UTF-8 sequence standing for
+        // the Windows-1252 character of the same code.
+        std::size_t length = 1;
+        unsigned char byte = static_cast<unsigned char>(c);
+        if (utf8 && byte >= 0x80) {
+            byte = 0; // no entity unless Windows-1252 has the character
+            char32_t code = 0;
+            const int decoded = DecodeUtf8(text, i, code);
+            if (decoded > 0) {
+                length = static_cast<std::size_t>(decoded);
+                if (const auto known = UnicodeToCp1252(code)) byte = *known;
+            }
+        }
+        const std::string& entity = table.entity[byte];
         if (mode == Mode::Normal && !entity.empty()) {
             out += entity;
             ++result.count;
         } else {
-            out += c;
+            out.append(text.substr(i, length));
         }
-        ++i;
+        i += length;
     }
     return result;
 }
 
-EntityConversion ConvertFromEntities(std::string_view text, Progress* progress) {
+EntityConversion ConvertFromEntities(std::string_view text, Progress* progress,
+                                     TextEncoding encoding) {
     // Equals applying each pair in turn, always replacing the first
     // occurrence in the whole text and starting again: replacing "&amp" can
     // only form a new entity at its own "&", and every other replacement
@@ -215,7 +233,10 @@ EntityConversion ConvertFromEntities(std::string_view text, Progress* progress) 
         if (const ReverseEntry* entry = MatchEntity(text, next)) {
             next += entry->name.size();
             if (next < text.size() && text[next] == ';') ++next;
-            out += entry->character;
+            if (encoding == TextEncoding::Utf8)
+                AppendUtf8(out, Cp1252ToUnicode(static_cast<unsigned char>(entry->character)));
+            else
+                out += entry->character;
             ++result.count;
         } else {
             out += '&';
@@ -225,7 +246,19 @@ EntityConversion ConvertFromEntities(std::string_view text, Progress* progress) 
     return result;
 }
 
-std::string MakeIdentifier(std::string_view text) {
+std::string MakeIdentifier(std::string_view text, TextEncoding encoding) {
+    if (encoding == TextEncoding::Utf8) {
+        // Each character Windows-1252 has counts as its byte; the others go.
+        std::string bytes;
+        for (std::size_t i = 0; i < text.size();) {
+            char32_t code = 0;
+            const int length = DecodeUtf8(text, i, code);
+            const auto byte = length > 0 ? UnicodeToCp1252(code) : std::nullopt;
+            if (byte) bytes += static_cast<char>(*byte);
+            i += static_cast<std::size_t>(length > 0 ? length : 1);
+        }
+        return MakeIdentifier(bytes, TextEncoding::Windows1252);
+    }
     // Plain letters for 192..255, indexed from 192; a blank marks the two
     // signs that are dropped.
     static constexpr std::string_view kPlain = "AAAAAAACEEEEIIIIDNOOOOO OUUUUYDb"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/document_encoding.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -28,19 +30,26 @@ struct EntityConversion {
 // comments ("<!--" .. "-->") and example blocks ("<XMP" .. "</XMP>", upper
 // case only), which are copied as they are. Progress, when given, is stepped
 // with the byte position every few kilobytes (the caller calls Begin/End).
-EntityConversion ConvertToEntities(std::string_view text, Progress* progress = nullptr);
+// In a UTF-8 text the characters are whole sequences; those that Windows-1252
+// has get the same entities.
+EntityConversion ConvertToEntities(std::string_view text, Progress* progress = nullptr,
+                                   TextEncoding encoding = TextEncoding::Windows1252);
 
 // Turns entities back into characters, everywhere in the text. The entities
 // are matched case-sensitively, with or without their closing ";".
 // "&amp" is resolved first and its result may start another entity, so
 // nested escapes collapse completely ("&amp;amp;" gives "&", "&amp;eacute;"
 // gives an e acute). "&Ccedil", "&lt", "&gt", "&quot" and "&#160" stay as
-// written; "&#145".."&#148" give straight quotes. Runs in one pass.
-EntityConversion ConvertFromEntities(std::string_view text, Progress* progress = nullptr);
+// written; "&#145".."&#148" give straight quotes. Runs in one pass. In a
+// UTF-8 text the characters are written as UTF-8.
+EntityConversion ConvertFromEntities(std::string_view text, Progress* progress = nullptr,
+                                     TextEncoding encoding = TextEncoding::Windows1252);
 
 // A name or target value without accents: accented letters become their
-// plain letter, "_", letters and digits stay, anything else is dropped.
-std::string MakeIdentifier(std::string_view text);
+// plain letter, "_", letters and digits stay, anything else is dropped (in
+// a UTF-8 text, every character beyond Windows-1252 too).
+std::string MakeIdentifier(std::string_view text,
+                           TextEncoding encoding = TextEncoding::Windows1252);
 
 // One cell of the special-character bar and tool window: what it shows and
 // the entity it inserts.

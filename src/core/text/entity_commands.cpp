@@ -57,9 +57,10 @@ std::optional<int> ConvertDocumentEntities(EditorDocument& doc, EntityDirection 
         progress->Begin("  " + std::to_string(text.size()) + " octets.",
                         static_cast<long long>(text.size()));
     }
+    const TextEncoding encoding = doc.Memo1().Format().encoding;
     EntityConversion result = direction == EntityDirection::ToEntities
-                                  ? ConvertToEntities(text, progress)
-                                  : ConvertFromEntities(text, progress);
+                                  ? ConvertToEntities(text, progress, encoding)
+                                  : ConvertFromEntities(text, progress, encoding);
     if (progress) progress->End();
     if (result.stopped) return std::nullopt;
     if (result.count > 0) doc.ReplaceWholeText(std::move(result.text));
@@ -109,7 +110,8 @@ std::string EntityReport(EntityDirection direction, int total) {
                                           "effectu\xe9(s).");
 }
 
-void InsertSpecialCharacter(EditorDocument& doc, std::string_view entity) {
+void InsertSpecialCharacter(EditorDocument& doc, std::string_view entityText) {
+    const std::string entity = doc.FromProgramText(entityText);
     EditBuffer& buffer = doc.Memo1();
     const int start = buffer.SelStart();
     const int length = buffer.SelLength();

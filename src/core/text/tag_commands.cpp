@@ -143,7 +143,8 @@ std::span<const MenuEntry> OtherTagMenuEntries() {
 }
 
 void RunTagCommand(EditorDocument& doc, const TagCommand& command) {
-    doc.InsertMarkup(command.startText, command.endText, command.kind, true, true);
+    doc.InsertMarkup(doc.FromProgramText(command.startText), doc.FromProgramText(command.endText),
+                     command.kind, true, true);
 }
 
 bool CanRepeatLastCommand(const LastCommandList& last) {
@@ -216,12 +217,14 @@ std::string QuickImageText(std::string_view reference, std::string_view sizeText
 
 void QuickImage(EditorDocument& doc, std::string_view reference, std::string_view sizeText) {
     if (reference.empty()) return;
-    doc.InsertMarkup(QuickImageText(reference, sizeText), {}, UndoInsert, true, true);
+    doc.InsertMarkup(doc.FromProgramText(QuickImageText(reference, sizeText)), {}, UndoInsert, true,
+                     true);
 }
 
 void QuickLink(EditorDocument& doc, std::string_view reference) {
     if (reference.empty()) return;
-    doc.InsertMarkup("<A HREF=\"" + std::string(reference) + "\">", "</A>", UndoWrap, true, true);
+    doc.InsertMarkup(doc.FromProgramText("<A HREF=\"" + std::string(reference) + "\">"), "</A>",
+                     UndoWrap, true, true);
 }
 
 bool DocumentContains(const EditBuffer& buffer, std::string_view text) {

@@ -78,13 +78,17 @@ std::size_t PreviousUtf8Boundary(std::string_view text, std::size_t pos) {
     return pos - 1;
 }
 
-bool IsUtf8Boundary(std::string_view text, std::size_t pos) {
-    if (pos == 0 || pos >= text.size()) return true;
+std::size_t Utf8CharacterStart(std::string_view text, std::size_t pos) {
+    if (pos == 0 || pos >= text.size()) return pos;
     for (std::size_t back = 1; back <= 3 && back <= pos; ++back) {
         char32_t code = 0;
-        if (DecodeUtf8(text, pos - back, code) > static_cast<int>(back)) return false;
+        if (DecodeUtf8(text, pos - back, code) > static_cast<int>(back)) return pos - back;
     }
-    return true;
+    return pos;
+}
+
+bool IsUtf8Boundary(std::string_view text, std::size_t pos) {
+    return Utf8CharacterStart(text, pos) == pos;
 }
 
 Utf8Check CheckUtf8(std::string_view text) {

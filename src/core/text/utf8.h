@@ -23,6 +23,10 @@ std::size_t NextUtf8Boundary(std::string_view text, std::size_t pos);
 // The start of the character that ends at `pos` (0 at least).
 std::size_t PreviousUtf8Boundary(std::string_view text, std::size_t pos);
 
+// The start of the character that holds `pos`: `pos` itself unless it falls
+// inside a valid sequence.
+std::size_t Utf8CharacterStart(std::string_view text, std::size_t pos);
+
 // Whether `pos` falls between two characters (never inside a valid sequence).
 bool IsUtf8Boundary(std::string_view text, std::size_t pos);
 

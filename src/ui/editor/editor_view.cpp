@@ -101,7 +101,7 @@ bool EditorView::event(QEvent* e) {
         // Keys the editing rules handle are the editor's even when a menu
         // item has the same shortcut.
         auto* key = static_cast<QKeyEvent*>(e);
-        const auto keys = TranslateKeyPress(key->key(), key->modifiers(), key->text());
+        const auto keys = TranslateKeyPress(key->key(), key->modifiers(), key->text(), Format());
         if (document_ && !keys.empty() && EditorOwnsKey(keys.front())) {
             key->accept();
             return true;
@@ -115,7 +115,7 @@ bool EditorView::focusNextPrevChild(bool) {
 }
 
 void EditorView::keyPressEvent(QKeyEvent* e) {
-    const auto keys = TranslateKeyPress(e->key(), e->modifiers(), e->text());
+    const auto keys = TranslateKeyPress(e->key(), e->modifiers(), e->text(), Format());
     if (keys.empty()) { // a modifier alone
         e->ignore();
         return;
@@ -154,11 +154,15 @@ void EditorView::keyReleaseEvent(QKeyEvent* e) {
     e->accept();
 }
 
+DocumentFormat EditorView::Format() const {
+    return document_ ? document_->Memo1().Format() : DocumentFormat{};
+}
+
 void EditorView::inputMethodEvent(QInputMethodEvent* e) {
     // Composed text enters through the editing rules like typed keys; the
     // text being composed is not shown in the buffer.
     if (document_) {
-        for (const KeyEvent& key : TypedCharacters(e->commitString()))
+        for (const KeyEvent& key : TypedCharacters(e->commitString(), false, Format()))
             document_->HandleKey(key);
         SendScintilla(SCI_SCROLLCARET);
     }

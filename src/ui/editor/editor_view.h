@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/qsci_headers.h"
+#include "text/document_encoding.h"
 
 #include <QCursor>
 
@@ -80,6 +81,8 @@ class EditorView : public QsciScintilla {
 
     ScintillaBuffer* buffer_ = nullptr;
     EditorDocument* document_ = nullptr;
+    // The active document's format, for the bytes typed text becomes.
+    DocumentFormat Format() const;
     EditorShared* shared_ = nullptr;
     bool marginsOn_ = false;
     int leftPx_ = 0;

@@ -1,6 +1,6 @@
 #include "editor/key_translation.h"
 
-#include "text/cp1252.h"
+#include "text/document_encoding.h"
 
 #include <QByteArray>
 #include <QChar>
@@ -74,10 +74,11 @@ bool IsPrintableText(const QString& text) {
 
 } // namespace
 
-std::vector<KeyEvent> TypedCharacters(const QString& text, bool shift) {
+std::vector<KeyEvent> TypedCharacters(const QString& text, bool shift,
+                                      const DocumentFormat& format) {
     const QByteArray utf8 = text.toUtf8();
-    const std::string bytes =
-        Utf8ToCp1252(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+    const std::string bytes = DocumentTextFromUtf8(
+        std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), format);
     std::vector<KeyEvent> events;
     events.reserve(bytes.size());
     char previous = 0;
@@ -103,7 +104,7 @@ std::vector<KeyEvent> TypedCharacters(const QString& text, bool shift) {
 }
 
 std::vector<KeyEvent> TranslateKeyPress(int qtKey, Qt::KeyboardModifiers modifiers,
-                                        const QString& text) {
+                                        const QString& text, const DocumentFormat& format) {
     const bool shift = modifiers.testFlag(Qt::ShiftModifier) || qtKey == Qt::Key_Backtab;
     const bool ctrl = modifiers.testFlag(Qt::ControlModifier);
     const bool alt = modifiers.testFlag(Qt::AltModifier);
@@ -116,7 +117,7 @@ std::vector<KeyEvent> TranslateKeyPress(int qtKey, Qt::KeyboardModifiers modifie
     // AltGr arrives as Ctrl+Alt on some systems; its text is typed.
     const bool altGr = ctrl && alt;
     if (IsPrintableText(text) && (altGr || (!ctrl && !alt)))
-        return TypedCharacters(text, shift);
+        return TypedCharacters(text, shift, format);
     if ((ctrl || alt) && qtKey >= 0x20 && qtKey < 0x7F)
         return {KeyEvent{KeyCode::Character, shift, ctrl, alt, static_cast<char>(qtKey)}};
     return {KeyEvent{KeyCode::Other, shift, ctrl, alt, 0}};

@@ -106,6 +106,16 @@ struct Utf8Piece {
         text.resize(static_cast<std::size_t>(out - text.data()));
         styles.resize(text.size());
     }
+
+    // A UTF-8 document's bytes are already the widget's.
+    void Copy(std::string_view utf8, WholeTextClasses& source) {
+        classes.resize(utf8.size());
+        source.Next(utf8, classes.data());
+        text.assign(utf8);
+        styles.resize(utf8.size());
+        for (std::size_t i = 0; i < utf8.size(); ++i)
+            styles[i] = static_cast<char>(classes[i]);
+    }
 };
 
 QByteArray Cp1252ToUtf8Bytes(std::string_view text) {
@@ -169,7 +179,15 @@ long ScintillaBuffer::SendText(unsigned int message, unsigned long wParam, const
     return view_ ? view_->SendScintilla(message, wParam, text) : 0;
 }
 
+void ScintillaBuffer::SetFormat(const DocumentFormat& format) {
+    EditBuffer::SetFormat(format);
+    mirror_.SetFormat(format);
+    checkpoint_ = {};
+}
+
 int ScintillaBuffer::Utf8Length(int pos, int length) const {
+    if (IsUtf8())
+        return length;
     const auto& lengths = Utf8Lengths();
     int bytes = 0;
     for (int p = pos, end = pos + length; p < end; ++p)
@@ -179,17 +197,27 @@ int ScintillaBuffer::Utf8Length(int pos, int length) const {
 
 ScintillaBuffer::LineStart ScintillaBuffer::LineStartOf(long line) const {
     const auto index = static_cast<unsigned long>(line);
+    const int byte = static_cast<int>(Send(QsciScintillaBase::SCI_POSITIONFROMLINE, index));
+    if (IsUtf8())
+        return {line, byte, byte};
     return {line,
             static_cast<int>(Send(QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE, index,
                                   QsciScintillaBase::SC_LINECHARACTERINDEX_UTF32)),
-            static_cast<int>(Send(QsciScintillaBase::SCI_POSITIONFROMLINE, index))};
+            byte};
+}
+
+long ScintillaBuffer::LineOf(int pos) const {
+    if (IsUtf8())
+        return Send(QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(pos));
+    return Send(QsciScintillaBase::SCI_LINEFROMINDEXPOSITION, static_cast<unsigned long>(pos),
+                QsciScintillaBase::SC_LINECHARACTERINDEX_UTF32);
 }
 
 int ScintillaBuffer::BytePosition(int pos) const {
     pos = std::clamp(pos, 0, Length());
-    const LineStart start = LineStartOf(Send(QsciScintillaBase::SCI_LINEFROMINDEXPOSITION,
-                                             static_cast<unsigned long>(pos),
-                                             QsciScintillaBase::SC_LINECHARACTERINDEX_UTF32));
+    if (IsUtf8())
+        return pos;
+    const LineStart start = LineStartOf(LineOf(pos));
     // Walk from the line start, or from the last mapped place when that is
     // on the same line and nearer.
     int from = start.pos;
@@ -205,6 +233,8 @@ int ScintillaBuffer::BytePosition(int pos) const {
 
 int ScintillaBuffer::CorePosition(int bytePos) const {
     bytePos = std::clamp(bytePos, 0, static_cast<int>(Send(QsciScintillaBase::SCI_GETLENGTH)));
+    if (IsUtf8())
+        return std::min(bytePos, Length());
     const LineStart start = LineStartOf(
         Send(QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(bytePos)));
     int pos = start.pos;
@@ -253,7 +283,8 @@ void ScintillaBuffer::Replace(int pos, int length, std::string_view text, CharCl
     length = std::clamp(length, 0, Length() - pos);
     const int byteStart = BytePosition(pos);
     const int byteEnd = byteStart + Utf8Length(pos, length);
-    const QByteArray utf8 = Cp1252ToUtf8Bytes(text);
+    const QByteArray utf8 = IsUtf8() ? QByteArray(text.data(), static_cast<qsizetype>(text.size()))
+                                     : Cp1252ToUtf8Bytes(text);
     // Screen readers hear of the change; the removed text is kept only for them.
     const bool listening = EditorAccessible::Listening();
     const std::string removed = listening ? mirror_.TextRange(pos, length) : std::string();
@@ -270,10 +301,7 @@ void ScintillaBuffer::Replace(int pos, int length, std::string_view text, CharCl
     const int byteAfter = byteStart + static_cast<int>(utf8.size());
     Send(QsciScintillaBase::SCI_SETEMPTYSELECTION, static_cast<unsigned long>(byteAfter));
     // The end of the new text, where the caret now is, is a known place.
-    checkpoint_ = {Send(QsciScintillaBase::SCI_LINEFROMINDEXPOSITION,
-                        static_cast<unsigned long>(end),
-                        QsciScintillaBase::SC_LINECHARACTERINDEX_UTF32),
-                   end, byteAfter};
+    checkpoint_ = {LineOf(end), end, byteAfter};
     if (listening)
         EditorAccessible::TextReplaced(view_, pos, removed, text);
 }
@@ -289,7 +317,8 @@ void ScintillaBuffer::Load(std::string content, WholeTextClasses& classes, Progr
         WriteScope scope(*this);
         Send(QsciScintillaBase::SCI_CLEARALL);
         const std::string_view text = content;
-        const std::size_t bytes = Utf8Size(text);
+        const bool utf8 = IsUtf8();
+        const std::size_t bytes = utf8 ? text.size() : Utf8Size(text);
         Send(QsciScintillaBase::SCI_ALLOCATE, static_cast<unsigned long>(bytes + 1));
         // The text and its style bytes go in pieces, so that the piece
         // buffers stay small and the progress bar moves.
@@ -300,7 +329,10 @@ void ScintillaBuffer::Load(std::string content, WholeTextClasses& classes, Progr
             if (progress)
                 progress->Step(static_cast<long long>(from));
             const std::size_t end = PieceEnd(text, from);
-            piece.Convert(text.substr(from, end - from), classes);
+            if (utf8)
+                piece.Copy(text.substr(from, end - from), classes);
+            else
+                piece.Convert(text.substr(from, end - from), classes);
             SendText(QsciScintillaBase::SCI_APPENDTEXT, static_cast<unsigned long>(piece.text.size()),
                      piece.text.data());
             Send(QsciScintillaBase::SCI_STARTSTYLING, static_cast<unsigned long>(byteStart), 0);
@@ -355,7 +387,7 @@ bool ScintillaBuffer::IsDisplayLineStart(int pos) const {
     // A wrapped continuation starts where the character before sits on an
     // earlier display row than the character itself.
     const int byte = BytePosition(pos);
-    const int before = byte - Utf8LengthOf(CharAt(pos - 1));
+    const int before = IsUtf8() ? PreviousCharacter(pos) : byte - Utf8LengthOf(CharAt(pos - 1));
     return Send(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0, byte) !=
            Send(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0, before);
 }
@@ -368,9 +400,7 @@ EditBuffer::LineColumn ScintillaBuffer::DisplayPosition(int pos) const {
     if (!view_)
         return EditBuffer::DisplayPosition(pos);
     pos = std::clamp(pos, 0, Length());
-    const LineStart start = LineStartOf(Send(QsciScintillaBase::SCI_LINEFROMINDEXPOSITION,
-                                             static_cast<unsigned long>(pos),
-                                             QsciScintillaBase::SC_LINECHARACTERINDEX_UTF32));
+    const LineStart start = LineStartOf(LineOf(pos));
     LineColumn result;
     result.line = static_cast<int>(
         Send(QsciScintillaBase::SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(start.line)));
@@ -393,10 +423,10 @@ EditBuffer::LineColumn ScintillaBuffer::DisplayPosition(int pos) const {
                 else
                     high = middle;
             }
-            rowStart = low;
+            rowStart = CharacterStart(low);
         }
     }
-    result.column = pos - rowStart;
+    result.column = CharacterCount(rowStart, pos);
     return result;
 }
 

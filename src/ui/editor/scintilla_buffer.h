@@ -12,8 +12,10 @@ class EditorView;
 
 // The edit buffer of a document window, shown in a Scintilla widget.
 //
-// The core works on Windows-1252 bytes, one position per character and CR LF
-// as two positions; Scintilla holds the same text in UTF-8. A mirror of the
+// The core works on the document's bytes, CR LF as two positions; Scintilla
+// holds the same text in UTF-8. A UTF-8 document is the widget's own bytes,
+// so its positions are the widget's and need no mapping; a Windows-1252
+// document has one position per character instead. A mirror of the
 // text in a MemoryBuffer answers every read of the text, and every write
 // goes to both. The classes live only in the widget, as its style bytes: a
 // second copy of one byte per character would cost as much memory as the
@@ -67,6 +69,7 @@ class ScintillaBuffer : public EditBuffer {
     int FirstVisibleLine() const override;
     void SetFirstVisibleLine(int line) override;
     void SetRedraw(bool on) override;
+    void SetFormat(const DocumentFormat& format) override;
 
     // Font, colours, bold and italic of the three classes (styles 0, 1 and
     // 2 of the widget) and the background colour.
@@ -92,6 +95,8 @@ class ScintillaBuffer : public EditBuffer {
         int byte = 0;
     };
     LineStart LineStartOf(long line) const;
+    // The widget's line holding a core position.
+    long LineOf(int pos) const;
     // Vertical place of the display row a position is shown on.
     long RowTop(int pos) const;
 

@@ -79,6 +79,10 @@ void TMainForm::CreateActions() {
     connect(Selectionnertout1, &QAction::triggered, this, onEditor([](EditorDocument& e) { e.SelectAll(); }));
     MnuRecolore = MakeAction(this, "MnuRecolore", QStringLiteral("Re&colorer le document"));
     connect(MnuRecolore, &QAction::triggered, this, onEditor([](EditorDocument& e) { e.RecolourDocument(); }));
+    EnregistrerUtf8 = MakeAction(this, "EnregistrerUtf8", QStringLiteral("Enregistrer en UTF-8"));
+    connect(EnregistrerUtf8, &QAction::triggered, this, [this] { manager_->SaveInEncoding(TextEncoding::Utf8); });
+    EnregistrerWindows1252 = MakeAction(this, "EnregistrerWindows1252", QStringLiteral("Enregistrer en Windows-1252"));
+    connect(EnregistrerWindows1252, &QAction::triggered, this, [this] { manager_->SaveInEncoding(TextEncoding::Windows1252); });
 
     Barredestatus1 = MakeAction(this, "Barredestatus1", QStringLiteral("Barre de &statut"));
     Barredestatus1->setCheckable(true);
@@ -139,6 +143,8 @@ void TMainForm::CreateMenus() {
     edit->addActions({Couper1, CopierMenu, Coller1, Effacer1});
     edit->addSeparator();
     edit->addActions({Selectionnertout1, MnuRecolore});
+    edit->addSeparator();
+    edit->addActions({EnregistrerUtf8, EnregistrerWindows1252});
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
     options->setObjectName(QStringLiteral("Options1"));

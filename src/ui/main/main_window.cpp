@@ -251,7 +251,7 @@ void TMainForm::ProcessEvents() { QCoreApplication::processEvents(); }
 void TMainForm::CreateStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("StatusBar1"));
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < kStatusPanels; ++i) {
         panels_[i] = new QLabel(bar);
         panels_[i]->setObjectName(QStringLiteral("Panel%1").arg(i));
         panels_[i]->setMinimumWidth(i == 0 ? 220 : 90);
@@ -288,9 +288,11 @@ void TMainForm::UpdateCommandStates() {
                             Effacer1, Selectionnertout1, MnuRecolore, Coller1})
         action->setEnabled(open);
     if (!open) {
-        for (QAction* action : {Couper1, CopierMenu, Undo1, Refaire1, FileSaveItem})
+        for (QAction* action : {Couper1, CopierMenu, Undo1, Refaire1, FileSaveItem, EnregistrerUtf8,
+                                EnregistrerWindows1252})
             action->setEnabled(false);
         panels_[1]->clear();
+        panels_[3]->clear();
         ShowCaretPosition();
         Q_EMIT CommandStatesUpdated();
         return;
@@ -304,6 +306,11 @@ void TMainForm::UpdateCommandStates() {
     const bool modified = editor->Memo1().Modified();
     FileSaveItem->setEnabled(modified);
     panels_[1]->setText(ToQ(ModifiedPanelText(modified)));
+    const DocumentFormat& format = editor->Memo1().Format();
+    const QString encoding = ToQ(EncodingPanelText(format));
+    if (panels_[3]->text() != encoding) panels_[3]->setText(encoding);
+    EnregistrerUtf8->setEnabled(format.encoding != TextEncoding::Utf8);
+    EnregistrerWindows1252->setEnabled(format.encoding != TextEncoding::Windows1252);
     UpdateTabAppearance(manager_->ActiveIndex());
     Q_EMIT CommandStatesUpdated();
 }

@@ -174,7 +174,9 @@ private:
     RulerWidget* Ruler = nullptr;
     QWidget* bottomArea_ = nullptr;
     QStackedWidget* documentArea_ = nullptr;
-    QLabel* panels_[3] = {};
+    // Caret place, modified state, insert mode, encoding and line ends.
+    static constexpr int kStatusPanels = 4;
+    QLabel* panels_[kStatusPanels] = {};
     QToolBar* Panel4 = nullptr;
     QMenu* DerniersFichiers1 = nullptr;
     std::vector<QAction*> recentItems_;
@@ -203,6 +205,8 @@ public:
     QAction* Effacer1 = nullptr;
     QAction* Selectionnertout1 = nullptr;
     QAction* MnuRecolore = nullptr;
+    QAction* EnregistrerUtf8 = nullptr;
+    QAction* EnregistrerWindows1252 = nullptr;
     QAction* Barredestatus1 = nullptr;
     QAction* Barredicone1 = nullptr;
     QAction* Barredesmarges1 = nullptr;

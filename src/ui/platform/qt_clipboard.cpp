@@ -23,10 +23,12 @@ void QtClipboard::Refresh() {
 
 bool QtClipboard::HasText() const { return hasText_; }
 
-std::string QtClipboard::GetText() const { return FromQ(QGuiApplication::clipboard()->text()); }
+std::string QtClipboard::GetText() const {
+    return QGuiApplication::clipboard()->text().toStdString();
+}
 
 void QtClipboard::SetText(const std::string& text) {
-    QGuiApplication::clipboard()->setText(ToQ(text));
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
     Refresh();
 }
 

@@ -6,8 +6,8 @@
 
 namespace qm::ui {
 
-// The system clipboard; text goes in as Unicode and comes back as
-// Windows-1252 with CR LF line ends handled by the editing rules.
+// The system clipboard; text goes in and comes back as UTF-8, line ends
+// handled by the editing rules.
 class QtClipboard : public Clipboard {
 public:
     QtClipboard();
