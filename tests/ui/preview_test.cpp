@@ -159,9 +159,13 @@ class PreviewTest : public QObject {
         QVERIFY(desk.window.Settings().previewPanel);
         QCOMPARE(desk.Shown(), QStringLiteral("Bonjour"));
 
-        // Switching documents shows the other page.
+        // Switching documents shows the other page, in its own encoding.
         desk.Open(QStringLiteral("b.htm"), "<P>Second</P>");
         QCOMPARE(desk.Shown(), QStringLiteral("Second"));
+        desk.Open(QStringLiteral("u.htm"), "<P>caf\xc3\xa9 \xce\xb1</P>");
+        QCOMPARE(desk.Shown(), QStringLiteral("café α"));
+        desk.Open(QStringLiteral("w.htm"), "<P>caf\xe9</P>");
+        QCOMPARE(desk.Shown(), QStringLiteral("café"));
         desk.window.Documents().Activate(0);
         QCOMPARE(desk.Shown(), QStringLiteral("Bonjour"));
 

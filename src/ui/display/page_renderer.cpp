@@ -2,6 +2,7 @@
 
 #include "display/frameset_reader.h"
 #include "platform/qt_text.h"
+#include "text/document_encoding.h"
 
 #include <QDir>
 #include <QFile>
@@ -122,6 +123,19 @@ bool PageRenderer::Back() {
     return Show(history_.last(), depth_, allowance);
 }
 
+namespace {
+
+// The page read as the editor opens documents: UTF-8 or Windows-1252.
+QString PageText(std::string_view bytes) {
+    const EncodingGuess guess = GuessEncoding(bytes);
+    if (guess.encoding == TextEncoding::Windows1252)
+        return ToQ(bytes);
+    const std::string_view body = bytes.substr(guess.byteOrderMark ? kUtf8ByteOrderMark.size() : 0);
+    return QString::fromUtf8(body.data(), static_cast<qsizetype>(body.size()));
+}
+
+} // namespace
+
 bool PageRenderer::Show(const QString& path, int depth, Allowance& allowance) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -139,7 +153,7 @@ bool PageRenderer::Show(const QString& path, int depth, Allowance& allowance) {
     const QString folder = QFileInfo(path).absolutePath();
     const FramesetPage frameset = ReadFramesetPage(text);
     if (!frameset.isFrameset) {
-        page_->ShowHtml(ToQ(text), folder);
+        page_->ShowHtml(PageText(text), folder);
         return true;
     }
     page_->Empty();
