@@ -150,6 +150,21 @@ TEST_F(SearchOverDocuments, ReplaceAllOverOpenDocumentsIsOneStepEach) {
     EXPECT_EQ(Text(0), "cat catalog cat.");
 }
 
+TEST_F(SearchOverDocuments, DialogWordsAreFoundInBothEncodings) {
+    Open("u.html", "caf\xc3\xa9 et caf\xc3\xa9");
+    Open("w.html", "un caf\xe9");
+    SearchCommands search(*manager, noProject, prompt);
+    manager->Activate(0);
+    manager->Active()->buffer->SetSelection(0, 0);
+    EXPECT_TRUE(search.Find({"caf\xe9", "", {}}, true, false).found);
+    EXPECT_EQ(manager->Active()->buffer->SelectedText(), "caf\xc3\xa9");
+    const auto changed = search.ReplaceAll({"caf\xe9", "th\xe9", {}}, SearchScope::OpenDocuments,
+                                           true, nullptr);
+    EXPECT_EQ(changed, (std::vector<int>{0, 1}));
+    EXPECT_EQ(Text(0), "th\xc3\xa9 et th\xc3\xa9");
+    EXPECT_EQ(Text(1), "un th\xe9");
+}
+
 TEST_F(SearchOverDocuments, ReplaceAllAfterTheCaretAndWithoutMatches) {
     Open("a.html", "x x x");
     manager->Active()->buffer->SetSelection(2, 0);

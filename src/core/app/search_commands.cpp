@@ -3,6 +3,7 @@
 #include "app/document_manager.h"
 #include "platform/project_state.h"
 #include "platform/prompt.h"
+#include "text/document_encoding.h"
 
 namespace qm {
 
@@ -29,17 +30,36 @@ bool SearchCommands::RefusedForSelection(bool inSelection) {
     return true;
 }
 
-bool SearchCommands::ReplaceSelectedMatch(const SearchFields& fields) {
+namespace {
+
+// The dialog's fields are Windows-1252: a UTF-8 document is searched for the
+// same words in its own bytes.
+SearchFields FieldsFor(const SearchFields& fields, const EditBuffer& buffer) {
+    if (!buffer.IsUtf8()) return fields;
+    SearchFields converted = fields;
+    converted.find = ConvertEncoding(fields.find, TextEncoding::Windows1252, TextEncoding::Utf8);
+    converted.replacement =
+        ConvertEncoding(fields.replacement, TextEncoding::Windows1252, TextEncoding::Utf8);
+    return converted;
+}
+
+} // namespace
+
+bool SearchCommands::ReplaceSelectedMatch(const SearchFields& dialogFields) {
     DocumentWindow* doc = documents_.Active();
-    if (!doc || !SameText(doc->buffer->SelectedText(), fields.find, fields.options.matchCase))
+    if (!doc) return false;
+    const SearchFields fields = FieldsFor(dialogFields, *doc->buffer);
+    if (!SameText(doc->buffer->SelectedText(), fields.find, fields.options.matchCase))
         return false;
     doc->editor->InsertMarkup(fields.replacement, {}, UndoReplaceTag, true, true);
     return true;
 }
 
-SearchOutcome SearchCommands::Find(const SearchFields& fields, bool fromStart, bool inSelection) {
+SearchOutcome SearchCommands::Find(const SearchFields& dialogFields, bool fromStart,
+                                   bool inSelection) {
     DocumentWindow* doc = documents_.Active();
-    if (!doc || RefusedForSelection(inSelection) || fields.find.empty()) return {};
+    if (!doc || RefusedForSelection(inSelection) || dialogFields.find.empty()) return {};
+    const SearchFields fields = FieldsFor(dialogFields, *doc->buffer);
     state.PrepareSearch(*doc->buffer, fields.find);
     if (FindInDocument(*doc->buffer, state, {fields.find, fromStart, inSelection, fields.options}))
         return {.found = true};
@@ -48,15 +68,16 @@ SearchOutcome SearchCommands::Find(const SearchFields& fields, bool fromStart, b
     return {};
 }
 
-SearchOutcome SearchCommands::Replace(const SearchFields& fields, bool fromStart,
+SearchOutcome SearchCommands::Replace(const SearchFields& dialogFields, bool fromStart,
                                       bool inSelection) {
     DocumentWindow* doc = documents_.Active();
-    if (!doc || RefusedForSelection(inSelection) || fields.find.empty()) return {};
+    if (!doc || RefusedForSelection(inSelection) || dialogFields.find.empty()) return {};
+    const SearchFields fields = FieldsFor(dialogFields, *doc->buffer);
     // The walk is placed before the match is replaced: the selection still
     // holds it, so the walk round the document goes on.
     state.PrepareSearch(*doc->buffer, fields.find);
     SearchOutcome outcome;
-    outcome.replaced = ReplaceSelectedMatch(fields);
+    outcome.replaced = ReplaceSelectedMatch(dialogFields);
     outcome.found =
         FindInDocument(*doc->buffer, state, {fields.find, fromStart, inSelection, fields.options});
     if (!outcome.found) {
@@ -93,10 +114,11 @@ bool SearchCommands::ReachFirstDocument(SearchScope scope) {
     return true;
 }
 
-SearchOutcome SearchCommands::WalkDocuments(const SearchFields& fields, SearchScope scope,
+SearchOutcome SearchCommands::WalkDocuments(const SearchFields& dialogFields, SearchScope scope,
                                             const char* doneMessage) {
     for (;;) {
         DocumentWindow* doc = documents_.Active();
+        const SearchFields fields = FieldsFor(dialogFields, *doc->buffer);
         state.PrepareSearch(*doc->buffer, fields.find);
         if (FindInDocument(*doc->buffer, state, {fields.find, true, false, fields.options}))
             return {.found = true};
@@ -118,7 +140,8 @@ SearchOutcome SearchCommands::FindInFiles(const SearchFields& fields, SearchScop
 
 SearchOutcome SearchCommands::ReplaceInFiles(const SearchFields& fields, SearchScope scope) {
     if (fields.find.empty() || !ReachFirstDocument(scope)) return {};
-    state.PrepareSearch(*documents_.Active()->buffer, fields.find);
+    const EditBuffer& buffer = *documents_.Active()->buffer;
+    state.PrepareSearch(buffer, FieldsFor(fields, buffer).find);
     const bool replaced = ReplaceSelectedMatch(fields);
     SearchOutcome outcome = WalkDocuments(fields, scope, kReplaceDone);
     outcome.replaced = replaced;
@@ -143,8 +166,9 @@ std::vector<int> SearchCommands::ReplaceAll(const SearchFields& fields, SearchSc
     int total = 0;
     for (const int index : targets) {
         EditorDocument& editor = *documents_.At(index).editor;
-        const auto count = ReplaceAllInDocument(editor, fields.find, fields.replacement,
-                                                fields.options, fromStart, progress);
+        const SearchFields own = FieldsFor(fields, editor.Memo1());
+        const auto count = ReplaceAllInDocument(editor, own.find, own.replacement, own.options,
+                                                fromStart, progress);
         if (!count) return changed; // the program is closing or the user stopped it
         total += *count;
         if (*count > 0) changed.push_back(index);
@@ -163,7 +187,8 @@ SearchOutcome SearchCommands::Repeat(const SearchFields& fields, bool replaceMod
         return Replace(fields, fromStart, inSelection);
     }
     if (fields.find.empty()) return {};
-    if (FindInDocument(*doc->buffer, state, {fields.find, false, inSelection, fields.options}))
+    const std::string find = FieldsFor(fields, *doc->buffer).find;
+    if (FindInDocument(*doc->buffer, state, {find, false, inSelection, fields.options}))
         return {.found = true};
     Warn(kSearchDone);
     return {};
