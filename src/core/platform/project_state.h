@@ -6,7 +6,6 @@
 namespace qm {
 
 // What other parts of the program need to know about the open project.
-// Until projects exist, the desktop reports that none is open.
 class ProjectState {
 public:
     virtual ~ProjectState() = default;
@@ -19,6 +18,10 @@ public:
     virtual int FileCount() const { return 0; }
     // True when the project lists this full path (compared exactly).
     virtual bool Contains(const std::string& /*path*/) const { return false; }
+    // Changed since it was last saved.
+    virtual bool Modified() const { return false; }
+    // Saves the project file and the project's modified documents.
+    virtual void SaveProject() {}
 };
 
 // The state while no project is open.

@@ -5,6 +5,7 @@
 #include "main/main_window.h"
 #include "preferences/preferences_command.h"
 #include "preview/browser_preview_command.h"
+#include "project/project_menu.h"
 #include "scripting/script_commands.h"
 #include "search/search_menu.h"
 #include "textcommands/compaction_commands.h"
@@ -17,6 +18,8 @@ void InstallCommandFamilies(TMainForm& window) {
     InstallTextCommands(window);
     InstallCompactionCommands(window);
     InstallSearchMenu(window);
+    // Before the previews: they show the project's master file.
+    InstallProjectMenu(window);
     InstallFileManager(window);
     InstallPreferences(window);
     InstallBrowserPreview(window);

@@ -371,6 +371,10 @@ void TMainForm::BtnFTPStartClick() {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
+    if (exitGuard_ && !exitGuard_()) {
+        event->ignore();
+        return;
+    }
     if (!manager_->CloseAllForExit()) {
         event->ignore(); // a Cancel keeps the program and its documents
         return;

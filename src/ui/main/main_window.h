@@ -12,6 +12,7 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -70,10 +71,13 @@ public:
     void SetLauncher(Launcher* launcher) { launcherInUse_ = launcher; }
     // The open project as every family sees it; none until the project
     // family installs its own.
-    const ProjectState& Project() const { return *project_; }
-    void SetProjectState(const ProjectState* project) {
-        project_ = project ? project : &noProject_;
-    }
+    ProjectState& Project() const { return *project_; }
+    void SetProjectState(ProjectState* project) { project_ = project ? project : &noProject_; }
+    // Asked first when the program closes (the open project's own close);
+    // false keeps the program running.
+    void SetExitGuard(std::function<bool()> guard) { exitGuard_ = std::move(guard); }
+    // Opening a top menu during a batch of openings offers to stop it.
+    void File1Click();
     AppSettings& Settings() { return settings_; }
     const QString& ProgramFolder() const { return programFolder_; }
     // The top menus by object name: "File1", "Edition1", "Options1", "Help1".
@@ -146,7 +150,6 @@ private:
     void Astucedujour1Click();
     void AideBtnClick();
     void L1Click(int item);
-    void File1Click();
     void ShowHelp(const HelpTarget& target);
     void ApplyBarVisibility();
     void LoadSettingsIntoWindow();
@@ -166,7 +169,8 @@ private:
     Launcher* launcherInUse_ = nullptr;
     Prompt* prompt_;
     NoProject noProject_;
-    const ProjectState* project_ = &noProject_;
+    ProjectState* project_ = &noProject_;
+    std::function<bool()> exitGuard_;
     std::unique_ptr<DocumentManager> manager_;
 
     QTabBar* TabSet2 = nullptr;

@@ -45,7 +45,7 @@ Answer BrowserPreview::PromptOfWindow::Ask(const std::string& text, Buttons butt
 
 BrowserPreview::BrowserPreview(TMainForm& window)
     : QObject(&window), window_(window), prompt_(window),
-      external_(*this, project_, prompt_, launcher_) {
+      external_(*this, window.Project(), prompt_, launcher_) {
     setObjectName(QStringLiteral("BrowserPreview"));
     launcher_.target = &qtLauncher_;
     folders_ = {PrivateWorkFolder(), PathFromQ(QDir::homePath())};
@@ -133,6 +133,10 @@ PreviewHost::Document BrowserPreview::ActiveDocument() const {
         return {};
     return {doc->caption, doc->buffer->Modified(), doc->buffer->Text()};
 }
+
+bool BrowserPreview::ProjectModified() const { return window_.Project().Modified(); }
+
+void BrowserPreview::SaveProject() { window_.Project().SaveProject(); }
 
 void BrowserPreview::SaveActiveDocument() {
     window_.Documents().SaveForPreview();

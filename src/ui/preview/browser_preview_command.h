@@ -49,8 +49,8 @@ class BrowserPreview : public QObject, public PreviewHost {
 
     // --- PreviewHost ---
     Document ActiveDocument() const override;
-    bool ProjectModified() const override { return false; }
-    void SaveProject() override {}
+    bool ProjectModified() const override;
+    void SaveProject() override;
     void SaveActiveDocument() override;
     void OpenPreferences() override;
     void CloseAuxiliaryWindows() override { Q_EMIT AuxiliaryWindowsClosing(); }
@@ -89,7 +89,6 @@ class BrowserPreview : public QObject, public PreviewHost {
     };
 
     TMainForm& window_;
-    NoProject project_;
     QtLauncher qtLauncher_;
     PromptOfWindow prompt_;
     LauncherInUse launcher_;

@@ -109,60 +109,48 @@ QComboBox* TRechercheFrm::MakeCombo(QWidget* page) {
     return combo;
 }
 
-QWidget* TRechercheFrm::MakeCurrentPage() {
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("Tab1Fichier"));
+QHBoxLayout* TRechercheFrm::MakePage(QWidget* page, QComboBox*& find, QComboBox*& replacement,
+                                     QLabel*& replacementLabel, QCheckBox*& matchCase,
+                                     QCheckBox*& wholeWord) {
     auto* layout = new QVBoxLayout(page);
     auto* grid = new QGridLayout;
-    ComboBox1 = MakeCombo(page);
-    ComboBox2 = MakeCombo(page);
+    find = MakeCombo(page);
+    replacement = MakeCombo(page);
     grid->addWidget(new QLabel(ToQ("Texte \xe0 trouver:"), page), 0, 0);
-    grid->addWidget(ComboBox1, 0, 1);
-    replaceLabel1_ = new QLabel(ToQ("Texte \xe0 remplacer:"), page);
-    grid->addWidget(replaceLabel1_, 1, 0);
-    grid->addWidget(ComboBox2, 1, 1);
+    grid->addWidget(find, 0, 1);
+    replacementLabel = new QLabel(ToQ("Texte \xe0 remplacer:"), page);
+    grid->addWidget(replacementLabel, 1, 0);
+    grid->addWidget(replacement, 1, 1);
     layout->addLayout(grid);
 
     auto* row = new QHBoxLayout;
     auto* options = new QGroupBox(ToQ("Options"), page);
     auto* optionsLayout = new QVBoxLayout(options);
-    CheckBox1 = new QCheckBox(ToQ("Distinction des majuscules/minuscules"), options);
-    CheckBox2 = new QCheckBox(ToQ("Mot au complet seulement"), options);
-    optionsLayout->addWidget(CheckBox1);
-    optionsLayout->addWidget(CheckBox2);
+    matchCase = new QCheckBox(ToQ("Distinction des majuscules/minuscules"), options);
+    wholeWord = new QCheckBox(ToQ("Mot au complet seulement"), options);
+    optionsLayout->addWidget(matchCase);
+    optionsLayout->addWidget(wholeWord);
     row->addWidget(options);
+    layout->addLayout(row);
+    return row;
+}
+
+QWidget* TRechercheFrm::MakeCurrentPage() {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("Tab1Fichier"));
+    QHBoxLayout* row = MakePage(page, ComboBox1, ComboBox2, replaceLabel1_, CheckBox1, CheckBox2);
     RadioGroup1 = RadioBox(page, row, "Direction", {"Du d\xe9""but", "Vers le bas"});
     RadioEtendue = RadioBox(page, row, "\xc9tendue", {"Globalement", "S\xe9lection"});
-    layout->addLayout(row);
     return page;
 }
 
 QWidget* TRechercheFrm::MakeFilesPage() {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("TabFichiers"));
-    auto* layout = new QVBoxLayout(page);
-    auto* grid = new QGridLayout;
-    ComboBox3 = MakeCombo(page);
-    ComboBox4 = MakeCombo(page);
-    grid->addWidget(new QLabel(ToQ("Texte \xe0 trouver:"), page), 0, 0);
-    grid->addWidget(ComboBox3, 0, 1);
-    replaceLabel3_ = new QLabel(ToQ("Texte \xe0 remplacer:"), page);
-    grid->addWidget(replaceLabel3_, 1, 0);
-    grid->addWidget(ComboBox4, 1, 1);
-    layout->addLayout(grid);
-
-    auto* row = new QHBoxLayout;
-    auto* options = new QGroupBox(ToQ("Options"), page);
-    auto* optionsLayout = new QVBoxLayout(options);
-    CheckBox3 = new QCheckBox(ToQ("Distinction des majuscules/minuscules"), options);
-    CheckBox4 = new QCheckBox(ToQ("Mot au complet seulement"), options);
-    optionsLayout->addWidget(CheckBox3);
-    optionsLayout->addWidget(CheckBox4);
-    row->addWidget(options);
+    QHBoxLayout* row = MakePage(page, ComboBox3, ComboBox4, replaceLabel3_, CheckBox3, CheckBox4);
     RadioTypeRecherche = RadioBox(page, row, "Type de recherche",
                                   {"Dans tous les fichiers ouverts",
                                    "Dans tous les fichiers ouverts du projet"});
-    layout->addLayout(row);
     return page;
 }
 

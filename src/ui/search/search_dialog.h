@@ -8,6 +8,7 @@ class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -58,6 +59,10 @@ class TRechercheFrm : public QDialog {
 
   private:
     QComboBox* MakeCombo(QWidget* page);
+    // The find and replacement boxes and the two options of a page; the
+    // row of option groups, for the page's own radio groups.
+    QHBoxLayout* MakePage(QWidget* page, QComboBox*& find, QComboBox*& replacement,
+                          QLabel*& replacementLabel, QCheckBox*& matchCase, QCheckBox*& wholeWord);
     QWidget* MakeCurrentPage();
     QWidget* MakeFilesPage();
     void SetReplaceMode(bool on);

@@ -3,6 +3,7 @@
 #include "main/main_window.h"
 #include "platform/icon_theme.h"
 #include "platform/qt_text.h"
+#include "textcommands/menu_entry_action.h"
 #include "search/search_dialog.h"
 
 #include <QAction>
@@ -12,24 +13,12 @@
 
 namespace qm::ui {
 
-namespace {
-
-QAction* MakeAction(QObject* parent, const char* name, const char* caption,
-                    const QKeySequence& shortcut = {}) {
-    auto* action = new QAction(ToQ(caption), parent);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setShortcut(shortcut);
-    return action;
-}
-
-} // namespace
-
 SearchMenu::SearchMenu(TMainForm& window) : QObject(&window), window_(window) {
     setObjectName(QStringLiteral("SearchMenu"));
-    RechercherMenu = MakeAction(this, "RechercherMenu", "Rec&hercher", QKeySequence(Qt::CTRL | Qt::Key_F));
-    remplacermenu = MakeAction(this, "remplacermenu", "R&emplacer", QKeySequence(Qt::CTRL | Qt::Key_H));
-    RpterEncore1 = MakeAction(this, "RpterEncore1", "R\xe9p\xe9ter e&ncore", QKeySequence(Qt::Key_F3));
-    popupRepeat_ = MakeAction(this, "RpterEncore2", "R\xe9p\xe9ter e&ncore");
+    RechercherMenu = NamedAction(this, "RechercherMenu", "Rec&hercher", QKeySequence(Qt::CTRL | Qt::Key_F));
+    remplacermenu = NamedAction(this, "remplacermenu", "R&emplacer", QKeySequence(Qt::CTRL | Qt::Key_H));
+    RpterEncore1 = NamedAction(this, "RpterEncore1", "R\xe9p\xe9ter e&ncore", QKeySequence(Qt::Key_F3));
+    popupRepeat_ = NamedAction(this, "RpterEncore2", "R\xe9p\xe9ter e&ncore");
     connect(RechercherMenu, &QAction::triggered, this, [this] { Dialog().ShowFor(false); });
     connect(remplacermenu, &QAction::triggered, this, [this] { Dialog().ShowFor(true); });
     for (QAction* action : {RpterEncore1, popupRepeat_})

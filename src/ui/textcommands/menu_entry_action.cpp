@@ -16,4 +16,12 @@ QAction* ActionFor(QObject* parent, const MenuEntry& entry, bool withShortcut) {
     return action;
 }
 
+QAction* NamedAction(QObject* parent, const char* name, const char* caption,
+                     const QKeySequence& shortcut) {
+    auto* action = new QAction(ToQ(caption), parent);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(shortcut);
+    return action;
+}
+
 } // namespace qm::ui

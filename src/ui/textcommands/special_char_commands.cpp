@@ -118,7 +118,8 @@ void TextCommands::ConvertEntities(EntityDirection direction) {
     BusyConversion progress(window_.Shared().progress,
                             [this](bool busy) { window_.SetBusy(busy); });
     const EntityCommandResult result =
-        RunEntityCommand(direction, *active, open, noProject_, window_.CurrentPrompt(), &progress);
+        RunEntityCommand(direction, *active, open, window_.Project(), window_.CurrentPrompt(),
+                         &progress);
     if (!result.confirmed)
         return;
     // Tabs of the converted documents show them modified.

@@ -109,7 +109,6 @@ class TextCommands : public QObject {
     QtColourChooser qtColourChooser_;
     ColourChooser* colourChooser_;
     MainWindowFolderHost folderHost_;
-    NoProject noProject_;
     std::map<std::string, QMenu*, std::less<>> subMenus_;
     std::vector<QAction*> tagActions_; // every item of the formatting menu
     SpecialCharBar* bar_ = nullptr;
