@@ -74,11 +74,13 @@ private Q_SLOTS:
             if (action->isEnabled()) enabled << action->objectName();
         }
         // Only what needs no document: new, open, the transfer program when
-        // set (it is not here), help and the file manager.
+        // set (it is not here), help, the file manager, and new and open
+        // project.
         enabled.sort();
         QCOMPARE(enabled, (QStringList{QStringLiteral("Contenu1"), QStringLiteral("Explorerbtn"),
                                        QStringLiteral("FileNewItem"),
-                                       QStringLiteral("FileOpenItem")}));
+                                       QStringLiteral("FileOpenItem"), QStringLiteral("NouvPrjBtn"),
+                                       QStringLiteral("SpeedButton60")}));
     }
 
     void importDialogOffersItsPlacesWithAccents() {
