@@ -47,10 +47,9 @@ ProjectMenu::ProjectMenu(TMainForm& window)
     StateChanged();
 }
 
-ProjectMenu::~ProjectMenu() {
-    window_.SetProjectState(nullptr);
-    window_.SetExitGuard({});
-}
+// The menu is a child of the window and dies only in the window's base-class
+// destructor, when the window itself is already gone: it must not call it.
+ProjectMenu::~ProjectMenu() = default;
 
 TGestionFrm* ProjectMenu::Manager() const { return manager_; }
 
