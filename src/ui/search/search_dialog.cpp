@@ -74,6 +74,9 @@ TRechercheFrm::TRechercheFrm(TMainForm& window)
     PageRecherche->addTab(Tab1Fichier, ToQ("Fichier courant"));
     PageRecherche->addTab(TabFichiers, ToQ("Rechercher dans des fichiers"));
     layout->addWidget(PageRecherche, 1);
+    // The shared search text is what "Répéter encore" offers to search again.
+    connect(ComboBox1, &QComboBox::currentTextChanged, this,
+            [this](const QString& text) { window_.Shared().searchText = FromQ(text); });
 
     auto* buttons = new QVBoxLayout;
     const auto button = [&](QPushButton*& member, const char* name, const char* caption) {

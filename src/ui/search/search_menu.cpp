@@ -30,7 +30,7 @@ SearchMenu::SearchMenu(TMainForm& window) : QObject(&window), window_(window) {
     window_.PopupMenu1->addSeparator();
     window_.PopupMenu1->addAction(popupRepeat_);
     connect(&window_, &TMainForm::PopupMenuAboutToShow, this, [this] {
-        popupRepeat_->setEnabled(dialog_ && !dialog_->FindText().isEmpty());
+        popupRepeat_->setEnabled(!window_.Shared().searchText.empty());
     });
 
     // SpeedButton22, the tool button of the search.
