@@ -81,6 +81,26 @@ TEST_F(Projects, ReopeningAfterAFileWentDropsItAndTheMaster) {
     EXPECT_EQ(folder.Read("p.proj"), a + "\r\n" + b + "\r\n0"); // untouched until saved
 }
 
+// A project written on Windows keeps its entries: they are listed, marked
+// missing, reported once, and saving writes them back as they were.
+TEST_F(Projects, WindowsPathsStayListedMarkedAndAreSavedBack) {
+    const std::string a = File("a.html");
+    const std::string text = "C:\\site\\index.html\r\n" + a + "\r\nD:\\site\\news.htm\r\n0";
+    folder.Write("win.proj", text);
+    ASSERT_TRUE(project.OpenProject(folder.Path("win.proj")));
+    ASSERT_EQ(project.Items().size(), 3u);
+    EXPECT_TRUE(project.Items()[0].missing);
+    EXPECT_FALSE(project.Items()[1].missing);
+    EXPECT_EQ(project.Items()[0].name, "index.html");
+    EXPECT_EQ(project.Items()[0].folder, "C:\\site\\");
+    EXPECT_EQ(project.MasterIndex(), 0);
+    EXPECT_EQ(project.MasterFile(), ""); // not on this disk: nothing to preview
+    EXPECT_NE(LastMessage().find("introuvables"), std::string::npos);
+    EXPECT_NE(LastMessage().find("D:\\site\\news.htm"), std::string::npos);
+    project.Save();
+    EXPECT_EQ(folder.Read("win.proj"), text);
+}
+
 TEST_F(Projects, MalformedOrMissingFilesOpenNothing) {
     const std::string a = File("a.html");
     folder.Write("bad.proj", a + "\r\nmaster");

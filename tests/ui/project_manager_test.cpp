@@ -10,6 +10,8 @@
 #include "project/project_manager_window.h"
 #include "project/project_menu.h"
 #include "scripted_chooser.h"
+#include "search/search_dialog.h"
+#include "search/search_menu.h"
 #include "settings/settings_store.h"
 
 #include <QAction>
@@ -18,6 +20,9 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <QMimeData>
+#include <QDropEvent>
+#include <memory>
 #include <QtTest>
 
 
@@ -137,10 +142,42 @@ class ProjectManagerTest : public QObject {
         desk.Manager()->SelectItem(0);
         desk.Manager()->SpeedButton1->trigger();
         desk.window.Documents().OpenDocument(page);
+        auto* search = desk.window.findChild<SearchMenu*>(QStringLiteral("SearchMenu"));
+        search->RechercherMenu->trigger();
+        QVERIFY(search->ExistingDialog()->isVisible());
         desk.prompt.QueueAnswer(Answer::No); // the modified project is not saved first
         preview->SpeedButton26Click();
         QCOMPARE(desk.launcher.launched.size(), std::size_t(1));
         QCOMPARE(desk.launcher.launched[0].arguments, std::vector<std::string>{master});
+        // The browser comes up: the manager and the search window get out of
+        // its way; the project stays open.
+        QVERIFY(!desk.Manager()->isVisible());
+        QVERIFY(!search->ExistingDialog()->isVisible());
+        QVERIFY(desk.menu->Commands().ProjectOpen);
+    }
+
+    // Selected items dragged from the manager and dropped on the main window
+    // open as documents.
+    void DraggedItemsOpenInTheMainWindow() {
+        Desktop desk;
+        const std::string a = desk.File("a.html"), b = desk.File("b.html");
+        desk.menu->NouveauProjet1->trigger();
+        desk.chooser.results.push_back({a, b});
+        desk.Manager()->SpeedButton2->trigger();
+        QTreeWidget* tree = desk.Manager()->TreeView1;
+        tree->selectAll();
+        QModelIndexList selected;
+        for (int row = 0; row < tree->topLevelItemCount(); ++row)
+            selected << tree->model()->index(row, 0);
+        std::unique_ptr<QMimeData> dragged(tree->model()->mimeData(selected));
+        QVERIFY(dragged && dragged->hasUrls());
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, dragged.get(), Qt::LeftButton, Qt::NoModifier);
+        // Qt delivers a drop to the widget that accepted the drag's entry.
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, dragged.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&desk.window, &enter);
+        QVERIFY(enter.isAccepted());
+        QApplication::sendEvent(&desk.window, &drop);
+        QCOMPARE(desk.window.Documents().Count(), 2);
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include "fake_documents.h"
 #include "fake_platform.h"
+#include "help/help_viewer.h"
 #include "main/main_window.h"
 #include "search/search_dialog.h"
 #include "search/search_menu.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QtTest>
 
 using namespace qm;
@@ -26,7 +28,7 @@ namespace {
 
 // A main window on memory settings with untitled documents of given texts.
 struct Window {
-    explicit Window(std::initializer_list<std::string> texts) : form(QStringLiteral("."), store) {
+    explicit Window(std::initializer_list<std::string> texts) : form(QStringLiteral(QM_SOURCE_DATA_DIR), store) {
         form.SetPrompt(&prompt);
         form.SetDocumentDialogs(&dialogs);
         for (const std::string& text : texts) {
@@ -81,6 +83,11 @@ class SearchDialogTest : public QObject {
         d.RadioEtendue->button(1)->click();
         d.Button1->click();
         QCOMPARE(w.LastMessage(), std::string("Aucune s\xe9lection de texte."));
+        // "&Aide" shows the search window's own page.
+        d.Button3->click();
+        auto* viewer = w.form.findChild<HelpViewer*>();
+        QVERIFY(viewer && viewer->isVisible());
+        QVERIFY(viewer->Browser()->source().path().endsWith(QStringLiteral("aide/qmark/143.html")));
     }
 
     void ReplaceModeReplaceAllAndUndo() {

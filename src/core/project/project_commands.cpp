@@ -17,6 +17,9 @@ namespace qm {
 namespace {
 
 constexpr const char* kSelectOne = "Veuillez s\xe9lectionner un fichier.";
+constexpr const char* kForeignProjectFiles =
+    "Ces fichiers du projet, \xe9crits pour un autre syst\xe8me, sont introuvables sur ce disque. "
+    "Ils restent dans le projet, marqu\xe9s comme absents :";
 
 bool Exists(const std::string& path) {
     std::error_code ec;
@@ -47,8 +50,11 @@ int ProjectCommands::MasterIndex() const {
 }
 
 std::string ProjectCommands::MasterFile() const {
+    // A master that is not on this disk cannot be previewed: the preview
+    // then shows the active document, as without a master.
     const int master = MasterIndex();
-    return master < 0 ? std::string() : items_[static_cast<std::size_t>(master)].FullPath();
+    if (master < 0 || items_[static_cast<std::size_t>(master)].missing) return {};
+    return items_[static_cast<std::size_t>(master)].FullPath();
 }
 
 std::vector<std::string> ProjectCommands::OpenDocumentPaths() const {
@@ -152,12 +158,22 @@ bool ProjectCommands::OpenProject(const std::string& path) {
         return false;
     }
     Reset();
+    // A missing file of this system is dropped, as it was deleted. A path
+    // written on Windows cannot exist here: it stays listed and marked, so
+    // that saving the project does not lose the entries of another machine.
     bool missing = false;
+    std::string foreign;
     for (const std::string& file : read.content->paths) {
-        if (Exists(file))
+        if (Exists(file)) {
             items_.push_back(ProjectItemFor(file));
-        else
+        } else if (IsWindowsFormPath(file)) {
+            ProjectItem item = ProjectItemFor(file);
+            item.missing = true;
+            items_.push_back(std::move(item));
+            foreign += "\n" + file;
+        } else {
             missing = true;
+        }
     }
     if (missing)
         prompt_->Message("Veuillez noter qu'un ou plusieurs fichiers HTML n'existent plus sur le "
@@ -165,6 +181,8 @@ bool ProjectCommands::OpenProject(const std::string& path) {
                          MessageIcon::Information);
     else if (read.content->masterIndex >= 0)
         items_[static_cast<std::size_t>(read.content->masterIndex)].master = true;
+    if (!foreign.empty())
+        prompt_->Message(std::string(kForeignProjectFiles) + foreign, MessageIcon::Information);
     ProjectFileName = path;
     ProjectOpen = true;
     ProjectModified = false;

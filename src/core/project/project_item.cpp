@@ -37,6 +37,12 @@ ProjectItem ProjectItemFor(const std::string& path) {
     return item;
 }
 
+bool IsWindowsFormPath(std::string_view path) {
+    const bool driveLetter = path.size() >= 2 && path[1] == ':' &&
+                             ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
+    return driveLetter || path.find('\\') != std::string_view::npos;
+}
+
 bool ProjectItemLess(const ProjectItem& a, const ProjectItem& b, ProjectColumn column) {
     switch (column) {
     case ProjectColumn::Folder:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace qm {
 
@@ -11,12 +12,19 @@ struct ProjectItem {
     std::string time;   // time of day of the last change, "" when missing
     std::string size;   // size in bytes as decimal text, "" when missing
     bool master = false;
+    // Listed in the ".proj" but not found on this disk: a path written on
+    // another system ("C:\site\index.html") stays in the project.
+    bool missing = false;
 
     std::string FullPath() const { return folder + name; }
 };
 
 // The item for a full path, with its time and size read from the disk.
 ProjectItem ProjectItemFor(const std::string& path);
+
+// A path in the Windows form ("C:\site\a.htm", "\\server\site\a.htm"): a
+// drive letter or a backslash. Such a path names nothing on this system.
+bool IsWindowsFormPath(std::string_view path);
 
 // Sort keys of the list's columns: name, folder and time compare as text
 // ignoring case, the size as a number.

@@ -98,6 +98,9 @@ public:
     void SetPrompt(Prompt* prompt);
     void SetDocumentDialogs(DocumentDialogs* dialogs);
 
+    // Shows a help page (a dialog's page, a reference topic, the contents).
+    void ShowHelp(const HelpTarget& target);
+
     // --- EditorEvents ---
     void UpdateCommandStates() override;
     void ShowCaretPosition() override;
@@ -126,6 +129,9 @@ Q_SIGNALS:
     void PreviewRefreshRequested();
     // The program is about to close (after every document was closed).
     void Closing();
+    // The external browser comes up: the special characters, the
+    // references, the search window and the project manager close.
+    void AuxiliaryWindowsClosing();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -150,7 +156,6 @@ private:
     void Astucedujour1Click();
     void AideBtnClick();
     void L1Click(int item);
-    void ShowHelp(const HelpTarget& target);
     void ApplyBarVisibility();
     void LoadSettingsIntoWindow();
     void SaveSettingsFromWindow();

@@ -147,6 +147,8 @@ void BrowserPreview::OpenPreferences() {
         preferences->Prefer1Click();
 }
 
+void BrowserPreview::CloseAuxiliaryWindows() { Q_EMIT window_.AuxiliaryWindowsClosing(); }
+
 // --- Commands --------------------------------------------------------------------------
 
 void BrowserPreview::SpeedButton26Click() {

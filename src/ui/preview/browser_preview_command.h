@@ -53,7 +53,7 @@ class BrowserPreview : public QObject, public PreviewHost {
     void SaveProject() override;
     void SaveActiveDocument() override;
     void OpenPreferences() override;
-    void CloseAuxiliaryWindows() override { Q_EMIT AuxiliaryWindowsClosing(); }
+    void CloseAuxiliaryWindows() override;
 
     QAction* LancerNavigateur1 = nullptr;
     QAction* Lancerlenavigateurinterne1 = nullptr;
@@ -61,11 +61,6 @@ class BrowserPreview : public QObject, public PreviewHost {
     QAction* Voirnavigateur1 = nullptr;
     QAction* Netscape1 = nullptr;
     QAction* Explorer1 = nullptr;
-
-  Q_SIGNALS:
-    // The special characters, references, search window and project
-    // manager should close before the browser comes up.
-    void AuxiliaryWindowsClosing();
 
   private:
     void CreateActions();

@@ -18,6 +18,33 @@
 
 namespace qm::ui {
 
+namespace {
+
+constexpr int kFullPathRole = Qt::UserRole;
+
+// The list of files, dragged as file addresses: dropped on the main window,
+// its tabs or a document, the selected files open.
+class ProjectFileTree : public QTreeWidget {
+  public:
+    using QTreeWidget::QTreeWidget;
+
+  protected:
+    QStringList mimeTypes() const override { return {QStringLiteral("text/uri-list")}; }
+    QMimeData* mimeData(const QList<QTreeWidgetItem*>& items) const override {
+        QList<QUrl> urls;
+        for (const QTreeWidgetItem* item : items) {
+            const QString path = item->data(0, kFullPathRole).toString();
+            if (!path.isEmpty()) urls << QUrl::fromLocalFile(path);
+        }
+        if (urls.isEmpty()) return nullptr;
+        auto* data = new QMimeData;
+        data->setUrls(urls);
+        return data;
+    }
+};
+
+} // namespace
+
 TGestionFrm::TGestionFrm(QWidget* parent, ProjectCommands& commands,
                          ProjectManagerGeometry& geometry)
     : QWidget(parent, Qt::Tool), commands_(commands), geometry_(geometry) {
@@ -47,7 +74,7 @@ TGestionFrm::TGestionFrm(QWidget* parent, ProjectCommands& commands,
     CreateViewButtons(bar);
     layout->addWidget(bar);
 
-    TreeView1 = new QTreeWidget(this);
+    TreeView1 = new ProjectFileTree(this);
     TreeView1->setObjectName(QStringLiteral("TreeView1"));
     TreeView1->setColumnCount(4);
     TreeView1->setHeaderLabels({ToQ("Nom"), ToQ("Chemin d'acc\xe8s"), ToQ("Modifi\xe9 le"),
@@ -56,6 +83,8 @@ TGestionFrm::TGestionFrm(QWidget* parent, ProjectCommands& commands,
     TreeView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     TreeView1->setContextMenuPolicy(Qt::CustomContextMenu);
     TreeView1->header()->setSectionsClickable(true);
+    TreeView1->setDragEnabled(true);
+    TreeView1->setDragDropMode(QAbstractItemView::DragOnly);
     layout->addWidget(TreeView1, 1);
     connect(TreeView1->header(), &QHeaderView::sectionClicked, this,
             [this](int column) { commands_.SortBy(static_cast<ProjectColumn>(column)); });
@@ -121,12 +150,21 @@ void TGestionFrm::CreateViewButtons(QToolBar* bar) {
 void TGestionFrm::Refresh() {
     const QIcon fileIcon = style()->standardIcon(QStyle::SP_FileIcon);
     const QIcon masterIcon = style()->standardIcon(QStyle::SP_DialogYesButton);
+    const QIcon missingIcon = style()->standardIcon(QStyle::SP_MessageBoxWarning);
     TreeView1->clear();
     for (const ProjectItem& item : commands_.Items()) {
+        const QString time = item.missing ? ToQ("absent") : PathToQ(item.time);
         auto* row = new QTreeWidgetItem(TreeView1, {PathToQ(item.name), PathToQ(item.folder),
-                                                    PathToQ(item.time), PathToQ(item.size)});
-        row->setIcon(0, item.master ? masterIcon : fileIcon);
+                                                    time, PathToQ(item.size)});
+        row->setIcon(0, item.missing ? missingIcon : item.master ? masterIcon : fileIcon);
         row->setTextAlignment(3, Qt::AlignRight);
+        if (item.missing) {
+            row->setToolTip(0, ToQ("Fichier introuvable sur ce disque"));
+            for (int column = 0; column < 4; ++column)
+                row->setForeground(column, palette().brush(QPalette::Disabled, QPalette::Text));
+        } else {
+            row->setData(0, kFullPathRole, PathToQ(item.FullPath()));
+        }
     }
     for (int column = 0; column < 4; ++column) TreeView1->resizeColumnToContents(column);
     NomProjetPnl->setText(PathToQ(commands_.StatusLine()));
@@ -186,7 +224,9 @@ void TGestionFrm::keyPressEvent(QKeyEvent* event) {
 }
 
 void TGestionFrm::dragEnterEvent(QDragEnterEvent* event) {
-    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+    // Its own items dragged out and back are not added again.
+    const bool ownItems = event->source() == TreeView1;
+    if (event->mimeData()->hasUrls() && !ownItems) event->acceptProposedAction();
 }
 
 void TGestionFrm::dropEvent(QDropEvent* event) {

@@ -44,6 +44,10 @@ ProjectMenu::ProjectMenu(TMainForm& window)
         commands_.NoteActiveDocument();
         StateChanged();
     });
+    // Hidden, not destroyed: the project stays open and F12 shows it again.
+    connect(&window_, &TMainForm::AuxiliaryWindowsClosing, this, [this] {
+        if (manager_) manager_->hide();
+    });
     StateChanged();
 }
 

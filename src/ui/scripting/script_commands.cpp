@@ -25,6 +25,9 @@ ScriptCommands::ScriptCommands(TMainForm& window) : QObject(&window), window_(wi
     ScriptBref->setShortcut(QKeySequence(Qt::Key_F9));
     connect(ScriptBref, &QAction::triggered, this, [this] { ScriptbrefClick(); });
     connect(&window_, &TMainForm::CommandStatesUpdated, this, [this] { UpdateStates(); });
+    connect(&window_, &TMainForm::AuxiliaryWindowsClosing, this, [this] {
+        if (referenceWindow_) referenceWindow_->close();
+    });
     UpdateStates();
 }
 

@@ -1,5 +1,6 @@
 #include "search/search_dialog.h"
 
+#include "app/help_topics.h"
 #include "editor/editor_view.h"
 #include "editor/scintilla_buffer.h"
 #include "main/main_window.h"
@@ -96,7 +97,7 @@ TRechercheFrm::TRechercheFrm(TMainForm& window)
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
     connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-    connect(Button3, &QPushButton::clicked, &window_, [this] { window_.Contenu1->trigger(); });
+    connect(Button3, &QPushButton::clicked, &window_, [this] { window_.ShowHelp(DialogHelp("143")); });
     SetReplaceMode(false);
 }
 

@@ -39,6 +39,9 @@ SearchMenu::SearchMenu(TMainForm& window) : QObject(&window), window_(window) {
     window_.ToolBar()->addAction(RechercherMenu);
 
     connect(&window_, &TMainForm::CommandStatesUpdated, this, [this] { UpdateStates(); });
+    connect(&window_, &TMainForm::AuxiliaryWindowsClosing, this, [this] {
+        if (dialog_) dialog_->hide();
+    });
     UpdateStates();
 }
 

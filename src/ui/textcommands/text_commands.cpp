@@ -16,6 +16,9 @@ TextCommands::TextCommands(TMainForm& window)
     CreateSpecialCharCommands();
     CreateReeditEntry();
     connect(&window_, &TMainForm::CommandStatesUpdated, this, [this] { UpdateStates(); });
+    connect(&window_, &TMainForm::AuxiliaryWindowsClosing, this, [this] {
+        if (charsetWindow_) charsetWindow_->close();
+    });
     UpdateStates();
 }
 
