@@ -95,7 +95,7 @@ TEST_F(Projects, WindowsPathsStayListedMarkedAndAreSavedBack) {
     EXPECT_EQ(project.Items()[0].folder, "C:\\site\\");
     EXPECT_EQ(project.MasterIndex(), 0);
     EXPECT_EQ(project.MasterFile(), ""); // not on this disk: nothing to preview
-    EXPECT_NE(LastMessage().find("introuvables"), std::string::npos);
+    EXPECT_NE(LastMessage().find("\xe9" "crits pour un autre syst\xe8me"), std::string::npos);
     EXPECT_NE(LastMessage().find("D:\\site\\news.htm"), std::string::npos);
     project.Save();
     EXPECT_EQ(folder.Read("win.proj"), text);

@@ -18,7 +18,7 @@ namespace {
 
 constexpr const char* kSelectOne = "Veuillez s\xe9lectionner un fichier.";
 constexpr const char* kForeignProjectFiles =
-    "Ces fichiers du projet, \xe9crits pour un autre syst\xe8me, sont introuvables sur ce disque. "
+    "Ces fichiers du projet, \xe9" "crits pour un autre syst\xe8me, sont introuvables sur ce disque. "
     "Ils restent dans le projet, marqu\xe9s comme absents :";
 
 bool Exists(const std::string& path) {
