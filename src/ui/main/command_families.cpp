@@ -1,6 +1,7 @@
 #include "main/command_families.h"
 
 #include "dialogs/link_commands.h"
+#include "dialogs/table/table_commands.h"
 #include "filechooser/own_file_chooser.h"
 #include "main/main_window.h"
 #include "preferences/preferences_command.h"
@@ -25,6 +26,7 @@ void InstallCommandFamilies(TMainForm& window) {
     InstallBrowserPreview(window);
     InstallScriptCommands(window);
     InstallLinkCommands(window);
+    InstallTableCommands(window);
 }
 
 } // namespace qm::ui

@@ -1,0 +1,233 @@
+// The table dialogs in the window: the 3-D table command, the cell and
+// row properties dialog and its content editor.
+
+#include "dialog_window.h"
+#include "dialogs/table/cell_dialog.h"
+#include "dialogs/table/table3d_dialog.h"
+#include "dialogs/table/table_commands.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTextEdit>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+using namespace qm;
+using namespace qm::ui;
+
+namespace {
+
+template <typename Dialog>
+void WhenModal(std::function<void(Dialog&)> act) {
+    QTimer::singleShot(0, [act] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        act(*dialog);
+    });
+}
+
+QAction* Table3dAction(test::DialogWindow& w) {
+    return w.form.findChild<QAction*>(QStringLiteral("Table3d1"));
+}
+
+// The 3-D template with the default colours and size around `font`.
+std::string DefaultTable3d(const std::string& font, const std::string& text) {
+    return "<TABLE CELLPADDING=0 CELLSPACING=0>\r\n<TR>\r\n"
+           "  <TD COLSPAN=3 HEIGHT=12 BGCOLOR=\"#0000FF\"></TD>\r\n"
+           "  <TD HEIGHT=12></TD>\r\n</TR>\r\n<TR>\r\n"
+           "  <TD ROWSPAN=5 WIDTH=12 BGCOLOR=\"#0000FF\"></TD>\r\n"
+           "  <TD ROWSPAN=4 HEIGHT=80 BGCOLOR=\"#0000FF\">\r\n"
+           "<FONT SIZE=3 FACE=\"" + font + "\" COLOR=\"#FFFFFF\">\r\n" + text +
+           "</FONT>\r\n  </TD>\r\n"
+           "  <TD ROWSPAN=4 WIDTH=12 BGCOLOR=\"#0000FF\"></TD>\r\n"
+           "  <TD ROWSPAN=5 WIDTH=16 BGCOLOR=\"#808080\"></TD>\r\n"
+           "</TR>\r\n<TR>\r\n</TR>\r\n<TR>\r\n</TR>\r\n<TR>\r\n</TR>\r\n<TR>\r\n"
+           "  <TD COLSPAN=2 HEIGHT=12 BGCOLOR=\"#0000FF\"></TD>\r\n"
+           "</TR>\r\n<TR>\r\n  <TD WIDTH=12></TD>\r\n"
+           "  <TD COLSPAN=3 HEIGHT=16 BGCOLOR=\"#808080\"></TD>\r\n"
+           "</TR>\r\n</TABLE>\r\n";
+}
+
+// A cell dialog on its own, with a fake prompt and a history.
+struct CellDialogFixture {
+    TCelluleFrm::Services Services() {
+        return {prompt, "SansNom.html", {}, history, {}, {}};
+    }
+    test::FakePrompt prompt;
+    std::vector<std::string> history;
+};
+
+} // namespace
+
+class TableDialogsTest : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void table3dDefaultsWriteTheTemplateAsOneStep();
+    void table3dSizeAndPreview();
+    void cellTypeResetsAlignmentAndBold();
+    void cellEditorWrapsAndPastes();
+    void cellOkTrimsAndKeepsEmptyHeight();
+    void cellMissingBackgroundAsks();
+    void rowPageReturnsTheRow();
+};
+
+void TableDialogsTest::table3dDefaultsWriteTheTemplateAsOneStep() {
+    test::DialogWindow w("avant  apr\xe8s");
+    w.Doc().Memo1().SetSelection(6, 1); // collapsed: the template goes in at its start
+    QString font;
+    WhenModal<TTable3dFrm>([&font](TTable3dFrm& dialog) {
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Tableau 3D"));
+        QCOMPARE(dialog.FontSize->currentText(), QStringLiteral("3"));
+        font = dialog.FontName->currentText();
+        dialog.OkBtn->click();
+    });
+    Table3dAction(w)->trigger();
+    const std::string table = DefaultTable3d(font.toStdString(), "");
+    QCOMPARE(w.Text(), "avant " + table + " apr\xe8s");
+    w.Doc().Undo();
+    QCOMPARE(w.Text(), std::string("avant  apr\xe8s"));
+    QVERIFY(!w.Doc().UndoPossible());
+}
+
+void TableDialogsTest::table3dSizeAndPreview() {
+    test::DialogWindow w("");
+    QString font;
+    WhenModal<TTable3dFrm>([&font](TTable3dFrm& dialog) {
+        font = dialog.FontName->currentText();
+        dialog.FontSize->setCurrentText(QStringLiteral("7"));
+        Q_EMIT dialog.FontSize->activated(6);
+        QCOMPARE(dialog.Memo1->font().pointSize(), 18);
+        dialog.FontSize->setCurrentText(QStringLiteral("9"));
+        Q_EMIT dialog.FontSize->activated(0);
+        QCOMPARE(dialog.FontSize->currentText(), QStringLiteral("3"));
+        QCOMPARE(dialog.Memo1->font().pointSize(), 10);
+        dialog.Memo1->setPlainText(QStringLiteral("Un\nDeux"));
+        dialog.OkBtn->click();
+    });
+    Table3dAction(w)->trigger();
+    QCOMPARE(w.Text(), DefaultTable3d(font.toStdString(), "Un<BR>\r\nDeux<BR>\r\n"));
+}
+
+void TableDialogsTest::cellTypeResetsAlignmentAndBold() {
+    CellDialogFixture f;
+    CellPageFields fields;
+    fields.hAlign = 3;
+    TCelluleFrm dialog(f.Services(), fields, 1, {});
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Propriétés de la cellule"));
+    QCOMPARE(dialog.HAlignGroup->checkedId(), 3);
+    QVERIFY(!dialog.Memo1->font().bold());
+    QVERIFY(dialog.Memo1->document()->defaultTextOption().alignment() & Qt::AlignHCenter);
+    dialog.CellKindGroup->button(0)->click();
+    QCOMPARE(dialog.HAlignGroup->checkedId(), 2);
+    QVERIFY(dialog.Memo1->font().bold());
+    dialog.CellKindGroup->button(1)->click();
+    QCOMPARE(dialog.HAlignGroup->checkedId(), 0);
+    QVERIFY(!dialog.Memo1->font().bold());
+    dialog.NoWrapCheck->setChecked(true);
+    QCOMPARE(dialog.Memo1->lineWrapMode(), QTextEdit::NoWrap);
+}
+
+void TableDialogsTest::cellEditorWrapsAndPastes() {
+    CellDialogFixture f;
+    CellPageFields fields;
+    fields.lines = {"abc"};
+    TCelluleFrm dialog(f.Services(), fields, 0, {});
+    QTextCursor cursor = dialog.Memo1->textCursor();
+    cursor.setPosition(1);
+    dialog.Memo1->setTextCursor(cursor);
+    QAction* bold = nullptr;
+    for (QAction* action : dialog.CommunsMenu->actions())
+        if (action->text() == QStringLiteral("Gras"))
+            bold = action;
+    QVERIFY(bold);
+    QCOMPARE(bold->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
+    bold->trigger();
+    QCOMPARE(dialog.Memo1->toPlainText(), QStringLiteral("a<B></B>bc"));
+    QCOMPARE(dialog.Memo1->textCursor().position(), 4);
+
+    cursor = dialog.Memo1->textCursor();
+    cursor.setPosition(8);
+    cursor.setPosition(10, QTextCursor::KeepAnchor);
+    dialog.Memo1->setTextCursor(cursor);
+    dialog.WrapSelection("<I>", "</I>");
+    QCOMPARE(dialog.Memo1->toPlainText(), QStringLiteral("a<B></B><I>bc</I>"));
+    QCOMPARE(dialog.Memo1->textCursor().selectedText(), QStringLiteral("bc"));
+
+    // Shift+Insert pastes through the same wrapping.
+    QApplication::clipboard()->setText(QStringLiteral("é"));
+    cursor.setPosition(0);
+    dialog.Memo1->setTextCursor(cursor);
+    QTest::keyClick(dialog.Memo1, Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(dialog.Memo1->toPlainText(), QStringLiteral("éa<B></B><I>bc</I>"));
+    QCOMPARE(dialog.Memo1->textCursor().position(), 1);
+
+    // Items whose dialogs are not given stay disabled.
+    for (QAction* action : dialog.SpecialisesMenu->actions())
+        QVERIFY(!action->isEnabled());
+}
+
+void TableDialogsTest::cellOkTrimsAndKeepsEmptyHeight() {
+    CellDialogFixture f;
+    TTableCell cell;
+    cell.ColSpan = cell.RowSpan = 1;
+    cell.Height = 40;
+    TCelluleFrm dialog(f.Services(), CellPageOf(cell), 0, {});
+    QCOMPARE(dialog.HeightBox->value(), 40);
+    dialog.Memo1->setPlainText(QStringLiteral("\n  \nx\n\ny\n \n"));
+    dialog.HeightBox->setValue(0);
+    dialog.WidthBox->setValue(50);
+    dialog.WidthPercentCheck->setChecked(true);
+    dialog.OkBtn->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    StoreCellPage(dialog.CellResult(), cell);
+    QCOMPARE(cell.Lines, (std::vector<std::string>{"x", "", "y"}));
+    QCOMPARE(cell.Height, 40);
+    QCOMPARE(cell.Width, 50);
+    QVERIFY(cell.WidthPercent);
+}
+
+void TableDialogsTest::cellMissingBackgroundAsks() {
+    CellDialogFixture f;
+    TCelluleFrm dialog(f.Services(), CellPageFields{}, 0, {});
+    dialog.show();
+    dialog.Background->SetText("absent.gif");
+    f.prompt.QueueAnswer(Answer::No);
+    dialog.OkBtn->click();
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(f.prompt.shown.size(), std::size_t{1});
+    f.prompt.QueueAnswer(Answer::Yes);
+    dialog.OkBtn->click();
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.CellResult().background, std::string("absent.gif"));
+    QCOMPARE(f.history, std::vector<std::string>{"absent.gif"});
+}
+
+void TableDialogsTest::rowPageReturnsTheRow() {
+    CellDialogFixture f;
+    TTableRow row;
+    row.VAlign = 3;
+    TCelluleFrm dialog(f.Services(), row, {});
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Propriétés de la rangée"));
+    QCOMPARE(dialog.Pages->count(), 1);
+    QCOMPARE(dialog.VAlignGroup->checkedId(), 3);
+    dialog.HAlignGroup->button(2)->click();
+    dialog.BgColorBtn->SetColour(MakeColour(0xFF, 0, 0));
+    dialog.OkBtn->click();
+    QCOMPARE(dialog.RowResult().HAlign, std::uint8_t{2});
+    QCOMPARE(dialog.RowResult().VAlign, std::uint8_t{3});
+    QCOMPARE(dialog.RowResult().BgColor, MakeColour(0xFF, 0, 0));
+}
+
+QTEST_MAIN(TableDialogsTest)
+#include "table_dialogs_test.moc"
