@@ -7,26 +7,31 @@
 
 namespace qm {
 
-const char* const kMissingSourceQuestion =
-    "Veuillez noter que le fichier source sp\xe9" "cifi\xe9 n'existe pas. Voulez-vous continuer "
-    "quand m\xeame?";
+const char* const kMissingSourceQuestion = "Veuillez noter que le fichier source sp\xe9"
+                                           "cifi\xe9 n'existe pas. Voulez-vous continuer "
+                                           "quand m\xeame?";
 
-bool SourceFileExists(std::string_view documentName, std::string_view reference) {
+std::string SourceFilePath(std::string_view documentName, std::string_view reference) {
     namespace fs = std::filesystem;
     std::string name(reference);
     // References are written with "/"; a fragment or query names no file part.
     if (const auto cut = name.find_first_of("#?"); cut != std::string::npos)
         name.erase(cut);
     if (name.empty())
-        return false;
+        return {};
     fs::path path(name);
     if (path.is_relative()) {
         const fs::path document(documentName);
         if (document.has_parent_path())
             path = document.parent_path() / path;
     }
+    return path.string();
+}
+
+bool SourceFileExists(std::string_view documentName, std::string_view reference) {
+    const std::string path = SourceFilePath(documentName, reference);
     std::error_code ec;
-    return fs::is_regular_file(path, ec);
+    return !path.empty() && std::filesystem::is_regular_file(path, ec);
 }
 
 bool ConfirmSourceFile(Prompt& prompt, std::string_view documentName, std::string_view reference) {

@@ -11,6 +11,12 @@ class Prompt;
 // there.
 extern const char* const kMissingSourceQuestion;
 
+// The file a source field names: a relative reference taken from the folder
+// of `documentName` (a full path, or a bare name for a document never saved,
+// in which case the reference is taken as it is), without its "#" or "?"
+// part. Empty for a reference that names no file.
+std::string SourceFilePath(std::string_view documentName, std::string_view reference);
+
 // Whether the file a source field names exists. A relative reference is
 // taken from the folder of `documentName` (a full path, or a bare name for
 // a document never saved, in which case the reference is taken as it is).

@@ -1,0 +1,296 @@
+#include "dialogs/image_model.h"
+
+#include "dialogs/source_file_check.h"
+#include "editor/edit_buffer.h"
+#include "editor/editor_document.h"
+#include "editor/undo_ring.h"
+#include "platform/prompt.h"
+#include "text/ansi_case.h"
+#include "text/attribute_readers.h"
+#include "text/document_search.h"
+#include "text/entities.h"
+#include "text/tag_reedit.h"
+
+namespace qm {
+
+const char* const kImagePathNeeded = "Veuillez sp\xe9"
+                                     "cifier un chemin d'acc\xe8s \xe0 votre "
+                                     "fichier image.";
+
+namespace {
+
+constexpr std::string_view kFormImageStart = "<INPUT TYPE=\"image\"";
+
+// A free text inside double quotes, with the characters that would end the
+// value or the tag written as entities.
+std::string Quoted(std::string_view text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"')
+            out += "&quot;";
+        else if (c == '>')
+            out += "&gt;";
+        else
+            out += c;
+    }
+    return out + '"';
+}
+
+bool AllDigits(std::string_view text) {
+    if (text.empty())
+        return false;
+    for (char c : text)
+        if (c < '0' || c > '9')
+            return false;
+    return true;
+}
+
+// The leading number of a run of digits, capped at `max`.
+int CappedNumber(std::string_view digits, int max) {
+    int value = 0;
+    for (char c : digits) {
+        value = value * 10 + (c - '0');
+        if (value > max)
+            return max;
+    }
+    return value;
+}
+
+// The upper-case tag with the inside of every closed pair of double quotes
+// blanked out, so that attribute names and flag words are found only where
+// they are attributes.
+std::string AttributeMask(std::string_view tag) {
+    std::string mask = AnsiUpperCase(tag);
+    for (std::size_t open = mask.find('"'); open != std::string::npos;) {
+        const std::size_t close = mask.find('"', open + 1);
+        if (close == std::string::npos)
+            break;
+        for (std::size_t i = open + 1; i < close; ++i)
+            mask[i] = '_';
+        open = mask.find('"', close + 1);
+    }
+    return mask;
+}
+
+// Reads attributes where the mask finds their names.
+class TagAttributes {
+  public:
+    explicit TagAttributes(std::string tag) : tag_(std::move(tag)), mask_(AttributeMask(tag_)) {}
+
+    bool Has(std::string_view word) const { return mask_.find(word) != std::string::npos; }
+
+    // Blanks belong to a value only inside double quotes: in
+    // «lowsrc=a.gif src=b.gif» the blank ends the first value.
+    std::string Value(std::string_view key, bool allowSpaces) const {
+        const std::size_t at = mask_.find(key);
+        if (at == std::string::npos)
+            return {};
+        const std::size_t value = at + key.size();
+        const bool quoted = value < tag_.size() && tag_[value] == '"';
+        return ReadAttrValue(key, std::string_view(tag_).substr(at), allowSpaces && quoted);
+    }
+
+    int Number(std::string_view key) const {
+        const std::size_t at = mask_.find(key);
+        return at == std::string::npos ? -1
+                                       : ReadAttrNumber(key, std::string_view(tag_).substr(at));
+    }
+
+    // An event's text: between its « ="» and the next double quote or ">";
+    // a value not in double quotes is not read.
+    std::string EventText(std::string_view attribute) const {
+        const std::string key = AnsiUpperCase(attribute) + "=\"";
+        const std::size_t at = mask_.find(key);
+        if (at == std::string::npos)
+            return {};
+        const std::size_t begin = at + key.size();
+        const std::size_t end = tag_.find_first_of("\">", begin);
+        return tag_.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+    }
+
+  private:
+    std::string tag_;
+    std::string mask_;
+};
+
+ImageAlign AlignOf(std::string_view value) {
+    const std::string upper = AnsiUpperCase(value);
+    // Searched in this order so that ABSMIDDLE is not taken for MIDDLE nor
+    // TEXTTOP for TOP.
+    constexpr std::pair<std::string_view, ImageAlign> order[] = {
+        {"ABSMIDDLE", ImageAlign::AbsMiddle}, {"MIDDLE", ImageAlign::Middle},
+        {"TEXTTOP", ImageAlign::TextTop},     {"TOP", ImageAlign::Top},
+        {"LEFT", ImageAlign::Left},           {"RIGHT", ImageAlign::Right},
+        {"ABSBOTTOM", ImageAlign::AbsBottom}, {"BASELINE", ImageAlign::Baseline}};
+    for (const auto& [word, align] : order)
+        if (upper.find(word) != std::string::npos)
+            return align;
+    return ImageAlign::Bottom;
+}
+
+// The first "<IMG" followed by a blank, tab or line end, or npos.
+std::size_t FindImageStart(const std::string& upper) {
+    for (std::size_t at = upper.find("<IMG"); at != std::string::npos;
+         at = upper.find("<IMG", at + 1)) {
+        const char next = at + 4 < upper.size() ? upper[at + 4] : '\0';
+        if (next == ' ' || next == '\t' || next == '\r' || next == '\n')
+            return at;
+    }
+    return std::string::npos;
+}
+
+std::size_t FindFormImageStart(const std::string& upper) {
+    const std::size_t quoted = upper.find("<INPUT TYPE=\"IMAGE\"");
+    return quoted != std::string::npos ? quoted : upper.find("<INPUT TYPE=IMAGE");
+}
+
+} // namespace
+
+std::string ImageTag(const ImageModel& m, bool formImage) {
+    std::string tag = formImage ? std::string(kFormImageStart) : std::string("<IMG");
+    tag += " SRC=" + Quoted(m.source);
+    if (!m.lowSource.empty())
+        tag += " LOWSRC=" + Quoted(m.lowSource);
+    tag += " BORDER=" + NormalizeBorder(m.border);
+    if (!m.width.empty() && m.width != "0")
+        tag += " WIDTH=" + m.width;
+    if (!m.height.empty() && m.height != "0")
+        tag += " HEIGHT=" + m.height;
+    if (!m.name.empty())
+        tag += " NAME=" + Quoted(MakeIdentifier(m.name));
+    if (!m.alt.empty())
+        tag += " ALT=" + Quoted(m.alt);
+    if (!m.hspace.empty() && m.hspace != "1")
+        tag += " HSPACE=" + m.hspace;
+    if (!m.vspace.empty() && m.vspace != "1")
+        tag += " VSPACE=" + m.vspace;
+    if (m.align != ImageAlign::Bottom)
+        tag += " ALIGN=" + std::string(kImageAlignValues[static_cast<int>(m.align)]);
+    if (!formImage) {
+        if (!m.video.source.empty()) {
+            tag += " DYNSRC=" + Quoted(m.video.source);
+            tag += " LOOP=" + std::to_string(m.video.loop);
+            if (m.video.start == 1)
+                tag += " START=MOUSEOVER";
+            if (m.video.controls)
+                tag += " CONTROLS";
+        }
+        if (m.isMap)
+            tag += " ISMAP";
+    }
+    EventsModel events;
+    events.entries = m.events;
+    return tag + EventAttributes(events) + ">";
+}
+
+ImageModel ReadImageTag(std::string_view tagText) {
+    std::string tag(tagText.substr(
+        0, tagText.find('>') == std::string_view::npos ? tagText.size() : tagText.find('>') + 1));
+    for (char& c : tag)
+        if (c == '\r' || c == '\n' || c == '\t')
+            c = ' ';
+    const TagAttributes attrs(tag);
+    ImageModel m;
+    m.border = attrs.Value("BORDER=", false);
+    if (m.border.empty())
+        m.border = "0";
+    m.vspace = attrs.Value("VSPACE=", false);
+    m.hspace = attrs.Value("HSPACE=", false);
+    // " SRC=" with its blank, so that LOWSRC= and DYNSRC= are never taken
+    // for the main picture.
+    m.source = attrs.Value(" SRC=", true);
+    m.lowSource = attrs.Value("LOWSRC=", true);
+    m.video.source = attrs.Value(" DYNSRC=", true);
+    if (attrs.Has("LOOP=-1"))
+        m.video.loop = -1;
+    else if (const int loop = attrs.Number("LOOP="); loop >= 0)
+        m.video.loop = loop;
+    m.video.controls = attrs.Has("CONTROLS");
+    m.video.start = attrs.Has("START=MOUSEOVER") ? 1 : 0;
+    m.width = attrs.Value("WIDTH=", false);
+    if (m.width.empty())
+        m.width = "0";
+    m.height = attrs.Value("HEIGHT=", false);
+    if (m.height.empty())
+        m.height = "0";
+    m.name = attrs.Value(" NAME=", false);
+    m.alt = attrs.Value("ALT=", true);
+    if (attrs.Has(" ALIGN="))
+        m.align = AlignOf(attrs.Value(" ALIGN=", false));
+    m.isMap = attrs.Has("ISMAP");
+    for (std::string_view event : kImageEvents)
+        m.events[ScriptEventNumber(event) - 1] = attrs.EventText(event);
+    return m;
+}
+
+bool PrepareImageCommand(EditBuffer& buffer, std::string& tagText, bool formImage) {
+    tagText.clear();
+    if (!buffer.HasSelection())
+        return false;
+    const int start = buffer.SelStart();
+    std::string selected;
+    CopySelectionToTagText(buffer, selected);
+    const std::string upper = AnsiUpperCase(selected);
+    const std::size_t open = formImage ? FindFormImageStart(upper) : FindImageStart(upper);
+    const std::size_t close = open == std::string::npos ? open : upper.find('>', open);
+    if (close == std::string::npos) {
+        buffer.SetSelection(start, 0);
+        return false;
+    }
+    tagText = selected.substr(open, close + 1 - open);
+    buffer.SetSelection(start + static_cast<int>(open), static_cast<int>(tagText.size()));
+    return true;
+}
+
+std::string NormalizeBorder(std::string_view text) {
+    if (!AllDigits(text))
+        return "0";
+    if (CappedNumber(text, kImageBorderMax + 1) > kImageBorderMax)
+        return std::to_string(kImageBorderMax);
+    return std::string(text);
+}
+
+std::string NormalizeImageSize(std::string_view text, int natural) {
+    if (text.empty())
+        return {};
+    const bool percent = text.back() == '%';
+    const std::string_view digits = percent ? text.substr(0, text.size() - 1) : text;
+    if (!AllDigits(digits))
+        return std::to_string(natural > 0 ? natural : 0);
+    if (CappedNumber(digits, kImageSizeMax + 1) > kImageSizeMax)
+        return std::to_string(kImageSizeMax) + (percent ? "%" : "");
+    return std::string(text);
+}
+
+bool ConfirmImageFields(Prompt& prompt, std::string_view documentName, const ImageModel& model) {
+    if (model.source.empty()) {
+        prompt.Message(kImagePathNeeded, MessageIcon::Information);
+        return false;
+    }
+    return ConfirmSourceFile(prompt, documentName, model.source) &&
+           ConfirmSourceFile(prompt, documentName, model.lowSource);
+}
+
+bool CaretInsideForm(const EditBuffer& buffer) {
+    if (FindNoCase(buffer, "<FORM", 0) < 0)
+        return false;
+    const int open = FindBeforeCaret(buffer, "<FORM");
+    if (open == 0 || FindAfterCaret(buffer, "</FORM>") == 0)
+        return false;
+    return FindBeforeCaret(buffer, "</FORM") <= open;
+}
+
+bool InsertImageTag(EditorDocument& document, const std::string& tag, bool formImage,
+                    bool replaces) {
+    const UndoKind kind = replaces ? UndoReplaceTag : UndoInsert;
+    const std::string text = document.FromProgramText(formImage ? tag + "\r\n" : tag);
+    EditBuffer& buffer = document.Memo1();
+    const int start = buffer.SelStart();
+    document.InsertMarkup(text, {}, kind, true, true);
+    if (!formImage || CaretInsideForm(buffer))
+        return false;
+    buffer.SetSelection(start, static_cast<int>(text.size()));
+    return true;
+}
+
+} // namespace qm

@@ -1,0 +1,150 @@
+#pragma once
+
+#include "scripting/script_events.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace qm {
+
+class EditBuffer;
+class EditorDocument;
+class Prompt;
+
+// The image dialog (`TImgSrcFrm`): the IMG tag, or the form image button
+// (an INPUT of type image), its re-reading, and the rules of its fields.
+
+// The alignment items in menu order; `Bottom` ("En bas") writes nothing.
+enum class ImageAlign {
+    Bottom = 0,
+    Middle,
+    Top,
+    Left,
+    Right,
+    TextTop,
+    AbsMiddle,
+    AbsBottom,
+    Baseline
+};
+inline constexpr int kImageAlignCount = 9;
+
+// The captions of the alignment items and the values they write.
+inline constexpr std::array<std::string_view, kImageAlignCount> kImageAlignCaptions = {
+    "En bas",        "Au milieu",     "En haut",    "A gauche",         "A droite",
+    "Texte en haut", "Abs au milieu", "Abs en bas", "Bas\xe9 sur ligne"};
+inline constexpr std::array<std::string_view, kImageAlignCount> kImageAlignValues = {
+    "", "middle", "top", "left", "right", "texttop", "absmiddle", "absbottom", "baseline"};
+
+// The video extension of Internet Explorer 3 (`RExtensions`). The program
+// keeps one record for its whole run, so its values carry over from one
+// image to the next.
+struct VideoExtension {
+    std::string source; // DYNSRC; nothing of the record is written without it
+    int loop = 1;       // -1 plays without end
+    bool controls = false;
+    int start = 0; // 0 on opening the file, 1 when the mouse passes over
+    bool operator==(const VideoExtension&) const = default;
+};
+
+// The handler texts of the events, by event number - 1 (as `EventsModel`).
+using ImageEventEntries = std::array<std::string, kScriptEventCount>;
+
+struct ImageModel {
+    std::string source;    // "Image principale:", required
+    std::string lowSource; // "Image rapide:" (LOWSRC)
+    std::string border = "0";
+    std::string width = "0"; // empty or "0" writes no WIDTH
+    std::string height = "0";
+    std::string vspace; // empty or "1" writes nothing
+    std::string hspace;
+    std::string name; // written through MakeIdentifier
+    std::string alt;
+    ImageAlign align = ImageAlign::Bottom;
+    bool isMap = false; // "Image en coordonnées (CGI)"
+    VideoExtension video;
+    ImageEventEntries events;
+    bool operator==(const ImageModel&) const = default;
+};
+
+// The field lengths.
+inline constexpr int kImagePathLimit = 256;
+inline constexpr int kImageBorderLimit = 3;
+inline constexpr int kImageSizeLimit = 4;
+inline constexpr int kImageSpaceLimit = 4;
+inline constexpr int kImageTextLimit = 256;
+inline constexpr int kImageSizeMax = 9999;
+inline constexpr int kImageBorderMax = 999;
+
+// The events the image offers in the event dialog, by attribute name.
+inline constexpr std::array<std::string_view, 19> kImageEvents = {"onError",
+                                                                  "onAbort",
+                                                                  "onLoad",
+                                                                  "onKeydown",
+                                                                  "onKeypress",
+                                                                  "onKeyUp",
+                                                                  "onAfterUpdate",
+                                                                  "onBeforeUpdate",
+                                                                  "onBlur",
+                                                                  "onClick",
+                                                                  "onDblClick",
+                                                                  "onFocus",
+                                                                  "onHelp",
+                                                                  "onMouseDown",
+                                                                  "onMouseMove",
+                                                                  "onMouseOut",
+                                                                  "onMouseOver",
+                                                                  "onMouseUp",
+                                                                  "onReadyStateChange"};
+
+// Message 40: OK with an empty main image.
+extern const char* const kImagePathNeeded;
+
+// The tag: « <IMG SRC="S"[ LOWSRC="Q"] BORDER=B[ WIDTH=W][ HEIGHT=H]
+// [ NAME="N"][ ALT="A"][ HSPACE=X][ VSPACE=Y][ ALIGN=V][ DYNSRC="D" LOOP=L
+// [ START=MOUSEOVER][ CONTROLS]][ ISMAP]EVENTS>», or for a form image the
+// same after « <INPUT TYPE="image"» without the video and ISMAP parts.
+// A double quote or ">" inside a quoted value is written as "&quot;" or
+// "&gt;", so that the tag stays one tag and can be read back.
+std::string ImageTag(const ImageModel& model, bool formImage);
+
+// An IMG tag or form image tag read back; absent attributes give the
+// defaults of "Effacer tout" (border "0", sizes "0", alignment "En bas").
+// Attributes may stand on several lines. Attribute names and flag words
+// inside quoted values (an ALT text saying "ISMAP") are not taken for
+// attributes. The reading never fails.
+ImageModel ReadImageTag(std::string_view tagText);
+
+// The image commands' preparation: `tagText` is cleared; when the selection
+// holds an IMG tag (for `formImage`, an INPUT of type image) ended by ">",
+// the selection and `tagText` become that tag, which OK replaces (true).
+// Otherwise the selection collapses to its start and `tagText` stays empty.
+bool PrepareImageCommand(EditBuffer& buffer, std::string& tagText, bool formImage);
+
+// "Bordure:": digits stay; empty, negative or unreadable gives "0"; above
+// 999 gives "999".
+std::string NormalizeBorder(std::string_view text);
+
+// "Largeur:" and "Hauteur:": empty stays empty (nothing is written); digits,
+// optionally followed by "%", stay, above 9999 becoming 9999; a negative or
+// unreadable entry becomes the picture's own size `natural` ("0" without a
+// picture).
+std::string NormalizeImageSize(std::string_view text, int natural);
+
+// "OK": message 40 for an empty main image, question 75 for a main or quick
+// image that names no existing file (No keeps the dialog open).
+bool ConfirmImageFields(Prompt& prompt, std::string_view documentName, const ImageModel& model);
+
+// Whether the caret lies inside a FORM element: the document holds "<FORM",
+// one is found before the caret, "</FORM>" after it, and no "</FORM" lies
+// between that "<FORM" and the caret.
+bool CaretInsideForm(const EditBuffer& buffer);
+
+// Writes the tag into the document as one undo step (`UndoReplaceTag` when
+// it replaces the selected old tag, else `UndoInsert`). A form image is
+// followed by CR LF; when it lands outside any form, the inserted text is
+// selected so that a form can be written around it, and the result is true.
+bool InsertImageTag(EditorDocument& document, const std::string& tag, bool formImage,
+                    bool replaces);
+
+} // namespace qm
