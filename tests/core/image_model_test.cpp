@@ -258,6 +258,11 @@ TEST(ImageModel, FieldRules) {
         EXPECT_EQ(NormalizeImageSize(c.text, 640), c.size) << c.text;
     }
     EXPECT_EQ(NormalizeImageSize("x", 0), "0"); // no picture previewed
+
+    const std::pair<const char*, int> loops[] = {{"-1", -1}, {"3", 3}, {"0", 1},      {"", 1},
+                                                 {"-2", 1},  {"x", 1}, {"9999", 9999}};
+    for (const auto& [text, loop] : loops)
+        EXPECT_EQ(VideoLoopFromText(text), loop) << text;
 }
 
 TEST(ImageModel, ConfirmingFields) {

@@ -262,6 +262,15 @@ std::string NormalizeImageSize(std::string_view text, int natural) {
     return std::string(text);
 }
 
+int VideoLoopFromText(std::string_view text) {
+    if (text == "-1")
+        return -1;
+    if (!AllDigits(text))
+        return 1;
+    const int loop = CappedNumber(text, kImageSizeMax);
+    return loop > 0 ? loop : 1;
+}
+
 bool ConfirmImageFields(Prompt& prompt, std::string_view documentName, const ImageModel& model) {
     if (model.source.empty()) {
         prompt.Message(kImagePathNeeded, MessageIcon::Information);

@@ -131,6 +131,10 @@ std::string NormalizeBorder(std::string_view text);
 // picture).
 std::string NormalizeImageSize(std::string_view text, int natural);
 
+// The video's "Répétition:" as the record keeps it: "-1" and numbers from 1
+// stay; anything else (0, empty, unreadable) plays once.
+int VideoLoopFromText(std::string_view text);
+
 // "OK": message 40 for an empty main image, question 75 for a main or quick
 // image that names no existing file (No keeps the dialog open).
 bool ConfirmImageFields(Prompt& prompt, std::string_view documentName, const ImageModel& model);

@@ -1,5 +1,6 @@
 #include "main/command_families.h"
 
+#include "dialogs/image_commands.h"
 #include "dialogs/link_commands.h"
 #include "dialogs/table/table_commands.h"
 #include "filechooser/own_file_chooser.h"
@@ -27,6 +28,7 @@ void InstallCommandFamilies(TMainForm& window) {
     InstallScriptCommands(window);
     InstallLinkCommands(window);
     InstallTableCommands(window);
+    InstallImageCommands(window);
 }
 
 } // namespace qm::ui

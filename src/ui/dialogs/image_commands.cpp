@@ -1,0 +1,92 @@
+#include "dialogs/image_commands.h"
+
+#include "app/document_manager.h"
+#include "dialogs/image_model.h"
+#include "editor/editor_document.h"
+#include "main/main_window.h"
+#include "textcommands/text_commands.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace qm::ui {
+
+ImageCommands::ImageCommands(TMainForm& window) : QObject(&window), window_(window) {
+    setObjectName(QStringLiteral("ImageCommands"));
+    TextCommands* text = TextCommands::Of(window_);
+    if (!text)
+        return;
+    Image1 = new QAction(QStringLiteral("I&mage..."), this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    ImageFormulaire1 = new QAction(QStringLiteral("Image de &formulaire..."), this);
+    ImageFormulaire1->setObjectName(QStringLiteral("ImageFormulaire1"));
+    text->Commun1->addSeparator();
+    text->Commun1->addActions({Image1, text->ImageRapide1, ImageFormulaire1});
+    connect(Image1, &QAction::triggered, this, [this] { ImageClick(false); });
+    connect(ImageFormulaire1, &QAction::triggered, this, [this] { ImageClick(true); });
+    auto updateStates = [this] {
+        const bool open = window_.ActiveEditor() != nullptr;
+        Image1->setEnabled(open);
+        ImageFormulaire1->setEnabled(open);
+    };
+    connect(&window_, &TMainForm::CommandStatesUpdated, this, updateStates);
+    updateStates();
+    text->Registry().Register("IMG", ElementCommand{{"<IMG", ">"}, [this](ElementRequest& request) {
+                                                        RunImage(request.document, false,
+                                                                 request.tagText,
+                                                                 request.elementFound);
+                                                    }});
+}
+
+ImageCommands* ImageCommands::Of(const TMainForm& window) {
+    return window.findChild<ImageCommands*>(QStringLiteral("ImageCommands"),
+                                            Qt::FindDirectChildrenOnly);
+}
+
+TImgSrcFrm::Services ImageCommands::DialogServices() {
+    TextCommands* text = TextCommands::Of(window_);
+    const DocumentWindow* active = window_.Documents().Active();
+    return {
+        window_.CurrentPrompt(), active ? active->caption : std::string(),
+        [text](FileChooserMode mode) { return text ? text->PickReference(mode) : std::string(); },
+        memory_};
+}
+
+void ImageCommands::ImageClick(bool formImage) {
+    EditorDocument* document = window_.ActiveEditor();
+    TextCommands* text = TextCommands::Of(window_);
+    if (!document || !text)
+        return;
+    std::string& tagText = text->TagText();
+    const bool reread = PrepareImageCommand(document->Memo1(), tagText, formImage);
+    RunImage(*document, formImage, tagText, reread);
+}
+
+void ImageCommands::RunImage(EditorDocument& document, bool formImage, const std::string& tagText,
+                             bool reread) {
+    TImgSrcFrm dialog(DialogServices(), formImage, reread ? tagText : std::string(),
+                      window_.ProgramFolder(), &window_);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // A form image outside any form stays selected, ready for the form
+    // around it.
+    InsertImageTag(document, dialog.ResultTag(), formImage, reread);
+    window_.UpdateCommandStates();
+}
+
+std::string ImageCommands::RunForTag(bool formImage, const std::string& tagText, QWidget* parent) {
+    TImgSrcFrm dialog(DialogServices(), formImage, tagText, window_.ProgramFolder(),
+                      parent ? parent : &window_);
+    return dialog.exec() == QDialog::Accepted ? dialog.ResultTag() : std::string();
+}
+
+ImageCommands& InstallImageCommands(TMainForm& window) {
+    return *new ImageCommands(window);
+}
+
+std::string ImageTagFromDialog(TMainForm& window, const std::string& tagText, QWidget* parent) {
+    ImageCommands* commands = ImageCommands::Of(window);
+    return commands ? commands->RunForTag(false, tagText, parent) : std::string();
+}
+
+} // namespace qm::ui

@@ -1,0 +1,97 @@
+#include "dialogs/video_extension_dialog.h"
+
+#include "platform/qt_text.h"
+#include "text/combo_history.h"
+#include "widgets/history_box.h"
+#include "widgets/spin_text_box.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace qm::ui {
+
+TVideoExtFrm::TVideoExtFrm(Services services, const VideoExtension& video, QString programFolder,
+                           QWidget* parent)
+    : ElementDialog(QStringLiteral("Extensions vidéo et VRML"), "image", false,
+                    std::move(programFolder), parent),
+      services_(std::move(services)), video_(video) {
+    setObjectName(QStringLiteral("TVideoExtFrm"));
+    auto* description = new QLabel(
+        QStringLiteral("Extension du navigateur Microsoft Internet Explorer 3.0."), this);
+    Body()->addWidget(description);
+
+    auto* form = new QFormLayout;
+    SourceBox = NewHistoryBox(this, "SourceBox", kImagePathLimit, services_.history);
+    SourceBox->setCurrentText(ToQ(video.source));
+    auto* browse = new QPushButton(QStringLiteral("..."), this);
+    browse->setObjectName(QStringLiteral("BrowseBtn"));
+    auto* sourceRow = new QHBoxLayout;
+    sourceRow->addWidget(SourceBox, 1);
+    sourceRow->addWidget(browse);
+    form->addRow(QStringLiteral("&Source:"), sourceRow);
+
+    LoopEdit = new SpinTextBox(-1, 9999, 4, this);
+    LoopEdit->setObjectName(QStringLiteral("LoopEdit"));
+    LoopEdit->SetText(QString::number(video.loop));
+    auto* loopRow = new QHBoxLayout;
+    loopRow->addWidget(LoopEdit);
+    loopRow->addWidget(new QLabel(QStringLiteral("(-1 = INFINI)"), this));
+    loopRow->addStretch(1);
+    form->addRow(QStringLiteral("&Répétition:"), loopRow);
+    Body()->addLayout(form);
+
+    ControlsBox = new QCheckBox(QStringLiteral("&Panneau de contrôle visible"), this);
+    ControlsBox->setObjectName(QStringLiteral("ControlsBox"));
+    ControlsBox->setChecked(video.controls);
+    Body()->addWidget(ControlsBox);
+
+    auto* startGroup = new QGroupBox(QStringLiteral("Evénement déclencheur"), this);
+    auto* startLayout = new QVBoxLayout(startGroup);
+    OnOpenRadio = new QRadioButton(QStringLiteral("Dès la lecture (par défaut)"), startGroup);
+    MouseOverRadio = new QRadioButton(QStringLiteral("Passage de la souris au-dessus"), startGroup);
+    startLayout->addWidget(OnOpenRadio);
+    startLayout->addWidget(MouseOverRadio);
+    (video.start == 1 ? MouseOverRadio : OnOpenRadio)->setChecked(true);
+    Body()->addWidget(startGroup);
+
+    connect(browse, &QPushButton::clicked, this, [this] { BrowseClick(); });
+    connect(LoopEdit, &SpinTextBox::editingFinished, this, [this] { CheckLoop(); });
+}
+
+void TVideoExtFrm::BrowseClick() {
+    if (!services_.browse)
+        return;
+    const std::string reference = services_.browse(FileChooserMode::VideoOrVrml);
+    if (reference.empty())
+        return;
+    SourceBox->setCurrentText(ToQ(reference));
+    RememberComboText(services_.history, reference);
+    ShowHistory(SourceBox, services_.history);
+}
+
+// A repetition of 0 or a text that is no number is emptied as the field is
+// left; "-1" plays without end.
+void TVideoExtFrm::CheckLoop() {
+    const std::string text = FromQ(LoopEdit->Text());
+    if (text != "-1" && VideoLoopFromText(text) == 1 && text != "1")
+        LoopEdit->SetText(QString());
+}
+
+bool TVideoExtFrm::AcceptFields() {
+    video_.source = FromQ(SourceBox->currentText());
+    video_.loop = VideoLoopFromText(FromQ(LoopEdit->Text()));
+    video_.controls = ControlsBox->isChecked();
+    video_.start = MouseOverRadio->isChecked() ? 1 : 0;
+    RememberComboText(services_.history, video_.source);
+    return true;
+}
+
+} // namespace qm::ui

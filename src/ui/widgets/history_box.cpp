@@ -1,0 +1,32 @@
+#include "widgets/history_box.h"
+
+#include "platform/qt_text.h"
+
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+namespace qm::ui {
+
+QComboBox* NewHistoryBox(QWidget* parent, const char* name, int maxLength,
+                         const std::vector<std::string>& history) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->lineEdit()->setMaxLength(maxLength);
+    box->setMinimumContentsLength(28);
+    ShowHistory(box, history);
+    box->setCurrentText(QString());
+    return box;
+}
+
+void ShowHistory(QComboBox* box, const std::vector<std::string>& history) {
+    const QSignalBlocker blocker(box);
+    const QString text = box->currentText();
+    box->clear();
+    for (const std::string& entry : history)
+        box->addItem(ToQ(entry));
+    box->setCurrentText(text);
+}
+
+} // namespace qm::ui

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QComboBox>
+
+#include <string>
+#include <vector>
+
+namespace qm::ui {
+
+// An editable list with a history (`RememberComboText`): the typed text is
+// the value, the drop-down holds the remembered entries, most recent first.
+QComboBox* NewHistoryBox(QWidget* parent, const char* name, int maxLength,
+                         const std::vector<std::string>& history);
+
+// Refills the drop-down from `history`, keeping the text and sending no
+// change of it.
+void ShowHistory(QComboBox* box, const std::vector<std::string>& history);
+
+} // namespace qm::ui

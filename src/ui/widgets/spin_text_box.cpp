@@ -1,0 +1,46 @@
+#include "widgets/spin_text_box.h"
+
+#include <QLineEdit>
+
+#include <algorithm>
+
+namespace qm::ui {
+
+SpinTextBox::SpinTextBox(int minimum, int maximum, int maxLength, QWidget* parent)
+    : QAbstractSpinBox(parent), minimum_(minimum), maximum_(maximum) {
+    lineEdit()->setMaxLength(maxLength);
+    // The box keeps what the user typed, even a value it cannot step.
+    setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
+    setKeyboardTracking(true);
+    connect(lineEdit(), &QLineEdit::textEdited, this, &SpinTextBox::TextEdited);
+}
+
+QString SpinTextBox::Text() const {
+    return lineEdit()->text();
+}
+
+void SpinTextBox::SetText(const QString& text) {
+    lineEdit()->setText(text);
+}
+
+void SpinTextBox::stepBy(int steps) {
+    QString text = Text().trimmed();
+    const bool percent = text.endsWith(QLatin1Char('%'));
+    if (percent)
+        text.chop(1);
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    const int next = std::clamp((ok ? value : 0) + steps, minimum_, maximum_);
+    SetText(QString::number(next) + (percent ? QStringLiteral("%") : QString()));
+    Q_EMIT TextEdited(Text());
+}
+
+QValidator::State SpinTextBox::validate(QString&, int&) const {
+    return QValidator::Acceptable;
+}
+
+QAbstractSpinBox::StepEnabled SpinTextBox::stepEnabled() const {
+    return isReadOnly() ? StepNone : (StepUpEnabled | StepDownEnabled);
+}
+
+} // namespace qm::ui
