@@ -55,9 +55,13 @@ bool RewriteInPlace(const std::string& path, const TextTransform& transform, boo
             return false;
         }
     }
-    err << path;
-    if (!result.report.empty()) err << ": " << result.report;
-    err << "\n";
+    // A report of several lines names the file on each of them.
+    if (result.report.empty()) err << path << "\n";
+    for (std::size_t from = 0; from < result.report.size();) {
+        const std::size_t end = std::min(result.report.find('\n', from), result.report.size());
+        err << path << ": " << std::string_view(result.report).substr(from, end - from) << "\n";
+        from = end + 1;
+    }
     return true;
 }
 

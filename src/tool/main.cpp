@@ -32,6 +32,9 @@ const ToolCommand kCommands[] = {
      "replace [--match-case] [--whole-word] [-i] [--project P.proj] FIND REPLACEMENT [FILE...]\n"
      "                                           Replace all from the start",
      qm::tool::RunReplace},
+    {"tables", "tables [-i] [--project P.proj] [FILE...]  every table re-read and written as the\n"
+               "                                           table designer writes it",
+     qm::tool::RunTables},
 };
 
 void PrintHelp(std::ostream& out) {

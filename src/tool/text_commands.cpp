@@ -1,7 +1,8 @@
-// qmark-tool compact, strip-tags and replace: the editor's whole-text
-// commands on a file or standard input, or on files in place.
+// qmark-tool compact, strip-tags, replace and tables: the editor's
+// whole-text commands on a file or standard input, or on files in place.
 
 #include "batch_files.h"
+#include "dialogs/table/document_tables.h"
 #include "text/compaction.h"
 #include "text/cp1252.h"
 #include "text/find_in_document.h"
@@ -75,6 +76,22 @@ int RunReplace(const std::vector<std::string>& args, std::istream& in, std::ostr
                                   DocumentTextFromUtf8(replacementUtf8, format), options);
                               return BatchResult{std::move(result.text),
                                                  Cp1252ToUtf8(ReplaceCountReport(result.count))};
+                          },
+                          in, out, err);
+}
+
+int RunTables(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+              std::ostream& err) {
+    const BatchArguments arguments = ParseBatchArguments(args, {});
+    if (!arguments.error.empty())
+        return Usage("tables", arguments.error, "tables [-i] [--project P.proj] [FILE...]", err);
+    return RunTextCommand("tables", arguments, arguments.positional,
+                          [](const std::string& text, TextEncoding) {
+                              DocumentTablesResult result = RereadDocumentTables(text);
+                              std::string report;
+                              for (const std::string& line : result.reports)
+                                  report += (report.empty() ? "" : "\n") + line;
+                              return BatchResult{std::move(result.text), Cp1252ToUtf8(report)};
                           },
                           in, out, err);
 }

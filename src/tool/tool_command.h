@@ -39,4 +39,7 @@ int RunStripTags(const std::vector<std::string>& args, std::istream& in, std::os
 int RunReplace(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                std::ostream& err);
 
+int RunTables(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+              std::ostream& err);
+
 } // namespace qm::tool

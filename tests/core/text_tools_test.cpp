@@ -30,6 +30,13 @@ TEST(ToolTextCommands, StandardInputToStandardOutput) {
          "1 remplacement(s) ont \xc3\xa9t\xc3\xa9 effectu\xc3\xa9(s).\n", 0},
         {"replace without find", tool::RunReplace, {"", "x"}, "abc", "", "", 2},
         {"replace missing arguments", tool::RunReplace, {"x"}, "abc", "", "", 2},
+        {"tables: each table re-read, other bytes kept", tool::RunTables, {},
+         "a<table><tr><td>x</td></tr></table>b<TABLE><TR><TD><TABLE></TABLE>",
+         "a<TABLE BORDER=0>\r\n  <TR>\r\n    <TD>\r\nx\r\n    </TD>\r\n  </TR>\r\n"
+         "</TABLE>\r\nb<TABLE><TR><TD><TABLE></TABLE>",
+         "table 1: ok\ntable 2: 18 Quillmark ne peut reprendre des tableaux qui sont "
+         "imbriqu\xc3\xa9s.\n",
+         0},
         {"unknown option", tool::RunCompact, {"--bogus"}, "", "", "", 2},
     };
     for (const auto& c : cases) {
@@ -60,6 +67,23 @@ TEST(ToolTextCommands, InPlaceGoesOnPastAFailureAndReportsEachFile) {
     EXPECT_NE(run.err.find(a + "\n"), std::string::npos);
     EXPECT_NE(run.err.find("cannot read " + missing), std::string::npos);
     EXPECT_EQ(folder.Names(), (std::set<std::string>{"a.html", "b.html"}));
+}
+
+TEST(ToolTextCommands, TablesInPlaceNameTheFileOnEveryReportLine) {
+    test::TempFolder folder;
+    ::setenv("XDG_CONFIG_HOME", folder.Path().c_str(), 1);
+    const std::string a = folder.Write(
+        "a.html", "<TABLE><TR><TD ROWSPAN=2>x</TD></TR></TABLE>\r\n<TABLE><TR><TD X=1</TR></TABLE>");
+    const std::string none = folder.Write("none.html", "<P>\r\n");
+    const ToolRun run = RunToolCommand(tool::RunTables, {"-i", a, none});
+    EXPECT_EQ(run.exit, 0) << run.err;
+    EXPECT_EQ(folder.Read("a.html"), "<TABLE BORDER=0>\r\n  <TR>\r\n    <TD>\r\nx\r\n    "
+                                     "</TD>\r\n  </TR>\r\n</TABLE>\r\n\r\n<TABLE><TR><TD X=1</TR></TABLE>");
+    EXPECT_EQ(folder.Read("none.html"), "<P>\r\n");
+    EXPECT_EQ(run.err, a + ": table 1: 108\n" + a +
+                           ": table 2: 90 Attention, le code HTML de ce tableau est invalide. "
+                           "Quillmark ne peut reprendre un code contenant des erreurs.\n" +
+                           none + "\n");
 }
 
 TEST(ToolTextCommands, ProjectOptionRewritesEveryProjectFile) {
