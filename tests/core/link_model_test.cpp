@@ -4,6 +4,7 @@
 #include "dialogs/link_model.h"
 #include "document_fixture.h"
 #include "random_text.h"
+#include "scripting/script_events.h"
 #include "temp_folder.h"
 #include "text/entities.h"
 
@@ -27,6 +28,11 @@ ExternalLinkModel Link(std::string address, std::string title = {}, std::string 
 
 ExternalLinkModel WithType(ExternalLinkModel m, LinkType type) {
     m.type = type;
+    return m;
+}
+
+ExternalLinkModel WithEvents(ExternalLinkModel m, std::string events) {
+    m.events = std::move(events);
     return m;
 }
 
@@ -81,6 +87,9 @@ TEST(LinkModel, ReadingLinks) {
         {"unknown attributes dropped", "<A CLASS=\"c\" HREF=\"a.htm\" REL=x>y</A>",
          Link("a.htm")},
         {"no end", "<A HREF=", Link("")},
+        {"events of the start tag only, a \">\" inside a script kept",
+         "<A onMouseOver=\"if(a>b)m()\" HREF=\"a.htm\"\r\nonclick=go()>x <B onBlur=\"b()\">y</B></A>",
+         WithEvents(Link("a.htm"), " onClick=\"go()\" onMouseOver=\"if(a>b)m()\"")},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ReadExternalLink(c.element), c.model) << c.name;
@@ -89,8 +98,9 @@ TEST(LinkModel, ReadingLinks) {
 }
 
 // Written and read back, a link gives its fields again, except those the
-// element cannot carry apart: the link type (always read as Direct), the
-// destination (read as part of the address) and the events (not re-read).
+// element cannot carry apart: the link type (always read as Direct) and the
+// destination (read as part of the address). Event texts come back whole
+// unless they hold a double quote, which the format cannot carry.
 TEST(LinkModel, SeededRoundTrip) {
     test::RandomText random(1305);
     const auto word = [&random](bool blanks) {
@@ -111,6 +121,11 @@ TEST(LinkModel, SeededRoundTrip) {
         m.title = word(true);
         m.target = MakeIdentifier(word(false));
         m.name = MakeIdentifier(word(false));
+        EventsModel events;
+        for (int number = 1; number <= kScriptEventCount; ++number)
+            if (random.Chance(10))
+                events.Entry(number) = word(true) + (random.Chance(30) ? "(a>b)" : "");
+        m.events = EventAttributes(events);
         const ExternalLinkModel back = ReadExternalLink(ExternalLinkStartTag(m) + "x</A>");
         EXPECT_EQ(back, m) << ExternalLinkStartTag(m);
     }
@@ -122,6 +137,9 @@ TEST(LinkModel, ReplacedLinkKeepsItsContent) {
               "<A HREF=\"b.htm\" TARGET=\"_top\">x <B>y</B></A>");
     EXPECT_EQ(ReplacedLinkText("<a href=a.htm>x</a >", "<A HREF=\"b.htm\">"),
               "<A HREF=\"b.htm\">x</A>");
+    EXPECT_EQ(ReplacedLinkText("<A HREF=\"a.htm\" onClick=\"if(a>b)f()\">x</A>",
+                               "<A HREF=\"a.htm\" onClick=\"if(a>b)f()\">"),
+              "<A HREF=\"a.htm\" onClick=\"if(a>b)f()\">x</A>");
 }
 
 TEST(LinkModel, Destinations) {
@@ -138,6 +156,15 @@ TEST(LinkModel, Destinations) {
     EXPECT_EQ(DestinationAnchorStart("haut"), "<A NAME=\"haut\">");
     EXPECT_EQ(LinkTargetFile(WithType(Link("news://comp/a.htm"), LinkType::News)), "comp/a.htm");
     EXPECT_EQ(LinkTargetFile(WithType(Link("http://x/"), LinkType::Http)), "");
+    // A place in the same document names no file to ask question 75 about.
+    EXPECT_EQ(LinkTargetFile(Link("#haut")), "");
+    EXPECT_EQ(LinkTargetFile(Link("b.htm#haut")), "b.htm#haut");
+}
+
+TEST(LinkModel, ReturnModeAddress) {
+    ExternalLinkModel m = EveryField();
+    EXPECT_EQ(ExternalLinkAddress(m), (LinkAddress{"a.htm#fin", "moncadre"}));
+    EXPECT_EQ(ExternalLinkAddress(Link("b.htm")), (LinkAddress{"b.htm", ""}));
 }
 
 } // namespace
@@ -182,6 +209,40 @@ TEST(LinkPreview, TextFilesShowTheirDestinationsOthersANotice) {
     EXPECT_FALSE(PreviewLinkTarget(document, m).shown);
     m = WithType(Link("http://cible.htm"), LinkType::Http);
     EXPECT_FALSE(PreviewLinkTarget(document, m).shown);
+}
+
+} // namespace
+} // namespace qm
+
+namespace qm {
+namespace {
+
+// The preview's new destination: the chosen line of the target file is
+// wrapped in an anchor and OK writes the file back, line ends and encoding
+// as they were; a file that cannot be written gives message 80.
+TEST(LinkPreview, NewDestinationIsWrittenIntoTheTargetFile) {
+    test::TempFolder folder;
+    folder.Write("cible.htm", "<P>un</P>\n<A NAME=\"bas\">deux</A>\n");
+    test::FakePrompt prompt;
+    LinkTargetPreview preview = PreviewLinkTarget(folder.Path("page.htm"), Link("cible.htm"));
+    ASSERT_EQ(TextLines(preview.text).size(), 3u);
+    EXPECT_FALSE(AddTargetDestination(preview, 0, "BAS", prompt));
+    EXPECT_EQ(prompt.shown.back().first, std::string(kDestinationExists));
+    EXPECT_FALSE(AddTargetDestination(preview, 0, " ", prompt));
+    EXPECT_FALSE(AddTargetDestination(preview, 7, "haut", prompt));
+    EXPECT_FALSE(preview.modified);
+    EXPECT_TRUE(AddTargetDestination(preview, 0, "le haut", prompt));
+    EXPECT_EQ(preview.destinations, (std::vector<std::string>{"bas", "lehaut"}));
+    EXPECT_TRUE(SaveLinkTarget(preview, prompt));
+    EXPECT_EQ(folder.Read("cible.htm"),
+              "<A NAME=\"lehaut\"><P>un</P></A>\n<A NAME=\"bas\">deux</A>\n");
+    EXPECT_EQ(prompt.shown.size(), 1u);
+
+    std::filesystem::remove(folder.Path("cible.htm"));
+    std::filesystem::create_directory(folder.Path("cible.htm")); // cannot be written over
+    EXPECT_FALSE(SaveLinkTarget(preview, prompt));
+    EXPECT_EQ(prompt.shown.back(),
+              std::make_pair(std::string(kDiskFullWriting) + preview.path + "]", MessageIcon::Error));
 }
 
 } // namespace

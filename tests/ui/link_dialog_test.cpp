@@ -81,7 +81,8 @@ void LinkDialogTest::emptyAddressKeepsDialogOpen() {
 }
 
 void LinkDialogTest::reeditKeepsTargetAndContent() {
-    const std::string page = "x <A HREF=\"a.htm\" TARGET=\"_top\">y <B>z</B></A> w";
+    const std::string page =
+        "x <A HREF=\"a.htm\" TARGET=\"_top\" onClick=\"if(a>b)go()\">y <B>z</B></A> w";
     Window w(page);
     w.Doc().Memo1().SetSelection(3, 0);
     w.prompt.QueueAnswer(Answer::Yes);
@@ -93,7 +94,8 @@ void LinkDialogTest::reeditKeepsTargetAndContent() {
         dialog.OkBtn->click();
     });
     w.Reedit();
-    const std::string edited = "x <A HREF=\"b.htm\" TARGET=\"_top\">y <B>z</B></A> w";
+    const std::string edited =
+        "x <A HREF=\"b.htm\" TARGET=\"_top\" onClick=\"if(a>b)go()\">y <B>z</B></A> w";
     QCOMPARE(w.Text(), edited);
 
     // Opened again on its own output, OK writes the same text.

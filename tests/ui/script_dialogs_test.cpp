@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace qm;
@@ -87,7 +88,8 @@ void ScriptDialogsTest::eventModeKeepsEntriesAndRefusesTypingWithoutEvent() {
     QVERIFY(dialog.EventGroup->isVisible());
     QVERIFY(!dialog.HeadBox->isVisible());
     QVERIFY(!dialog.EventButton(2)->isEnabled());
-    QCOMPARE(dialog.EventMark(3)->text(), QStringLiteral("IE"));
+    QVERIFY(!dialog.EventMark(3)->pixmap().isNull());
+    QVERIFY(dialog.EventMark(1)->pixmap().isNull());
     QCOMPARE(dialog.EventButton(17)->objectName(), QStringLiteral("onDragdrop"));
 
     QTest::keyClicks(dialog.Edit1, QStringLiteral("ab"));
@@ -124,6 +126,13 @@ void ScriptDialogsTest::eventModeKeepsEntriesAndRefusesTypingWithoutEvent() {
     QVERIFY(dialog.Help());
     QVERIFY(dialog.Help()->Browser()->source().toString().endsWith(QStringLiteral("aide/qmark/91.html")));
     QVERIFY(dialog.Help()->Notice()->text().isEmpty());
+    QVERIFY(dialog.FunctionBtn->isEnabled());
+
+    // Without a document the function button has nowhere to write.
+    TEventsFrm orphan(model, TEventsFrm::Mode::Event, w.prompt, [] { return nullptr; },
+                      w.program.Path());
+    orphan.show();
+    QVERIFY(!orphan.FunctionBtn->isEnabled());
 }
 
 void ScriptDialogsTest::referenceWindowInsertsDottedPathAndClosesOnF9() {

@@ -3,6 +3,8 @@
 #include "dialogs/source_file_check.h"
 #include "editor/document_file.h"
 #include "editor/edit_buffer.h"
+#include "platform/prompt.h"
+#include "scripting/script_events.h"
 
 #include "text/ansi_case.h"
 #include "text/attribute_readers.h"
@@ -68,21 +70,40 @@ ExternalLinkModel ReadExternalLink(std::string_view element) {
     m.target = ReadAttrValue("TARGET=", tagText, false);
     // " NAME=" so that the key is not found inside another attribute's name.
     m.name = ReadAttrValue(" NAME=", tagText, false);
+    EventsModel events;
+    ReadEventAttributes(tagText, events);
+    m.events = EventAttributes(events);
     return m;
 }
 
+LinkAddress ExternalLinkAddress(const ExternalLinkModel& m) {
+    LinkAddress result{m.address, MakeIdentifier(m.target)};
+    if (!m.destination.empty())
+        result.address += "#" + m.destination;
+    return result;
+}
+
 std::string ReplacedLinkText(std::string tagText, std::string_view startTag) {
-    RemoveTagFromTagText(tagText, "<A", ">", true);
+    // The old start tag ends at the first ">" outside quotes: a script in an
+    // event attribute may hold one.
+    if (const auto open = AnsiUpperCase(tagText).find("<A"); open != std::string::npos) {
+        const std::string_view tag = StartTagOf(std::string_view(tagText).substr(open));
+        if (tag.ends_with('>'))
+            tagText.erase(open, tag.size());
+    }
     RemoveTagFromTagText(tagText, "</A", ">", true);
     return std::string(startTag) + tagText + "</A>";
 }
 
 std::string LinkTargetFile(const ExternalLinkModel& m) {
+    std::string file;
     if (m.type == LinkType::Direct)
-        return m.address;
-    if (m.type == LinkType::News)
-        return m.address.size() > 7 ? m.address.substr(7) : std::string();
-    return {};
+        file = m.address;
+    else if (m.type == LinkType::News && m.address.size() > 7)
+        file = m.address.substr(7);
+    if (file.find_first_of("#?") == 0)
+        return {};
+    return file;
 }
 
 namespace {
@@ -190,7 +211,12 @@ LinkTargetPreview PreviewLinkTarget(std::string_view documentName, const Externa
         full = std::filesystem::path(documentName).parent_path() / full;
     if (const auto content = ReadDocumentFile(full.string())) {
         preview.text = content->text;
-        preview.destinations = TargetFileDestinations(content->text);
+        preview.path = full.string();
+        preview.format = content->format;
+        // The list shows and writes program text whatever the file's encoding.
+        for (const std::string& found : TargetFileDestinations(content->text))
+            preview.destinations.push_back(
+                ConvertEncoding(found, content->format.encoding, TextEncoding::Windows1252));
     }
     return preview;
 }
@@ -212,6 +238,59 @@ bool PrepareExternalLink(EditBuffer& buffer, std::string& tagText) {
     tagText = selected.substr(open, end - open);
     buffer.SetSelection(start + static_cast<int>(open), static_cast<int>(end - open));
     return true;
+}
+
+void OfferLinkEvents(EventsModel& events) {
+    static constexpr std::string_view kLinkEvents[] = {
+        "onClick",    "onMouseOver",   "onMouseOut",     "onDblClick",     "onKeyDown",
+        "onKeyPress", "onKeyup",       "onMouseUp",      "onAfterUpdate",  "onBeforeUpdate",
+        "onBlur",     "onFocus",       "onHelp",         "onMouseMove"};
+    for (std::string_view name : kLinkEvents)
+        events.enabled[ScriptEventNumber(name) - 1] = true;
+}
+
+std::vector<std::string> TextLines(std::string_view text) {
+    std::vector<std::string> lines;
+    std::size_t begin = 0;
+    for (auto at = text.find("\r\n"); at != std::string_view::npos; at = text.find("\r\n", begin)) {
+        lines.emplace_back(text.substr(begin, at - begin));
+        begin = at + 2;
+    }
+    lines.emplace_back(text.substr(begin));
+    return lines;
+}
+
+bool AddTargetDestination(LinkTargetPreview& preview, int line, std::string_view name,
+                          Prompt& prompt) {
+    const std::string identifier = MakeIdentifier(name);
+    if (identifier.empty() || preview.path.empty() || line < 0)
+        return false;
+    if (DestinationListed(preview.destinations, name) ||
+        DestinationListed(preview.destinations, identifier)) {
+        prompt.Message(kDestinationExists, MessageIcon::Warning);
+        return false;
+    }
+    std::vector<std::string> lines = TextLines(preview.text);
+    if (line >= static_cast<int>(lines.size()))
+        return false;
+    std::string& chosen = lines[static_cast<std::size_t>(line)];
+    chosen = DestinationAnchorStart(identifier) + chosen + "</A>";
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        text += (i ? "\r\n" : "") + lines[i];
+    preview.text = std::move(text);
+    preview.destinations.push_back(identifier);
+    preview.modified = true;
+    return true;
+}
+
+bool SaveLinkTarget(const LinkTargetPreview& preview, Prompt& prompt) {
+    if (!preview.modified || preview.path.empty())
+        return true;
+    if (SaveDocumentText(preview.path, preview.text, false, preview.format).ok)
+        return true;
+    prompt.Message(std::string(kDiskFullWriting) + preview.path + "]", MessageIcon::Error);
+    return false;
 }
 
 } // namespace qm

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/document_encoding.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +10,20 @@ namespace qm {
 
 // The links and anchors the link dialogs write (`TlienFrm`, the external
 // link, and `TLienIntFrm`, the internal one), and the re-reading of a link.
+
+// What a link dialog does on OK: insert its link into the document; hand the
+// complete start tag back to the dialog that opened it (which wraps its own
+// text in it); or hand back only the address and the target (the script
+// button is off then).
+enum class LinkDialogMode { Insert = 0, StartTag = 1, Return = 2 };
+
+// The result of a link dialog in return mode: the address (with "#" and the
+// destination when one is chosen) and the target as written.
+struct LinkAddress {
+    std::string address;
+    std::string target;
+    bool operator==(const LinkAddress&) const = default;
+};
 
 // "Type de lien" of the external link dialog.
 enum class LinkType { Direct = 0, Http = 1, Ftp = 2, Mail = 3, News = 4 };
@@ -38,10 +54,14 @@ int PredefinedTargetIndex(std::string_view target);
 // [ NAME="N"][ TARGET="T"]EVENTS>», NAME and TARGET through MakeIdentifier.
 std::string ExternalLinkStartTag(const ExternalLinkModel& model);
 
+// The return-mode result: the address with "#DEST" and the target through
+// MakeIdentifier.
+LinkAddress ExternalLinkAddress(const ExternalLinkModel& model);
+
 // A link read back from its element text: HREF (up to a blank), a
-// "mailto:...?subject=" split into address and subject, else TITLE; TARGET
-// and NAME. The link type stays Direct; events and destination are not
-// taken apart from the address.
+// "mailto:...?subject=" split into address and subject, else TITLE; TARGET,
+// NAME and the event attributes of the start tag. The link type stays
+// Direct; the destination is not taken apart from the address.
 ExternalLinkModel ReadExternalLink(std::string_view tagText);
 
 // What replaces a re-edited link: the new start tag, the old content (the
@@ -50,7 +70,8 @@ std::string ReplacedLinkText(std::string tagText, std::string_view startTag);
 
 // Whether the target of an address is a local file to check: for Direct the
 // address, for News the address from its 8th character; nothing for the
-// other types.
+// other types, nor for an address that is only "#DEST" or "?QUERY" (a place
+// in the same document names no file to look for).
 std::string LinkTargetFile(const ExternalLinkModel& model);
 
 // The destinations ("<A NAME="...") of a target file's text: blanks outside
@@ -82,6 +103,12 @@ extern const char* const kChooseDestination;      // 29
 extern const char* const kNoDestinationInDocument; // 94
 
 class EditBuffer;
+class Prompt;
+struct EventsModel;
+
+// Offers in the event dialog the events a link takes (the "&Script" button
+// of both link dialogs).
+void OfferLinkEvents(EventsModel& events);
 
 // The example address each link type puts into the address box.
 std::string_view LinkTypeExample(LinkType type);
@@ -93,6 +120,11 @@ struct LinkTargetPreview {
     bool shown = false;  // the preview is visible
     std::string text;    // the file's text, or "Fichier graphique ou de type inconnu."
     std::vector<std::string> destinations;
+    // A text file that was read: its full path and how it stores its text,
+    // so that a destination added in the preview can be written back.
+    std::string path;
+    DocumentFormat format;
+    bool modified = false;
 };
 
 // The preview and destinations of `model`'s target, its file taken from the
@@ -106,5 +138,20 @@ LinkTargetPreview PreviewLinkTarget(std::string_view documentName, const Externa
 // `tagText` become that link, which OK will replace (true). Otherwise the
 // selection stays as it was, to be wrapped by the new link (false).
 bool PrepareExternalLink(EditBuffer& buffer, std::string& tagText);
+
+// The lines of a text (split at CR LF; a text without breaks is one line).
+std::vector<std::string> TextLines(std::string_view text);
+
+// The preview's "&Insérer une nouvelle destination interne dans le lien
+// externe": line `line` of the target file is wrapped in an anchor named
+// MakeIdentifier(`name`), which joins the destination list. Nothing happens
+// for an empty name or a line that is not there (false); a name already
+// listed (any case) gives message 100 (false).
+bool AddTargetDestination(LinkTargetPreview& preview, int line, std::string_view name,
+                          Prompt& prompt);
+
+// On OK: a modified preview is written over its file through the safe
+// writer; a failure shows message 80 with the file's name and returns false.
+bool SaveLinkTarget(const LinkTargetPreview& preview, Prompt& prompt);
 
 } // namespace qm

@@ -190,6 +190,11 @@ void EditorDocument::InsertMarkup(std::string_view startIn, std::string_view end
     }
 }
 
+void EditorDocument::SetGroupSelectionBefore(int start, int length) {
+    if (!ring_.Empty() && ring_.UndoCurrent().kind == UndoGroup)
+        ring_.UndoCurrent().selectionBefore = {start, length};
+}
+
 std::string EditorDocument::FromProgramText(std::string_view cp1252) const {
     return ConvertEncoding(cp1252, TextEncoding::Windows1252, buffer_.Format().encoding);
 }

@@ -65,6 +65,10 @@ public:
     // Stores the document after a whole-text change as the current step's
     // second text.
     void SetCurrentStepText2(std::string text2);
+    // A command of several insertions may select text of its own on the way
+    // (a line to wrap): undoing its group puts back the selection the user
+    // had before the command instead. Only a group step keeps one.
+    void SetGroupSelectionBefore(int start, int length);
     // Records a whole-document conversion and loads the new text.
     void ReplaceWholeText(std::string newText);
     bool UndoPossible() const { return ring_.UndoPossible(); }

@@ -87,6 +87,55 @@ std::string EventAttributes(const EventsModel& model) {
     return text;
 }
 
+std::string_view StartTagOf(std::string_view element) {
+    bool quoted = false;
+    for (std::size_t i = 0; i < element.size(); ++i) {
+        if (element[i] == '"')
+            quoted = !quoted;
+        else if (element[i] == '>' && !quoted)
+            return element.substr(0, i + 1);
+    }
+    return element;
+}
+
+namespace {
+
+// The value after `key` in the upper-case copy of `tag`: a quoted value up to
+// its closing quote (a ">" inside belongs to the script), else up to a blank
+// or ">". Empty when the key is absent.
+std::string EventValue(std::string_view key, const std::string& tag, const std::string& upper) {
+    const auto at = upper.find(key);
+    if (at == std::string::npos)
+        return {};
+    std::size_t begin = at + key.size();
+    std::size_t end = begin;
+    if (begin < tag.size() && tag[begin] == '"') {
+        end = tag.find('"', ++begin);
+        if (end == std::string::npos)
+            end = tag.size();
+    } else {
+        while (end < tag.size() && tag[end] != ' ' && tag[end] != '>')
+            ++end;
+    }
+    return tag.substr(begin, end - begin);
+}
+
+} // namespace
+
+void ReadEventAttributes(std::string_view element, EventsModel& model) {
+    // Line breaks and tabs separate attributes like blanks.
+    std::string tag(StartTagOf(element));
+    for (char& c : tag)
+        if (c == '\r' || c == '\n' || c == '\t')
+            c = ' ';
+    const std::string upper = AnsiUpperCase(tag);
+    for (int number = 1; number <= kScriptEventCount; ++number) {
+        // The blank in front keeps "onKeyup=" from matching inside another name.
+        const std::string key = " " + AnsiUpperCase(ScriptEventByNumber(number).attribute) + "=";
+        model.Entry(number) = EventValue(key, tag, upper).substr(0, kEventTextLimit);
+    }
+}
+
 const char* const kChooseEventFirst =
     "Veuillez d'abord choisir un \xe9v\xe9nement JavaScript \xe0 votre fonction.";
 const char* const kFunctionExists = "La fonction que vous voulez cr\xe9" "er existe d\xe9ja.";

@@ -57,6 +57,8 @@ struct EventsModel {
     std::string Choose(int number, const std::string& editText);
     // "OK": the edit field's text goes into the current event's entry.
     void Store(const std::string& editText);
+
+    bool operator==(const EventsModel&) const = default;
 };
 
 inline constexpr int kEventTextLimit = 255;
@@ -66,6 +68,17 @@ inline constexpr int kEventTextLimit = 255;
 // enabled flags play no part: a preset entry is written even when its event
 // was not offered.
 std::string EventAttributes(const EventsModel& model);
+
+// The start tag of an element: its text up to the first ">" that stands
+// outside double quotes (the whole text when there is none), so that
+// attributes of the element's content are not taken for its own.
+std::string_view StartTagOf(std::string_view element);
+
+// Re-reading an element: each event attribute of its start tag (any case)
+// puts its text into that event's entry; the other entries are emptied. A
+// text stops at its closing double quote, so one holding a double quote
+// cannot come back whole.
+void ReadEventAttributes(std::string_view element, EventsModel& model);
 
 // The warnings of the dialog.
 extern const char* const kChooseEventFirst;   // typing with no event chosen

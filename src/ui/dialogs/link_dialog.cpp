@@ -3,7 +3,7 @@
 #include "dialogs/source_file_check.h"
 #include "platform/prompt.h"
 #include "platform/qt_text.h"
-#include "scripting/events_dialog.h"
+#include "dialogs/link_dialog_parts.h"
 #include "text/combo_history.h"
 
 #include <QButtonGroup>
@@ -11,10 +11,11 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -24,12 +25,6 @@
 namespace qm::ui {
 
 namespace {
-
-// The events the link offers in the event dialog.
-constexpr std::array<std::string_view, 14> kLinkEvents = {
-    "onClick",  "onMouseOver",   "onMouseOut",     "onDblClick", "onKeyDown",
-    "onKeyPress", "onKeyup",     "onMouseUp",      "onAfterUpdate", "onBeforeUpdate",
-    "onBlur",   "onFocus",       "onHelp",         "onMouseMove"};
 
 QButtonGroup* RadioGroup(QWidget* parent, QVBoxLayout* layout, const QStringList& captions) {
     auto* group = new QButtonGroup(parent);
@@ -54,15 +49,12 @@ void SetHistory(QComboBox* box, const std::vector<std::string>& history) {
 } // namespace
 
 TlienFrm::TlienFrm(Services services, const std::string& tagText, QString programFolder,
-                   QWidget* parent)
+                   LinkDialogMode mode, QWidget* parent)
     : ElementDialog(QStringLiteral("Lien externe"), "lien-externe", true, programFolder, parent),
       services_(std::move(services)), programFolder_(std::move(programFolder)) {
     setObjectName(QStringLiteral("TlienFrm"));
-    for (std::string_view name : kLinkEvents)
-        Events.enabled[ScriptEventNumber(name) - 1] = true;
-    Pages = new QTabWidget(this);
-    Pages->setUsesScrollButtons(false); // every page caption in full
-    Body()->addWidget(Pages);
+    OfferLinkEvents(Events);
+    Pages = AddLinkPages(*this, mode);
 
     // Général
     auto* general = new QWidget(Pages);
@@ -94,9 +86,11 @@ TlienFrm::TlienFrm(Services services, const std::string& tagText, QString progra
     generalLayout->addWidget(TitleLabel);
     generalLayout->addWidget(TitleEdit);
     PreviewLabel = new QLabel(QStringLiteral("CONTENU DU LIEN"), general);
-    Preview = new QPlainTextEdit(general);
-    Preview->setReadOnly(true);
-    Preview->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Preview = NewLineView(general, QStringLiteral("Preview"));
+    Preview->setContextMenuPolicy(Qt::CustomContextMenu);
+    NewDestinationItem = new QAction(
+        QStringLiteral("&Insérer une nouvelle destination interne dans le lien externe"), this);
+    NewDestinationItem->setObjectName(QStringLiteral("NewDestinationItem"));
     generalLayout->addWidget(PreviewLabel);
     generalLayout->addWidget(Preview, 1);
     Pages->addTab(general, QStringLiteral("Général"));
@@ -106,7 +100,8 @@ TlienFrm::TlienFrm(Services services, const std::string& tagText, QString progra
     auto* destinationsLayout = new QVBoxLayout(destinations);
     destinationsLayout->addWidget(new QLabel(
         QStringLiteral("Destination interne à l'intérieur du lien externe:"), destinations));
-    Destinations = new QListWidget(destinations);
+    Destinations = NewLineView(destinations, QStringLiteral("Destinations"));
+    Destinations->setFont(font());
     destinationsLayout->addWidget(Destinations);
     Pages->addTab(destinations, QStringLiteral("Destination(s) existante(s)"));
 
@@ -132,14 +127,7 @@ TlienFrm::TlienFrm(Services services, const std::string& tagText, QString progra
     targetsLayout->addStretch(1);
     Pages->addTab(targets, QStringLiteral("Cibles pour cadres"));
 
-    // JavaScript
-    auto* script = new QWidget(Pages);
-    auto* scriptForm = new QFormLayout(script);
-    NameEdit = new QLineEdit(script);
-    NameEdit->setObjectName(QStringLiteral("NameEdit"));
-    NameEdit->setMaxLength(kLinkTargetLimit);
-    scriptForm->addRow(QStringLiteral("Nom identificateur du lien:"), NameEdit);
-    Pages->addTab(script, QStringLiteral("JavaScript"));
+    NameEdit = AddIdentifierPage(Pages);
 
     SetHistory(AddressBox, services_.history);
     AddressBox->setCurrentText(QString());
@@ -153,13 +141,17 @@ TlienFrm::TlienFrm(Services services, const std::string& tagText, QString progra
     connect(BrowseBtn, &QPushButton::clicked, this, [this] { BrowseBtnClick(); });
     connect(AddressBox, &QComboBox::currentTextChanged, this, [this] { RefreshTarget(); });
     connect(this, &ElementDialog::ScriptRequested, this, [this] { ScriptBtnClick(); });
-    // A click on the chosen destination takes the choice back.
-    connect(Destinations, &QListWidget::itemPressed, this, [this](QListWidgetItem* item) {
-        if (item->isSelected() && Destinations->property("wasChosen").toBool())
-            Destinations->clearSelection();
-        Destinations->setProperty("wasChosen", Destinations->currentItem() == item);
+    connect(NewDestinationItem, &QAction::triggered, this, [this] { NewDestinationClick(); });
+    connect(Preview, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        QMenu menu(this);
+        menu.addAction(NewDestinationItem);
+        NewDestinationItem->setEnabled(!Preview->selectedItems().isEmpty());
+        menu.exec(Preview->viewport()->mapToGlobal(at));
     });
-
+    AskDestinationName = [this] {
+        return QInputDialog::getText(this, QStringLiteral("Quillmark"),
+                                     QStringLiteral("Nom du nouveau lien:"));
+    };
     if (!tagText.empty()) {
         const ExternalLinkModel read = ReadExternalLink(tagText);
         AddressBox->setCurrentText(ToQ(read.address));
@@ -167,6 +159,7 @@ TlienFrm::TlienFrm(Services services, const std::string& tagText, QString progra
         TargetEdit->setText(ToQ(read.target));
         TargetGroup->button(PredefinedTargetIndex(read.target))->setChecked(true);
         NameEdit->setText(ToQ(read.name));
+        ReadEventAttributes(tagText, Events);
     }
 }
 
@@ -195,19 +188,43 @@ void TlienFrm::BrowseBtnClick() {
 }
 
 void TlienFrm::RefreshTarget() {
-    const LinkTargetPreview preview = PreviewLinkTarget(services_.documentName, FieldsModel());
+    preview_ = PreviewLinkTarget(services_.documentName, FieldsModel());
+    ShowDestinations({});
+    Preview->clear();
+    // The file's own encoding: a UTF-8 file shows its characters, not its bytes.
+    const bool utf8 = preview_.format.encoding == TextEncoding::Utf8;
+    for (const std::string& line : TextLines(preview_.text))
+        Preview->addItem(utf8 ? QString::fromStdString(line) : ToQ(line));
+    Preview->setVisible(preview_.shown);
+    PreviewLabel->setVisible(preview_.shown);
+}
+
+void TlienFrm::ShowDestinations(const std::string& chosen) {
     Destinations->clear();
-    for (const std::string& destination : preview.destinations)
+    for (const std::string& destination : preview_.destinations) {
         Destinations->addItem(ToQ(destination));
-    Preview->setPlainText(ToQ(preview.text));
-    Preview->setVisible(preview.shown);
-    PreviewLabel->setVisible(preview.shown);
+        if (destination == chosen)
+            Destinations->item(Destinations->count() - 1)->setSelected(true);
+    }
+}
+
+void TlienFrm::NewDestinationClick() {
+    const QList<QListWidgetItem*> chosen = Preview->selectedItems();
+    if (chosen.isEmpty() || !AskDestinationName)
+        return;
+    const int line = Preview->row(chosen.front());
+    const std::string name = FromQ(AskDestinationName());
+    const ExternalLinkModel fields = FieldsModel();
+    if (!AddTargetDestination(preview_, line, name, services_.prompt))
+        return;
+    const bool utf8 = preview_.format.encoding == TextEncoding::Utf8;
+    const std::string text = TextLines(preview_.text)[static_cast<std::size_t>(line)];
+    chosen.front()->setText(utf8 ? QString::fromStdString(text) : ToQ(text));
+    ShowDestinations(fields.destination);
 }
 
 void TlienFrm::ScriptBtnClick() {
-    TEventsFrm events(Events, TEventsFrm::Mode::Event, services_.prompt, {}, programFolder_, this);
-    events.FunctionBtn->setEnabled(false); // no document reached from here
-    events.exec();
+    ShowLinkEvents(Events, services_.prompt, services_.document, programFolder_, this);
 }
 
 ExternalLinkModel TlienFrm::FieldsModel() const {
@@ -215,8 +232,8 @@ ExternalLinkModel TlienFrm::FieldsModel() const {
     m.address = FromQ(AddressBox->currentText());
     m.type = static_cast<LinkType>(std::max(0, TypeGroup->checkedId()));
     m.title = FromQ(TitleEdit->text());
-    if (const QListWidgetItem* chosen = Destinations->currentItem(); chosen && chosen->isSelected())
-        m.destination = FromQ(chosen->text());
+    if (const QList<QListWidgetItem*> chosen = Destinations->selectedItems(); !chosen.isEmpty())
+        m.destination = FromQ(chosen.front()->text());
     m.target = FromQ(TargetEdit->text());
     m.name = FromQ(NameEdit->text());
     m.events = EventAttributes(Events);
@@ -231,6 +248,10 @@ bool TlienFrm::AcceptFields() {
     }
     const std::string file = LinkTargetFile(m);
     if (!file.empty() && !ConfirmSourceFile(services_.prompt, services_.documentName, file))
+        return false;
+    // A destination added in the preview goes into the target file; when it
+    // cannot be written the link would lead nowhere, so the dialog stays.
+    if (!SaveLinkTarget(preview_, services_.prompt))
         return false;
     RememberComboText(services_.history, m.address);
     model_ = m;

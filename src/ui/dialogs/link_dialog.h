@@ -9,18 +9,19 @@
 #include <string>
 #include <vector>
 
+class QAction;
 class QButtonGroup;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 
 namespace qm {
+class EditorDocument;
 class Prompt;
-}
+} // namespace qm
 
 namespace qm::ui {
 
@@ -28,7 +29,9 @@ namespace qm::ui {
 // re-reading and the target preview are core code (dialogs/link_model.h);
 // this view binds the pages "Général", "Destination(s) existante(s)",
 // "Cibles pour cadres" and "JavaScript" to them. `Result()` is the model
-// after OK; the command writes it.
+// after OK; the command writes it, or hands its start tag or address to the
+// dialog that asked (`LinkDialogMode`). A destination added in the preview
+// is written into the target file by OK.
 class TlienFrm : public ElementDialog {
     Q_OBJECT
   public:
@@ -37,11 +40,12 @@ class TlienFrm : public ElementDialog {
         std::string documentName;                       // for relative targets
         std::function<std::string()> browse;            // the file chooser's reference
         std::vector<std::string>& history;              // the address history
+        std::function<EditorDocument*()> document;      // for the event dialog's function button
     };
 
     // `tagText` not empty: the dialog re-reads that link.
     TlienFrm(Services services, const std::string& tagText, QString programFolder,
-             QWidget* parent = nullptr);
+             LinkDialogMode mode = LinkDialogMode::Insert, QWidget* parent = nullptr);
 
     const ExternalLinkModel& Result() const { return model_; }
 
@@ -52,13 +56,17 @@ class TlienFrm : public ElementDialog {
     QLabel* TitleLabel = nullptr;
     QLineEdit* TitleEdit = nullptr;
     QLabel* PreviewLabel = nullptr;
-    QPlainTextEdit* Preview = nullptr;
+    QListWidget* Preview = nullptr; // the target file, one entry per line
+    QAction* NewDestinationItem = nullptr; // the preview's pop-up menu item
     QListWidget* Destinations = nullptr;
     QLineEdit* TargetEdit = nullptr;
     QButtonGroup* TargetGroup = nullptr;
     QLineEdit* NameEdit = nullptr;
     // The event dialog's entries, kept while this dialog lives.
     EventsModel Events;
+    // Asks the name of a new destination in the target file (an input box;
+    // tests answer it themselves). Empty: nothing is added.
+    std::function<QString()> AskDestinationName;
 
   protected:
     bool AcceptFields() override;
@@ -68,11 +76,14 @@ class TlienFrm : public ElementDialog {
     void BrowseBtnClick();
     void RefreshTarget();
     void ScriptBtnClick();
+    void NewDestinationClick();
+    void ShowDestinations(const std::string& chosen);
     ExternalLinkModel FieldsModel() const;
 
     Services services_;
     QString programFolder_;
     ExternalLinkModel model_;
+    LinkTargetPreview preview_;
 };
 
 } // namespace qm::ui

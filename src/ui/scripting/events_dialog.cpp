@@ -1,5 +1,7 @@
 #include "scripting/events_dialog.h"
 
+#include "scripting/event_mark_pictures.h"
+
 #include "editor/editor_document.h"
 #include "platform/prompt.h"
 #include "platform/qt_text.h"
@@ -19,16 +21,9 @@ namespace qm::ui {
 
 namespace {
 
-QString MarkText(EventMark mark) {
-    switch (mark) {
-    case EventMark::Explorer:
-        return QStringLiteral("IE");
-    case EventMark::Netscape:
-        return QStringLiteral("NS");
-    case EventMark::None:
-        break;
-    }
-    return {};
+void ShowMark(QLabel* label, EventMark mark) {
+    label->setPixmap(EventMarkPicture(mark));
+    label->setToolTip(EventMarkHint(mark));
 }
 
 } // namespace
@@ -73,9 +68,10 @@ TEventsFrm::TEventsFrm(EventsModel& model, Mode mode, Prompt& prompt, DocumentSo
         radio->setObjectName(ToQ(event.control));
         radio->setEnabled(model_.enabled[number - 1]);
         connect(radio, &QRadioButton::clicked, this, [this, number] { ChooseEvent(number); });
-        auto* mark = new QLabel(MarkText(model_.marks[number - 1]), EventGroup);
+        auto* mark = new QLabel(EventGroup);
         mark->setObjectName(ToQ(event.attribute) + QStringLiteral("Img"));
-        mark->setMinimumWidth(18);
+        mark->setFixedSize(18, 18);
+        ShowMark(mark, model_.marks[number - 1]);
         radios_[number - 1] = radio;
         marks_[number - 1] = mark;
         const int column = slot / 14 * 2;
@@ -107,10 +103,13 @@ void TEventsFrm::showEvent(QShowEvent* event) {
         radio->setChecked(false);
         radio->setAutoExclusive(true);
         radio->setEnabled(model_.enabled[number - 1]);
-        marks_[number - 1]->setText(MarkText(model_.marks[number - 1]));
+        ShowMark(marks_[number - 1], model_.marks[number - 1]);
     }
     Edit1->clear();
     Edit1->setFocus();
+    // The function skeleton goes into a document: without one the button
+    // has nothing to write into.
+    FunctionBtn->setEnabled(document_ && document_());
 }
 
 void TEventsFrm::ChooseEvent(int number) {

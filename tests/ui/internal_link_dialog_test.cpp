@@ -1,0 +1,209 @@
+// The internal link dialog from the "Communs" menu and from the re-edit
+// entry, the other dialogs' start-tag and return modes of both link
+// dialogs, and the new destination that the external dialog's preview
+// writes into its target file.
+
+#include "dialog_window.h"
+#include "dialogs/internal_link_dialog.h"
+#include "dialogs/link_commands.h"
+#include "dialogs/link_dialog.h"
+#include "temp_folder.h"
+#include "text/tag_reedit.h"
+#include "textcommands/text_commands.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+using namespace qm;
+using namespace qm::ui;
+
+namespace {
+
+struct Window : test::DialogWindow {
+    using DialogWindow::DialogWindow;
+    void Trigger(const char* action) {
+        auto* found = form.findChild<QAction*>(QString::fromLatin1(action));
+        QVERIFY(found);
+        found->trigger();
+    }
+    void Reedit() {
+        TextCommands& commands = *TextCommands::Of(form);
+        QVERIFY(Commande1Click(Doc(), commands.TagText(), commands.Registry(), "A"));
+    }
+    std::string LastMessage() const { return prompt.shown.empty() ? "" : prompt.shown.back().first; }
+};
+
+template <typename Dialog> void WhenModal(std::function<void(Dialog&)> act) {
+    QTimer::singleShot(0, [act] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        if (dialog)
+            act(*dialog);
+    });
+}
+
+void ClickItem(QListWidget* list, int row) {
+    QListWidgetItem* item = list->item(row);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
+} // namespace
+
+class InternalLinkDialogTest : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void emptyDocumentNewDestinationAsOneStep();
+    void reeditShowsItsFieldsAndWritesTheSameText();
+    void otherDialogsGetTheStartTagOrTheAddress();
+    void previewMenuWritesNewDestinationIntoTarget();
+};
+
+void InternalLinkDialogTest::emptyDocumentNewDestinationAsOneStep() {
+    Window w("");
+    // The existing destinations of a document without any: message 94.
+    WhenModal<TLienIntFrm>([&w](TLienIntFrm& dialog) {
+        QCOMPARE(dialog.Pages->currentIndex(), 1);
+        QCOMPARE(w.LastMessage(), std::string(kNoDestinationInDocument));
+        dialog.AnnulerBtn->click();
+    });
+    w.Trigger("Destinationexistante1");
+
+    WhenModal<TLienIntFrm>([&w](TLienIntFrm& dialog) {
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Lien interne dans un document"));
+        QCOMPARE(dialog.Pages->currentIndex(), 0);
+        QVERIFY(!dialog.Lines->isVisible());
+        dialog.OkBtn->click();
+        QCOMPARE(w.LastMessage(), std::string(kChooseDestination));
+        dialog.NewNameEdit->setText(QStringLiteral("haut"));
+        QVERIFY(dialog.Lines->isVisible());
+        QCOMPARE(dialog.Lines->count(), 1);
+        dialog.OkBtn->click();
+        QCOMPARE(w.LastMessage(), std::string(kChooseDestinationLine));
+        QVERIFY(dialog.isVisible());
+        // A second click on the chosen line takes the choice back.
+        ClickItem(dialog.Lines, 0);
+        QVERIFY(dialog.Lines->item(0)->isSelected());
+        ClickItem(dialog.Lines, 0);
+        QVERIFY(!dialog.Lines->item(0)->isSelected());
+        ClickItem(dialog.Lines, 0);
+        dialog.OkBtn->click();
+    });
+    w.Trigger("Lieninterne1");
+    QCOMPARE(w.Text(), std::string("<A HREF=\"#haut\"></A><A NAME=\"haut\"></A>"));
+    w.Doc().Undo();
+    QCOMPARE(w.Text(), std::string());
+    QVERIFY(!w.Doc().UndoPossible());
+}
+
+void InternalLinkDialogTest::reeditShowsItsFieldsAndWritesTheSameText() {
+    const std::string page = "<A NAME=\"fin\">x</A>\r\n<P>voir <A HREF=\"#fin\" NAME=\"retour\" "
+                             "onMouseOver=\"if(a>b)m()\">ici</A></P>\r\nbas";
+    Window w(page);
+    w.Doc().Memo1().SetSelection(static_cast<int>(page.find("<A HREF")) + 1, 0);
+    WhenModal<TLienIntFrm>([](TLienIntFrm& dialog) {
+        QCOMPARE(dialog.Pages->currentIndex(), 1);
+        QCOMPARE(dialog.Destinations->count(), 1);
+        QVERIFY(dialog.Destinations->item(0)->isSelected());
+        QCOMPARE(dialog.NameEdit->text(), QStringLiteral("retour"));
+        QCOMPARE(dialog.Events.Entry(ScriptEventNumber("onMouseOver")), std::string("if(a>b)m()"));
+        dialog.OkBtn->click();
+    });
+    w.Reedit();
+    QCOMPARE(w.Text(), page);
+
+    // A new destination on the last line instead: the old link is replaced,
+    // its content kept, and one undo restores the page.
+    w.Doc().Memo1().SetSelection(static_cast<int>(page.find("<A HREF")) + 1, 0);
+    WhenModal<TLienIntFrm>([](TLienIntFrm& dialog) {
+        dialog.Pages->setCurrentIndex(0);
+        dialog.NewNameEdit->setText(QStringLiteral("le bas"));
+        ClickItem(dialog.Lines, 2);
+        dialog.OkBtn->click();
+    });
+    w.Reedit();
+    QCOMPARE(w.Text(), std::string("<A NAME=\"fin\">x</A>\r\n<P>voir <A HREF=\"#lebas\" NAME=\"retour\" "
+                                   "onMouseOver=\"if(a>b)m()\">ici</A></P>\r\n"
+                                   "<A NAME=\"lebas\">bas</A>"));
+    w.Doc().Undo();
+    QCOMPARE(w.Text(), page);
+}
+
+void InternalLinkDialogTest::otherDialogsGetTheStartTagOrTheAddress() {
+    const std::string page = "<A NAME=\"fin\">x</A>";
+    Window w(page);
+    WhenModal<TLienIntFrm>([](TLienIntFrm& dialog) {
+        dialog.Pages->setCurrentIndex(1);
+        ClickItem(dialog.Destinations, 0);
+        dialog.NameEdit->setText(QStringLiteral("\u00e9t\u00e9 1"));
+        dialog.OkBtn->click();
+    });
+    QCOMPARE(AskLinkStartTag(w.form, LinkKind::Internal, &w.form),
+             std::string("<A HREF=\"#fin\" NAME=\"ete1\">"));
+    QCOMPARE(w.Text(), page);
+
+    WhenModal<TLienIntFrm>([](TLienIntFrm& dialog) {
+        QVERIFY(!dialog.ScriptBtn->isEnabled());
+        dialog.AnnulerBtn->click();
+    });
+    QCOMPARE(AskLinkAddress(w.form, LinkKind::Internal, &w.form), LinkAddress{});
+
+    w.prompt.QueueAnswer(Answer::Yes); // b.htm is not there
+    WhenModal<TlienFrm>([](TlienFrm& dialog) {
+        QVERIFY(!dialog.ScriptBtn->isEnabled());
+        dialog.AddressBox->setCurrentText(QStringLiteral("b.htm"));
+        dialog.TargetEdit->setText(QStringLiteral("mon cadre"));
+        dialog.OkBtn->click();
+    });
+    QCOMPARE(AskLinkAddress(w.form, LinkKind::External, &w.form),
+             (LinkAddress{"b.htm", "moncadre"}));
+
+    w.prompt.QueueAnswer(Answer::Yes);
+    WhenModal<TlienFrm>([](TlienFrm& dialog) {
+        QVERIFY(dialog.ScriptBtn->isEnabled());
+        dialog.AddressBox->setCurrentText(QStringLiteral("b.htm"));
+        dialog.OkBtn->click();
+    });
+    QCOMPARE(AskLinkStartTag(w.form, LinkKind::External, &w.form),
+             std::string("<A HREF=\"b.htm\">"));
+    QCOMPARE(w.Text(), page);
+}
+
+void InternalLinkDialogTest::previewMenuWritesNewDestinationIntoTarget() {
+    test::TempFolder folder;
+    const std::string target = folder.Write("cible.htm", "<H1>Titre</H1>\r\n<P>texte</P>\r\n");
+    Window w("Hello");
+    w.Doc().Memo1().SetSelection(0, 5);
+    WhenModal<TlienFrm>([&target, &w](TlienFrm& dialog) {
+        dialog.AddressBox->setCurrentText(QString::fromStdString(target));
+        QCOMPARE(dialog.Preview->count(), 3);
+        QVERIFY(!dialog.Preview->isHidden());
+        dialog.AskDestinationName = [] { return QStringLiteral("titre"); };
+        dialog.NewDestinationItem->trigger(); // no line chosen: nothing
+        QCOMPARE(dialog.Destinations->count(), 0);
+        ClickItem(dialog.Preview, 0);
+        dialog.NewDestinationItem->trigger();
+        QCOMPARE(dialog.Preview->item(0)->text(),
+                 QStringLiteral("<A NAME=\"titre\"><H1>Titre</H1></A>"));
+        QCOMPARE(dialog.Destinations->count(), 1);
+        dialog.NewDestinationItem->trigger(); // the same name again: message 100
+        QCOMPARE(w.LastMessage(), std::string(kDestinationExists));
+        ClickItem(dialog.Destinations, 0);
+        dialog.OkBtn->click();
+    });
+    w.Trigger("Lienexterne1");
+    QCOMPARE(w.Text(), "<A HREF=\"" + target + "#titre\">Hello</A>");
+    QCOMPARE(folder.Read("cible.htm"),
+             std::string("<A NAME=\"titre\"><H1>Titre</H1></A>\r\n<P>texte</P>\r\n"));
+}
+
+QTEST_MAIN(InternalLinkDialogTest)
+#include "internal_link_dialog_test.moc"
