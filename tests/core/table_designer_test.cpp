@@ -302,7 +302,9 @@ TEST(TableDesigner, ExtensionPagesExchange) {
     const ExtensionPageFields fields{0x102030, 0x405060, "fond.gif", 2, 5, 3};
     StoreExtensionPages(fields, props);
     EXPECT_EQ(ExtensionPagesFromProps(props), fields);
-    EXPECT_EQ(WriteTable(TableDesign{.props = props}).front(),
+    TableDesign design = NewTableDesign();
+    design.props = props;
+    EXPECT_EQ(WriteTable(design).front(),
               "<TABLE BORDER=0 VALIGN=bottom BACKGROUND=\"fond.gif\" FRAME=lhs RULES=rows "
               "BGCOLOR=\"#302010\" BORDERCOLOR=\"#605040\">\r\n");
 }

@@ -90,8 +90,10 @@ struct SelectionRect {
 };
 
 struct TableDesign {
-    std::array<std::array<TTableCell, kTableMaxRows>, kTableMaxColumns> slots{}; // [column][row]
-    std::array<TTableRow, kTableMaxRows> rows{};
+    // Default-initialised, not "{}": each slot takes its member defaults
+    // either way, and clang 14 crashes on the 480-element brace initialiser.
+    std::array<std::array<TTableCell, kTableMaxRows>, kTableMaxColumns> slots; // [column][row]
+    std::array<TTableRow, kTableMaxRows> rows;
     TTableProps props;
     int columnCount = 0;
     int rowCount = 0;

@@ -208,7 +208,7 @@ public:
 
 private:
     void ReadAll(TableDesign& design) {
-        const std::size_t start = text_.FindTag("<TABLE", 0, text_.Size());
+        const std::size_t start = text_.Find("<TABLE", 0, text_.Size());
         if (start == npos) throw ReadError{TableMessage::Invalid};
         const std::size_t tagEnd = text_.Find(">", start, text_.Size());
         if (tagEnd == npos) throw ReadError{TableMessage::Invalid};
