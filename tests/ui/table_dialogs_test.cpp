@@ -5,6 +5,7 @@
 #include "dialogs/table/cell_dialog.h"
 #include "dialogs/table/table3d_dialog.h"
 #include "dialogs/table/table_commands.h"
+#include "dialogs/table/table_extensions_dialog.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -13,6 +14,9 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QTabWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -80,6 +84,8 @@ class TableDialogsTest : public QObject {
     void cellOkTrimsAndKeepsEmptyHeight();
     void cellMissingBackgroundAsks();
     void rowPageReturnsTheRow();
+    void captionModeStoresTheStyle();
+    void extensionModeAsksForMissingBackground();
 };
 
 void TableDialogsTest::table3dDefaultsWriteTheTemplateAsOneStep() {
@@ -227,6 +233,57 @@ void TableDialogsTest::rowPageReturnsTheRow() {
     QCOMPARE(dialog.RowResult().HAlign, std::uint8_t{2});
     QCOMPARE(dialog.RowResult().VAlign, std::uint8_t{3});
     QCOMPARE(dialog.RowResult().BgColor, MakeColour(0xFF, 0, 0));
+}
+
+void TableDialogsTest::captionModeStoresTheStyle() {
+    CellDialogFixture f;
+    TTableProps props;
+    props.Caption = "Tarifs";
+    props.CaptionPlace = 1; // style 0: bottom
+    TTieFrm dialog({f.prompt, "SansNom.html", {}, f.history, {}}, TTieFrm::Mode::Caption, props, {});
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Titre du tableau"));
+    QCOMPARE(dialog.Pages->count(), 1);
+    QCOMPARE(dialog.CaptionEdit->text(), QStringLiteral("Tarifs"));
+    QCOMPARE(dialog.VerticalGroup->checkedId(), 1);
+    QCOMPARE(dialog.HorizontalGroup->checkedId(), 0);
+    QVERIFY(dialog.HorizontalBox->isHidden());
+    dialog.StyleGroup->button(1)->click();
+    QVERIFY(!dialog.HorizontalBox->isHidden());
+    dialog.HorizontalGroup->button(2)->click();
+    dialog.OkBtn->click();
+    QCOMPARE(dialog.Result().CaptionStyle, std::uint8_t{1});
+    QCOMPARE(dialog.Result().CaptionPlace, std::uint8_t{2});
+    QCOMPARE(dialog.Result().CaptionVPlace, std::uint8_t{1});
+}
+
+void TableDialogsTest::extensionModeAsksForMissingBackground() {
+    CellDialogFixture f;
+    TTableProps props;
+    props.VAlign = 3; // only from a re-read table: no button shows it, OK keeps it
+    TTieFrm dialog({f.prompt, "SansNom.html", {}, f.history, {}}, TTieFrm::Mode::Extensions, props,
+                   {});
+    dialog.show();
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Extensions sur les tableaux"));
+    QCOMPARE(dialog.Pages->tabText(0), QStringLiteral("Général"));
+    QCOMPARE(dialog.Pages->tabText(1), QStringLiteral("Autres propriétés"));
+    QCOMPARE(dialog.VAlignGroup->checkedId(), -1);
+    QCOMPARE(dialog.FrameGroup->buttons().size(), 9);
+    QCOMPARE(dialog.RulesGroup->buttons().size(), 5);
+    dialog.FrameGroup->button(8)->click();
+    dialog.RulesGroup->button(3)->click();
+    dialog.BgColorBtn->SetColour(MakeColour(0, 0x80, 0));
+    dialog.Background->SetText("fond.gif");
+    f.prompt.QueueAnswer(Answer::No);
+    dialog.OkBtn->click();
+    QVERIFY(dialog.isVisible());
+    f.prompt.QueueAnswer(Answer::Yes);
+    dialog.OkBtn->click();
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.Result().FrameKind, std::uint8_t{8});
+    QCOMPARE(dialog.Result().RulesKind, std::uint8_t{3});
+    QCOMPARE(dialog.Result().VAlign, std::uint8_t{3});
+    QCOMPARE(dialog.Result().BgColor, MakeColour(0, 0x80, 0));
+    QCOMPARE(dialog.Result().Background, std::string("fond.gif"));
 }
 
 QTEST_MAIN(TableDialogsTest)

@@ -1,12 +1,22 @@
 #include "dialogs/table/table_commands.h"
 
+#include "app/document_manager.h"
 #include "dialogs/element_insertion.h"
+#include "dialogs/image_commands.h"
 #include "dialogs/table/table3d_dialog.h"
 #include "dialogs/table/table3d_model.h"
+#include "dialogs/table/table_dialog.h"
+#include "dialogs/table/table_finder.h"
+#include "dialogs/table/table_grid.h"
+#include "dialogs/table/table_reader.h"
+#include "dialogs/table/table_writer.h"
 #include "editor/editor_document.h"
 #include "main/main_window.h"
+#include "platform/prompt.h"
+#include "textcommands/text_commands.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 
 namespace qm::ui {
@@ -16,11 +26,22 @@ TableCommands::TableCommands(TMainForm& window)
       colourChooser_(&qtColourChooser_) {
     setObjectName(QStringLiteral("TableCommands"));
     Tableaux1 = window_.AddMenuBeforeHelp(QStringLiteral("&Tableaux"), QStringLiteral("Tableaux1"));
+    Table1 = Tableaux1->addAction(QStringLiteral("Insérer un &tableau..."));
+    Table1->setObjectName(QStringLiteral("Table1"));
+    connect(Table1, &QAction::triggered, this, [this] { TableClick(); });
     Table3d1 = Tableaux1->addAction(QStringLiteral("Tableau &3D (Explorer)..."));
     Table3d1->setObjectName(QStringLiteral("Table3d1"));
     connect(Table3d1, &QAction::triggered, this, [this] { Table3dClick(); });
     connect(&window_, &TMainForm::CommandStatesUpdated, this, [this] { UpdateStates(); });
     UpdateStates();
+    // The re-edit entry hands over the selection narrowed from "<TABLE" to
+    // the first "</TABLE>"; the designer's own search then takes the table
+    // from there, or tells that it is nested.
+    if (TextCommands* text = TextCommands::Of(window_)) {
+        ElementCommand command{{"<TABLE", "</TABLE>"},
+                               [this](ElementRequest& request) { RunDesigner(request.document); }};
+        text->Registry().Register("TABLE", std::move(command));
+    }
 }
 
 TableCommands* TableCommands::Of(const TMainForm& window) {
@@ -40,11 +61,75 @@ void TableCommands::UpdateStates() {
         action->setEnabled(open);
 }
 
+void TableCommands::TableClick() {
+    if (EditorDocument* document = window_.ActiveEditor())
+        RunDesigner(*document);
+}
+
+void TableCommands::RunDesigner(EditorDocument& document) {
+    Prompt& prompt = window_.CurrentPrompt();
+    EditBuffer& memo = document.Memo1();
+    const TableCommandStart start = FindTableAroundSelection(memo);
+    if (start.message != TableMessage::None)
+        prompt.Message(TableMessageText(start.message), MessageIcon::Information);
+    TableDesign design = NewTableDesign();
+    bool rereading = false;
+    if (start.reread) {
+        TableReadResult read = ReadTableText(start.tagText);
+        if (read.message != TableMessage::None)
+            prompt.Message(TableMessageText(read.message), read.message == TableMessage::Invalid
+                                                               ? MessageIcon::Error
+                                                               : MessageIcon::Information);
+        design = std::move(read.design);
+        rereading = read.Read();
+    }
+    // A table that could not be read stays in the document: the new table
+    // goes in before it instead of replacing it.
+    if (!rereading)
+        memo.SetSelection(memo.SelStart(), 0);
+
+    TextCommands* text = TextCommands::Of(window_);
+    const DocumentWindow* active = window_.Documents().Active();
+    TTableFrm::Services services{
+        prompt,
+        active ? active->caption : std::string(),
+        [text] { return text ? text->PickReference(FileChooserMode::Picture) : std::string(); },
+        backgroundHistory_,
+        ColourChooser(),
+        CellInsertions()};
+    TTableFrm dialog(std::move(services), design, rereading, window_.ProgramFolder(), &window_);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // "Effacer tout" forgot the old table: it stays, the new one goes before it.
+    if (!dialog.Rereading())
+        memo.SetSelection(memo.SelStart(), 0);
+    InsertElementLines(document, WriteTable(dialog.Result()), dialog.Rereading());
+    window_.UpdateCommandStates();
+}
+
+TCelluleFrm::Insertions TableCommands::CellInsertions() {
+    TCelluleFrm::Insertions insertions;
+    insertions.image = [this]() -> std::optional<std::string> {
+        std::string tag = ImageTagFromDialog(window_, {}, QApplication::activeModalWidget());
+        if (tag.empty())
+            return std::nullopt;
+        return tag;
+    };
+    return insertions;
+}
+
 void TableCommands::Table3dClick() {
     EditorDocument* document = window_.ActiveEditor();
     if (!document)
         return;
     EditBuffer& memo = document->Memo1();
+    // A selection holding one whole table opens it in the designer.
+    if (const auto table = SelectedWholeTable(memo.SelectedText())) {
+        memo.SetSelection(memo.SelStart() + static_cast<int>(table->start),
+                          static_cast<int>(table->length));
+        RunDesigner(*document);
+        return;
+    }
     memo.SetSelection(memo.SelStart(), 0);
     TTable3dFrm dialog(ColourChooser(), window_.ProgramFolder(), &window_);
     if (dialog.exec() != QDialog::Accepted)

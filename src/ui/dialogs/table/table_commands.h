@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/table/cell_dialog.h"
 #include "platform/qt_colour_chooser.h"
 #include "widgets/win95_color_button.h"
 
@@ -30,7 +31,8 @@ class TableCommands : public QObject {
     static TableCommands* Of(const TMainForm& window);
 
     QMenu* Tableaux1 = nullptr;
-    QAction* Table3d1 = nullptr;
+    QAction* Table1 = nullptr;   // "Insérer un tableau..."
+    QAction* Table3d1 = nullptr; // "Tableau 3D (Explorer)..."
 
     // The colour buttons' chooser of the table dialogs.
     TWin95ColorButton::Chooser ColourChooser();
@@ -38,12 +40,18 @@ class TableCommands : public QObject {
     void SetColourChooser(qm::ColourChooser* chooser) { colourChooser_ = chooser; }
 
   private:
+    void TableClick();
     void Table3dClick();
+    // The designer on the table the selection holds, or on a new table.
+    void RunDesigner(EditorDocument& document);
+    // The other dialogs the cell editor's "&Spécialisés" menu opens.
+    TCelluleFrm::Insertions CellInsertions();
     void UpdateStates();
 
     TMainForm& window_;
     QtColourChooser qtColourChooser_;
     qm::ColourChooser* colourChooser_;
+    std::vector<std::string> backgroundHistory_;
 };
 
 TableCommands& InstallTableCommands(TMainForm& window);

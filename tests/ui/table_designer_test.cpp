@@ -1,0 +1,233 @@
+// The table designer in the window: a new table, merging, the cell
+// properties, re-editing a table and the 3-D command's hand-over.
+
+#include "dialog_window.h"
+#include "dialogs/table/cell_dialog.h"
+#include "dialogs/table/sketch_widget.h"
+#include "dialogs/table/table_dialog.h"
+#include "dialogs/table/table_messages.h"
+#include "text/tag_reedit.h"
+#include "textcommands/text_commands.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSpinBox>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include <functional>
+
+using namespace qm;
+using namespace qm::ui;
+
+namespace {
+
+template <typename Dialog>
+void WhenModal(std::function<void(Dialog&)> act) {
+    QTimer::singleShot(0, [act] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        act(*dialog);
+    });
+}
+
+struct Window : test::DialogWindow {
+    using DialogWindow::DialogWindow;
+    void Designer() { form.findChild<QAction*>(QStringLiteral("Table1"))->trigger(); }
+    void Table3d() { form.findChild<QAction*>(QStringLiteral("Table3d1"))->trigger(); }
+    void Reedit() {
+        TextCommands& commands = *TextCommands::Of(form);
+        QVERIFY(Commande1Click(Doc(), commands.TagText(), commands.Registry(), "TABLE"));
+    }
+};
+
+const std::string kMergedTable = "<TABLE BORDER=0>\r\n"
+                                 "  <TR>\r\n"
+                                 "    <TD COLSPAN=2>\r\n"
+                                 "A\r\n"
+                                 "    </TD>\r\n"
+                                 "  </TR>\r\n"
+                                 "  <TR>\r\n"
+                                 "    <TD></TD>\r\n"
+                                 "    <TD></TD>\r\n"
+                                 "  </TR>\r\n"
+                                 "</TABLE>\r\n";
+
+} // namespace
+
+class TableDesignerTest : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void mergeWritesTheTableAndReeditShowsIt();
+    void cellPropertiesColourOneCell();
+    void messagesLimitsAndClearAll();
+    void table3dCommandOpensTheSelectedTable();
+    void unreadableTablesStayInTheDocument();
+};
+
+void TableDesignerTest::mergeWritesTheTableAndReeditShowsIt() {
+    Window w("");
+    WhenModal<TTableFrm>([](TTableFrm& dialog) {
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Insérer un tableau"));
+        QCOMPARE(dialog.UpDown1->value(), 2);
+        QCOMPARE(dialog.UpDown2->value(), 2);
+        dialog.ClickCell(0, 0);
+        dialog.ClickCell(1, 0);
+        dialog.UpdateMenu();
+        QVERIFY(dialog.MergeItem->isEnabled());
+        QVERIFY(dialog.RowPropertiesItem->isEnabled());
+        QVERIFY(!dialog.CellPropertiesItem->isEnabled());
+        QCOMPARE(dialog.MergeItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
+        dialog.MergeItem->trigger();
+        QCOMPARE(dialog.Result().Slot(0, 0).ColSpan, std::int8_t{2});
+        // The merged cell stays selected and gets its content through its
+        // properties.
+        QVERIFY(dialog.Result().Slot(0, 0).Selected);
+        WhenModal<TCelluleFrm>([](TCelluleFrm& cell) {
+            cell.Memo1->setPlainText(QStringLiteral("A"));
+            cell.OkBtn->click();
+        });
+        dialog.EditProperties();
+        dialog.OkBtn->click();
+    });
+    w.Designer();
+    QCOMPARE(w.Text(), kMergedTable);
+
+    // The re-edit entry opens the designer on that table, merged.
+    w.Doc().Memo1().SetSelection(3, 0);
+    WhenModal<TTableFrm>([](TTableFrm& dialog) {
+        QVERIFY(dialog.Rereading());
+        const TableDesign& design = dialog.Result();
+        QCOMPARE(design.columnCount, 2);
+        QCOMPARE(design.rowCount, 2);
+        QCOMPARE(design.Slot(0, 0).ColSpan, std::int8_t{2});
+        QVERIFY(design.Slot(1, 0).IsCovered());
+        QCOMPARE(design.Slot(0, 0).Lines, std::vector<std::string>{"A"});
+        QVERIFY(!dialog.Sketch->CellRect(0, 0).isEmpty());
+        QVERIFY(dialog.Sketch->CellRect(0, 0).width() > dialog.Sketch->CellRect(0, 1).width());
+        dialog.OkBtn->click();
+    });
+    w.Reedit();
+    // The old table ended at "</TABLE>"; the new one ends its last line.
+    QCOMPARE(w.Text(), kMergedTable + "\r\n");
+    QVERIFY(w.prompt.shown.empty());
+    w.Doc().Undo();
+    QCOMPARE(w.Text(), kMergedTable);
+    w.Doc().Undo();
+    QCOMPARE(w.Text(), std::string());
+    QVERIFY(!w.Doc().UndoPossible());
+}
+
+void TableDesignerTest::cellPropertiesColourOneCell() {
+    Window w("x");
+    w.Doc().Memo1().SetSelection(1, 0);
+    WhenModal<TTableFrm>([](TTableFrm& dialog) {
+        dialog.ClickCell(1, 1);
+        WhenModal<TCelluleFrm>([](TCelluleFrm& cell) {
+            QCOMPARE(cell.windowTitle(), QStringLiteral("Propriétés de la cellule"));
+            cell.BgColorBtn->SetColour(MakeColour(0xFF, 0x00, 0x00));
+            cell.OkBtn->click();
+        });
+        QCOMPARE(dialog.CellPropertiesItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+        dialog.CellPropertiesItem->trigger();
+        dialog.OkBtn->click();
+    });
+    w.Designer();
+    QCOMPARE(w.Text(), std::string("x<TABLE BORDER=0>\r\n"
+                                   "  <TR>\r\n    <TD></TD>\r\n    <TD></TD>\r\n  </TR>\r\n"
+                                   "  <TR>\r\n    <TD></TD>\r\n    <TD BGCOLOR=\"#FF0000\"></TD>\r\n"
+                                   "  </TR>\r\n</TABLE>\r\n"));
+}
+
+void TableDesignerTest::messagesLimitsAndClearAll() {
+    Window w("");
+    WhenModal<TTableFrm>([&w](TTableFrm& dialog) {
+        dialog.MergeCells();
+        QCOMPARE(w.prompt.shown.back().first, std::string(kTableMergeNeedsCellsMessage));
+        dialog.EditProperties();
+        QCOMPARE(w.prompt.shown.back().first, std::string(kTableSelectCellOrRowMessage));
+        dialog.ClickCell(0, 0);
+        dialog.ClickCell(0, 1);
+        dialog.EditProperties();
+        QCOMPARE(w.prompt.shown.back().first, std::string(kTableOneCellOrRowMessage));
+
+        dialog.UpDown1->setValue(0); // put back to 1
+        QCOMPARE(dialog.UpDown1->value(), 1);
+        QCOMPARE(dialog.Result().rowCount, 1);
+        QCOMPARE(dialog.AddColumnItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+        for (int i = 0; i < 12; ++i) // stops at 12 without a word
+            dialog.AddColumnItem->trigger();
+        QCOMPARE(dialog.Result().columnCount, 12);
+        QCOMPARE(dialog.UpDown2->value(), 12);
+        dialog.UpdateMenu();
+        QVERIFY(!dialog.AddColumnItem->isEnabled());
+
+        dialog.WidthEdit->setText(QStringLiteral("250"));
+        Q_EMIT dialog.WidthEdit->editingFinished(); // above 100 %: emptied
+        QCOMPARE(dialog.WidthEdit->text(), QString());
+        dialog.BorderEdit->setText(QStringLiteral("-3"));
+        Q_EMIT dialog.BorderEdit->editingFinished();
+        QCOMPARE(dialog.BorderEdit->text(), QStringLiteral("0"));
+
+        dialog.ClearBtn->click();
+        QCOMPARE(dialog.Result().columnCount, 2);
+        QCOMPARE(dialog.UpDown2->value(), 2);
+        QCOMPARE(dialog.UpDown1->value(), 2);
+        dialog.AnnulerBtn->click();
+    });
+    w.Designer();
+    QCOMPARE(w.Text(), std::string());
+}
+
+void TableDesignerTest::table3dCommandOpensTheSelectedTable() {
+    const std::string page = "a <table border=2><tr><td>z</td></tr></table> b";
+    Window w(page);
+    w.Doc().Memo1().SetSelection(0, static_cast<int>(page.size()));
+    WhenModal<TTableFrm>([](TTableFrm& dialog) {
+        QVERIFY(dialog.Rereading());
+        QCOMPARE(dialog.BorderEdit->text(), QStringLiteral("2"));
+        QCOMPARE(dialog.Result().Slot(0, 0).Lines, std::vector<std::string>{"z"});
+        dialog.OkBtn->click();
+    });
+    w.Table3d();
+    QCOMPARE(w.Text(), std::string("a <TABLE BORDER=2>\r\n  <TR>\r\n    <TD>\r\nz\r\n    </TD>\r\n"
+                                   "  </TR>\r\n</TABLE>\r\n b"));
+    w.Doc().Undo();
+    QCOMPARE(w.Text(), page);
+}
+
+void TableDesignerTest::unreadableTablesStayInTheDocument() {
+    const struct {
+        const char* name;
+        std::string page;
+        const char* message;
+    } cases[] = {
+        {"nested", "<TABLE><TR><TD><TABLE></TABLE></TD></TR></TABLE>", kTableNestedMessage},
+        {"too many columns",
+         "<TABLE><TR><TD>1<TD>2<TD>3<TD>4<TD>5<TD>6<TD>7<TD>8<TD>9<TD>10<TD>11<TD>12<TD>13"
+         "</TR></TABLE>",
+         kTableTooManyColumnsMessage},
+    };
+    for (const auto& c : cases) {
+        Window w(c.page);
+        w.Doc().Memo1().SetSelection(0, static_cast<int>(c.page.size()));
+        WhenModal<TTableFrm>([](TTableFrm& dialog) {
+            QVERIFY(!dialog.Rereading());
+            QCOMPARE(dialog.Result().columnCount, 2);
+            dialog.OkBtn->click();
+        });
+        w.Designer();
+        QVERIFY2(!w.prompt.shown.empty(), c.name);
+        QCOMPARE(w.prompt.shown.front().first, std::string(c.message));
+        // The new table goes in before the old one, which stays.
+        QVERIFY2(w.Text().size() > c.page.size(), c.name);
+        QCOMPARE(w.Text().substr(w.Text().size() - c.page.size()), c.page);
+    }
+}
+
+QTEST_MAIN(TableDesignerTest)
+#include "table_designer_test.moc"
