@@ -45,12 +45,13 @@ TEST(InternalLink, StartTags) {
          "<A HREF=\"#fin\" onDblClick=\"d()\" onMouseOver=\"montre()\">"},
         {"new: its name as an identifier", New("mon haut", 2), "<A HREF=\"#monhaut\">"},
         {"new: only three events, over, out, click",
-         WithEvent(WithEvent(WithEvent(WithEvent(New("haut", 0), "onClick", "c()"), "onMouseOut",
-                                       "o()"),
-                             "onMouseOver", "v()"),
-                   "onDblClick", "d()"),
+         WithEvent(
+             WithEvent(WithEvent(WithEvent(New("haut", 0), "onClick", "c()"), "onMouseOut", "o()"),
+                       "onMouseOver", "v()"),
+             "onDblClick", "d()"),
          "<A HREF=\"#haut\" onMouseOver=\"v()\" onMouseOut=\"o()\" onClick=\"c()\">"},
-        {"new wins over a chosen destination", [] {
+        {"new wins over a chosen destination",
+         [] {
              InternalLinkModel m = New("haut", 0);
              m.destination = "fin";
              return m;
@@ -89,7 +90,8 @@ TEST(InternalLink, Reading) {
     EXPECT_TRUE(IsInternalLinkElement("<a\r\nhref=#fin>x</a>"));
     EXPECT_FALSE(IsInternalLinkElement("<A HREF=\"page.htm#fin\">x</A>"));
     EXPECT_FALSE(IsInternalLinkElement("<A NAME=\"fin\">x</A>"));
-    EXPECT_EQ(ReadInternalLink("<a href=\"#fin\"\r\nname=id onClick=\"if(a>b)f()\">x <B NAME=y>z</B></a>"),
+    EXPECT_EQ(ReadInternalLink(
+                  "<a href=\"#fin\"\r\nname=id onClick=\"if(a>b)f()\">x <B NAME=y>z</B></a>"),
               WithEvent(Existing("fin", "id"), "onClick", "if(a>b)f()"));
     EXPECT_EQ(ReadInternalLink("<A HREF=\"#"), Existing(""));
 }
@@ -122,8 +124,8 @@ TEST(InternalLink, SeededRoundTrip) {
 
 TEST(InternalLink, FollowingTheChosenLine) {
     const std::vector<std::string> before = {"<HEAD>", "</HEAD>", "a", "b"};
-    const std::vector<std::string> after = {"<HEAD>", "<SCRIPT>", "f", "</SCRIPT>", "</HEAD>",
-                                            "a", "b"};
+    const std::vector<std::string> after = {"<HEAD>",  "<SCRIPT>", "f", "</SCRIPT>",
+                                            "</HEAD>", "a",        "b"};
     EXPECT_EQ(FollowChosenLine(before, after, 0), 0);
     EXPECT_EQ(FollowChosenLine(before, after, 3), 6);
     EXPECT_EQ(FollowChosenLine(before, after, -1), -1);
@@ -140,7 +142,8 @@ TEST_F(InternalLinkWriting, NewDestinationAndLinkAreOneStep) {
     Load(page);
     Select(22, 6); // "quatre"
     WriteInternalLink(doc, New("haut", 2), false, true);
-    EXPECT_EQ(Text(), "un\r\ndeux\r\n<A NAME=\"haut\">trois</A>\r\nvoir <A HREF=\"#haut\">quatre</A>");
+    EXPECT_EQ(Text(),
+              "un\r\ndeux\r\n<A NAME=\"haut\">trois</A>\r\nvoir <A HREF=\"#haut\">quatre</A>");
     EXPECT_EQ(buffer.SelectedText(), "quatre");
     doc.Undo();
     EXPECT_EQ(Text(), page);
@@ -157,10 +160,8 @@ TEST_F(InternalLinkWriting, SelectionAroundTheChosenLine) {
         const char* text;
     };
     const Case cases[] = {
-        {"link before the line", 0, 2, 1,
-         "<A HREF=\"#h\">un</A>\r\n<A NAME=\"h\">deux</A>\r\n"},
-        {"link inside the line", 5, 2, 1,
-         "un\r\n<A NAME=\"h\">d<A HREF=\"#h\">eu</A>x</A>\r\n"},
+        {"link before the line", 0, 2, 1, "<A HREF=\"#h\">un</A>\r\n<A NAME=\"h\">deux</A>\r\n"},
+        {"link inside the line", 5, 2, 1, "un\r\n<A NAME=\"h\">d<A HREF=\"#h\">eu</A>x</A>\r\n"},
         {"caret at the line's start stays before the anchor", 4, 0, 1,
          "un\r\n<A HREF=\"#h\"></A><A NAME=\"h\">deux</A>\r\n"},
         {"empty line", 0, 2, 2, "<A HREF=\"#h\">un</A>\r\ndeux\r\n<A NAME=\"h\"></A>"},
@@ -185,7 +186,8 @@ TEST_F(InternalLinkWriting, ReeditReplacesTheOldLinkAndKeepsItsContent) {
     InternalLinkModel m = New("d", 3);
     m.identifier = "x";
     WriteInternalLink(doc, m, true, true);
-    EXPECT_EQ(Text(), "<A HREF=\"#d\" NAME=\"x\">voir <B>ici</B></A>\r\nun\r\n<A NAME=\"d\">deux</A>");
+    EXPECT_EQ(Text(),
+              "<A HREF=\"#d\" NAME=\"x\">voir <B>ici</B></A>\r\nun\r\n<A NAME=\"d\">deux</A>");
     doc.Undo();
     EXPECT_EQ(Text(), page);
 }

@@ -39,7 +39,9 @@ struct Window : test::DialogWindow {
         TextCommands& commands = *TextCommands::Of(form);
         QVERIFY(Commande1Click(Doc(), commands.TagText(), commands.Registry(), "A"));
     }
-    std::string LastMessage() const { return prompt.shown.empty() ? "" : prompt.shown.back().first; }
+    std::string LastMessage() const {
+        return prompt.shown.empty() ? "" : prompt.shown.back().first;
+    }
 };
 
 template <typename Dialog> void WhenModal(std::function<void(Dialog&)> act) {
@@ -130,9 +132,10 @@ void InternalLinkDialogTest::reeditShowsItsFieldsAndWritesTheSameText() {
         dialog.OkBtn->click();
     });
     w.Reedit();
-    QCOMPARE(w.Text(), std::string("<A NAME=\"fin\">x</A>\r\n<P>voir <A HREF=\"#lebas\" NAME=\"retour\" "
-                                   "onMouseOver=\"if(a>b)m()\">ici</A></P>\r\n"
-                                   "<A NAME=\"lebas\">bas</A>"));
+    QCOMPARE(w.Text(),
+             std::string("<A NAME=\"fin\">x</A>\r\n<P>voir <A HREF=\"#lebas\" NAME=\"retour\" "
+                         "onMouseOver=\"if(a>b)m()\">ici</A></P>\r\n"
+                         "<A NAME=\"lebas\">bas</A>"));
     w.Doc().Undo();
     QCOMPARE(w.Text(), page);
 }

@@ -11,7 +11,9 @@ namespace qm {
 
 namespace {
 
-bool HasNewDestination(const InternalLinkModel& m) { return !MakeIdentifier(m.newName).empty(); }
+bool HasNewDestination(const InternalLinkModel& m) {
+    return !MakeIdentifier(m.newName).empty();
+}
 
 int CountLineBreaks(std::string_view text) {
     int count = 0;
@@ -183,10 +185,10 @@ int FollowChosenLine(const std::vector<std::string>& before, const std::vector<s
         ++firstChange;
     if (static_cast<std::size_t>(line) < firstChange)
         return line;
-    const int moved =
-        line + static_cast<int>(after.size()) - static_cast<int>(before.size());
-    const bool same = moved >= 0 && moved < static_cast<int>(after.size()) &&
-                      after[static_cast<std::size_t>(moved)] == before[static_cast<std::size_t>(line)];
+    const int moved = line + static_cast<int>(after.size()) - static_cast<int>(before.size());
+    const bool same =
+        moved >= 0 && moved < static_cast<int>(after.size()) &&
+        after[static_cast<std::size_t>(moved)] == before[static_cast<std::size_t>(line)];
     return same ? moved : -1;
 }
 

@@ -1,9 +1,9 @@
 #include "dialogs/internal_link_dialog.h"
 
+#include "dialogs/link_dialog_parts.h"
 #include "editor/editor_document.h"
 #include "platform/prompt.h"
 #include "platform/qt_text.h"
-#include "dialogs/link_dialog_parts.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -92,10 +92,11 @@ void TLienIntFrm::LoadDocument() {
     std::string chosen = reeditDestination_;
     if (const auto selected = Destinations->selectedItems(); !selected.isEmpty())
         chosen = FromQ(selected.front()->text());
-    destinations_ = document ? DocumentDestinations(ConvertEncoding(
-                                   document->Memo1().Text(), document->Memo1().Format().encoding,
-                                   TextEncoding::Windows1252))
-                             : std::vector<std::string>{};
+    destinations_ = document
+                        ? DocumentDestinations(ConvertEncoding(document->Memo1().Text(),
+                                                               document->Memo1().Format().encoding,
+                                                               TextEncoding::Windows1252))
+                        : std::vector<std::string>{};
     Destinations->clear();
     // A re-edited link to a place that has no anchor (any more) keeps its
     // destination, so that OK on it changes nothing.

@@ -83,13 +83,12 @@ bool LinkCommands::ExecExternal(const std::string& tagText, LinkDialogMode mode,
     return true;
 }
 
-bool LinkCommands::ExecInternal(const std::string& tagText, bool existingPage,
-                                LinkDialogMode mode, QWidget* parent, InternalLinkModel& result) {
-    TLienIntFrm dialog({window_.CurrentPrompt(), [this] { return window_.ActiveEditor(); }},
-                       tagText,
-                       existingPage ? TLienIntFrm::StartPage::Existing
-                                    : TLienIntFrm::StartPage::NewDestination,
-                       window_.ProgramFolder(), mode, parent);
+bool LinkCommands::ExecInternal(const std::string& tagText, bool existingPage, LinkDialogMode mode,
+                                QWidget* parent, InternalLinkModel& result) {
+    TLienIntFrm dialog(
+        {window_.CurrentPrompt(), [this] { return window_.ActiveEditor(); }}, tagText,
+        existingPage ? TLienIntFrm::StartPage::Existing : TLienIntFrm::StartPage::NewDestination,
+        window_.ProgramFolder(), mode, parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     result = dialog.Result();
@@ -124,9 +123,8 @@ void LinkCommands::RunInternalLink(EditorDocument& document, const std::string& 
 std::string LinkCommands::StartTag(LinkKind kind, QWidget* parent) {
     if (kind == LinkKind::External) {
         ExternalLinkModel link;
-        return ExecExternal({}, LinkDialogMode::StartTag, parent, link)
-                   ? ExternalLinkStartTag(link)
-                   : std::string();
+        return ExecExternal({}, LinkDialogMode::StartTag, parent, link) ? ExternalLinkStartTag(link)
+                                                                        : std::string();
     }
     EditorDocument* document = window_.ActiveEditor();
     InternalLinkModel link;
@@ -152,7 +150,9 @@ LinkAddress LinkCommands::Address(LinkKind kind, QWidget* parent) {
     return {InternalLinkAddress(link), {}};
 }
 
-LinkCommands& InstallLinkCommands(TMainForm& window) { return *new LinkCommands(window); }
+LinkCommands& InstallLinkCommands(TMainForm& window) {
+    return *new LinkCommands(window);
+}
 
 std::string AskLinkStartTag(TMainForm& window, LinkKind kind, QWidget* parent) {
     LinkCommands* commands = LinkCommands::Of(window);

@@ -87,6 +87,7 @@ TlienFrm::TlienFrm(Services services, const std::string& tagText, QString progra
     generalLayout->addWidget(TitleEdit);
     PreviewLabel = new QLabel(QStringLiteral("CONTENU DU LIEN"), general);
     Preview = NewLineView(general, QStringLiteral("Preview"));
+    Preview->setMinimumHeight(140);
     Preview->setContextMenuPolicy(Qt::CustomContextMenu);
     NewDestinationItem = new QAction(
         QStringLiteral("&Insérer une nouvelle destination interne dans le lien externe"), this);

@@ -7,6 +7,8 @@ namespace {
 // Pictures in XPM form: Qt reads it without any image plug-in, and the
 // drawing stays readable in the source.
 
+// One string per row of pixels, kept as drawn.
+// clang-format off
 // BMP_EXPLORER
 const char* const kExplorerMark[] = {
     "16 16 4 1",
@@ -56,6 +58,8 @@ const char* const kNetscapeMark[] = {
     ".NNNNNNNNNNNNNN.",
     "................",
 };
+
+// clang-format on
 
 } // namespace
 
