@@ -138,6 +138,21 @@ void InternalLinkDialogTest::reeditShowsItsFieldsAndWritesTheSameText() {
                          "<A NAME=\"lebas\">bas</A>"));
     w.Doc().Undo();
     QCOMPARE(w.Text(), page);
+
+    // A UTF-8 document: the destination with an accent is found, shown and
+    // written back in the document's own encoding.
+    const std::string utf8 = "<A NAME=\"caf\xc3\xa9\">x</A> <A HREF=\"#caf\xc3\xa9\">y</A>";
+    Window u(utf8);
+    u.Doc().Memo1().SetFormat({TextEncoding::Utf8});
+    u.Doc().Memo1().SetSelection(static_cast<int>(utf8.find("<A HREF")) + 1, 0);
+    WhenModal<TLienIntFrm>([](TLienIntFrm& dialog) {
+        QCOMPARE(dialog.Destinations->count(), 1);
+        QCOMPARE(dialog.Destinations->item(0)->text(), QStringLiteral("caf\u00e9"));
+        QVERIFY(dialog.Destinations->item(0)->isSelected());
+        dialog.OkBtn->click();
+    });
+    u.Reedit();
+    QCOMPARE(u.Text(), utf8);
 }
 
 void InternalLinkDialogTest::otherDialogsGetTheStartTagOrTheAddress() {

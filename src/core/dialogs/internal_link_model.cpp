@@ -170,9 +170,7 @@ void WriteInternalLink(EditorDocument& document, const InternalLinkModel& m, boo
 }
 
 std::vector<std::string> DocumentLinesForView(const EditorDocument& document) {
-    const EditBuffer& buffer = document.Memo1();
-    return TextLines(
-        ConvertEncoding(buffer.Text(), buffer.Format().encoding, TextEncoding::Windows1252));
+    return TextLines(document.ToProgramText(document.Memo1().Text()));
 }
 
 int FollowChosenLine(const std::vector<std::string>& before, const std::vector<std::string>& after,

@@ -190,6 +190,10 @@ void EditorDocument::InsertMarkup(std::string_view startIn, std::string_view end
     }
 }
 
+std::string EditorDocument::ToProgramText(std::string_view documentText) const {
+    return ConvertEncoding(documentText, buffer_.Format().encoding, TextEncoding::Windows1252);
+}
+
 void EditorDocument::SetGroupSelectionBefore(int start, int length) {
     if (!ring_.Empty() && ring_.UndoCurrent().kind == UndoGroup)
         ring_.UndoCurrent().selectionBefore = {start, length};

@@ -59,6 +59,9 @@ public:
     // The program's own texts and its dialogs' fields are Windows-1252: this
     // is what they become in this document.
     std::string FromProgramText(std::string_view cp1252) const;
+    // And back: document text (an element re-read by a dialog) as program
+    // text; characters without a Windows-1252 byte become "&#N;".
+    std::string ToProgramText(std::string_view documentText) const;
 
     // --- Undo history -------------------------------------------------------
     TUndo& PushUndoRecord(std::string_view text, std::string_view endText, UndoKind kind);

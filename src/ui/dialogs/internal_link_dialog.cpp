@@ -93,9 +93,7 @@ void TLienIntFrm::LoadDocument() {
     if (const auto selected = Destinations->selectedItems(); !selected.isEmpty())
         chosen = FromQ(selected.front()->text());
     destinations_ = document
-                        ? DocumentDestinations(ConvertEncoding(document->Memo1().Text(),
-                                                               document->Memo1().Format().encoding,
-                                                               TextEncoding::Windows1252))
+                        ? DocumentDestinations(document->ToProgramText(document->Memo1().Text()))
                         : std::vector<std::string>{};
     Destinations->clear();
     // A re-edited link to a place that has no anchor (any more) keeps its

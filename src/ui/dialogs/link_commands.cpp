@@ -98,7 +98,9 @@ bool LinkCommands::ExecInternal(const std::string& tagText, bool existingPage, L
 void LinkCommands::RunExternalLink(EditorDocument& document, const std::string& tagText,
                                    bool reedit) {
     ExternalLinkModel link;
-    if (!ExecExternal(reedit ? tagText : std::string(), LinkDialogMode::Insert, &window_, link))
+    // The dialog reads program text; the old link is replaced in the document's own.
+    if (!ExecExternal(reedit ? document.ToProgramText(tagText) : std::string(),
+                      LinkDialogMode::Insert, &window_, link))
         return;
     // The browse button may have saved the document first; it is still the
     // active one.
@@ -113,8 +115,8 @@ void LinkCommands::RunExternalLink(EditorDocument& document, const std::string& 
 void LinkCommands::RunInternalLink(EditorDocument& document, const std::string& tagText,
                                    bool reedit, bool existingPage) {
     InternalLinkModel link;
-    if (!ExecInternal(reedit ? tagText : std::string(), existingPage, LinkDialogMode::Insert,
-                      &window_, link))
+    if (!ExecInternal(reedit ? document.ToProgramText(tagText) : std::string(), existingPage,
+                      LinkDialogMode::Insert, &window_, link))
         return;
     WriteInternalLink(document, link, reedit, true);
     window_.UpdateCommandStates();
