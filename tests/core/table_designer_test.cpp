@@ -99,6 +99,7 @@ TEST(TableDesigner, ResizingKeepsTheGridConsistent) {
         ResizeColumns(c.design, c.columns);
         ResizeRows(c.design, c.rows);
         EXPECT_EQ(TablePicture(c.design), c.picture) << c.name;
+        EXPECT_TRUE(IsConsistentGrid(c.design)) << c.name;
         for (int row = 0; row < kTableMaxRows; ++row)
             EXPECT_TRUE(c.design.Slot(c.design.columnCount, row).IsOutside() ||
                         c.design.columnCount == kTableMaxColumns)

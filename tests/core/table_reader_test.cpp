@@ -187,6 +187,28 @@ TEST(TableReader, MalformedTables) {
     }
 }
 
+// Random pieces of table code, in any order: whatever the reader makes of
+// them is a consistent grid, and what the designer writes from it reads
+// back as the same shape.
+TEST(TableReader, RandomTagSoupEndsInAConsistentGrid) {
+    static const char* const kPieces[] = {
+        "<TABLE", "<TR", "<TD", "<TH", ">", "</TD>", "</TH>", "</TR>", "</TABLE>",
+        " COLSPAN=", " ROWSPAN=", "0", "2", "7", "40", "<CAPTION", "</CAPTION>", "<THEAD>",
+        " ALIGN=right", "x", "\r\n", "\t", "\"", "<TBODY>", " BGCOLOR=#"};
+    for (std::uint32_t seed = 1; seed <= 2000; ++seed) {
+        test::RandomText random(seed);
+        std::string html = random.Chance(80) ? "<TABLE>" : "";
+        for (int n = random.Below(80); n > 0; --n) html += kPieces[random.Below(25)];
+        const TableReadResult read = ReadTableText(html);
+        ASSERT_TRUE(IsConsistentGrid(read.design)) << html;
+        if (!read.Read()) continue;
+        const TableReadResult again = ReadTableText(JoinElementLines(WriteTable(read.design)));
+        if (read.design.props.Caption.find("<TR") != std::string::npos) continue;
+        ASSERT_TRUE(again.Read()) << html;
+        ASSERT_EQ(TablePicture(again.design), TablePicture(read.design)) << html;
+    }
+}
+
 // Time that grows with the text only: many rows without end tags, and one
 // huge cell, each read well within a second.
 TEST(TableReader, LargeTablesReadInLinearTime) {

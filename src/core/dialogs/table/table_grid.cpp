@@ -107,6 +107,30 @@ bool OwnerOf(const TableDesign& design, int column, int row, int& ownerColumn, i
     return false;
 }
 
+bool IsConsistentGrid(const TableDesign& design) {
+    if (design.columnCount < 1 || design.columnCount > kTableMaxColumns || design.rowCount < 1 ||
+        design.rowCount > kTableMaxRows)
+        return false;
+    std::array<std::array<int, kTableMaxRows>, kTableMaxColumns> claims{};
+    for (int column = 0; column < kTableMaxColumns; ++column) {
+        for (int row = 0; row < kTableMaxRows; ++row) {
+            const TTableCell& slot = design.Slot(column, row);
+            const bool inTable = column < design.columnCount && row < design.rowCount;
+            if (inTable == slot.IsOutside()) return false;
+            if (inTable && !slot.IsOwner() && !slot.IsCovered()) return false;
+            if (!slot.IsOwner()) continue;
+            if (column + slot.ColSpan > design.columnCount || row + slot.RowSpan > design.rowCount)
+                return false;
+            for (int c = column; c < column + slot.ColSpan; ++c)
+                for (int r = row; r < row + slot.RowSpan; ++r) ++claims[c][r];
+        }
+    }
+    for (int column = 0; column < design.columnCount; ++column)
+        for (int row = 0; row < design.rowCount; ++row)
+            if (claims[column][row] != 1) return false;
+    return true;
+}
+
 void ResizeColumns(TableDesign& design, int count) {
     count = std::clamp(count, 1, kTableMaxColumns);
     while (design.columnCount < count) AddLastColumn(design);

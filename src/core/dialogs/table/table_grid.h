@@ -26,6 +26,11 @@ void MakeOutside(TTableCell& slot);
 // False when the slot is outside the table or no block holds it.
 bool OwnerOf(const TableDesign& design, int column, int row, int& ownerColumn, int& ownerRow);
 
+// Whether the table keeps its invariants: counts within 1..12 and 1..40,
+// every slot of the table an owner or covered, each covered by exactly one
+// owner's block, no block leaving the table, every other slot outside.
+bool IsConsistentGrid(const TableDesign& design);
+
 // Sets the column count (clamped to 1..12) one column at a time: a new last
 // column gets a default cell in every row; removing the last column deletes
 // the cells that start in it and makes the blocks that reach into it one
