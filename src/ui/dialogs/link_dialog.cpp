@@ -1,9 +1,9 @@
 #include "dialogs/link_dialog.h"
 
+#include "dialogs/link_dialog_parts.h"
 #include "dialogs/source_file_check.h"
 #include "platform/prompt.h"
 #include "platform/qt_text.h"
-#include "dialogs/link_dialog_parts.h"
 #include "text/combo_history.h"
 
 #include <QButtonGroup>
@@ -19,12 +19,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace qm::ui {
 
 namespace {
+
+// A line of the target file in its own encoding: a UTF-8 file shows its
+// characters, not its bytes.
+QString FileLineToQ(const std::string& line, const DocumentFormat& format) {
+    return format.encoding == TextEncoding::Utf8 ? QString::fromStdString(line) : ToQ(line);
+}
 
 QButtonGroup* RadioGroup(QWidget* parent, QVBoxLayout* layout, const QStringList& captions) {
     auto* group = new QButtonGroup(parent);
@@ -192,10 +197,8 @@ void TlienFrm::RefreshTarget() {
     preview_ = PreviewLinkTarget(services_.documentName, FieldsModel());
     ShowDestinations({});
     Preview->clear();
-    // The file's own encoding: a UTF-8 file shows its characters, not its bytes.
-    const bool utf8 = preview_.format.encoding == TextEncoding::Utf8;
     for (const std::string& line : TextLines(preview_.text))
-        Preview->addItem(utf8 ? QString::fromStdString(line) : ToQ(line));
+        Preview->addItem(FileLineToQ(line, preview_.format));
     Preview->setVisible(preview_.shown);
     PreviewLabel->setVisible(preview_.shown);
 }
@@ -218,9 +221,8 @@ void TlienFrm::NewDestinationClick() {
     const ExternalLinkModel fields = FieldsModel();
     if (!AddTargetDestination(preview_, line, name, services_.prompt))
         return;
-    const bool utf8 = preview_.format.encoding == TextEncoding::Utf8;
-    const std::string text = TextLines(preview_.text)[static_cast<std::size_t>(line)];
-    chosen.front()->setText(utf8 ? QString::fromStdString(text) : ToQ(text));
+    chosen.front()->setText(
+        FileLineToQ(TextLines(preview_.text)[static_cast<std::size_t>(line)], preview_.format));
     ShowDestinations(fields.destination);
 }
 
