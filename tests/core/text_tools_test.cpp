@@ -37,6 +37,11 @@ TEST(ToolTextCommands, StandardInputToStandardOutput) {
          "table 1: ok\ntable 2: 18 Quillmark ne peut reprendre des tableaux qui sont "
          "imbriqu\xc3\xa9s.\n",
          0},
+        {"tables: a UTF-8 document keeps its characters", tool::RunTables, {},
+         "\xef\xbb\xbf<table><tr><td>\xc3\xa9t\xc3\xa9 \xe2\x82\xac</td></tr></table>",
+         "\xef\xbb\xbf<TABLE BORDER=0>\r\n  <TR>\r\n    <TD>\r\n\xc3\xa9t\xc3\xa9 "
+         "\xe2\x82\xac\r\n    </TD>\r\n  </TR>\r\n</TABLE>\r\n",
+         "table 1: ok\n", 0},
         {"unknown option", tool::RunCompact, {"--bogus"}, "", "", "", 2},
     };
     for (const auto& c : cases) {
