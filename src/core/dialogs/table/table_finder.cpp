@@ -44,6 +44,8 @@ TableCommandStart FindTableAroundSelection(EditBuffer& buffer) {
     case TableExtent::Open:
         break;
     }
+    // The document is searched as plain text from just after this "<TABLE",
+    // so a second table later on the same line is seen too.
     const int from = start + static_cast<int>(kTableStart.size());
     const int end = FindNoCase(buffer, kTableEnd, from);
     const int next = FindNoCase(buffer, kTableStart, from);
