@@ -42,6 +42,13 @@ QLineEdit* LimitedEdit(QWidget* parent, const char* name, int limit) {
     return edit;
 }
 
+// The "..." of a file list: as narrow as its text.
+QPushButton* BrowseButton(QWidget* parent) {
+    auto* button = new QPushButton(QStringLiteral("..."), parent);
+    button->setMaximumWidth(button->fontMetrics().horizontalAdvance(QStringLiteral(" ... ")) + 16);
+    return button;
+}
+
 SpinTextBox* NumberBox(QWidget* parent, const char* name, int maximum, int limit) {
     auto* box = new SpinTextBox(0, maximum, limit, parent);
     box->setObjectName(QLatin1String(name));
@@ -111,11 +118,11 @@ TImgSrcFrm::TImgSrcFrm(Services services, bool formImage, const std::string& tag
         ++row;
     };
     MainBox = NewHistoryBox(group, "MainBox", kImagePathLimit, memory.mainHistory);
-    MainBrowseBtn = new QPushButton(QStringLiteral("..."), group);
+    MainBrowseBtn = BrowseButton(group);
     MainBrowseBtn->setObjectName(QStringLiteral("MainBrowseBtn"));
     addRow(QStringLiteral("Image &principale:"), MainBox, MainBrowseBtn);
     QuickBox = NewHistoryBox(group, "QuickBox", kImagePathLimit, memory.quickHistory);
-    QuickBrowseBtn = new QPushButton(QStringLiteral("..."), group);
+    QuickBrowseBtn = BrowseButton(group);
     QuickBrowseBtn->setObjectName(QStringLiteral("QuickBrowseBtn"));
     addRow(QStringLiteral("Image &rapide:"), QuickBox, QuickBrowseBtn);
 
@@ -154,7 +161,7 @@ TImgSrcFrm::TImgSrcFrm(Services services, bool formImage, const std::string& tag
     NameEdit = LimitedEdit(group, "NameEdit", kImageTextLimit);
     addRow(QStringLiteral("&Nom identificateur:"), NameEdit);
     AltEdit = LimitedEdit(group, "AltEdit", kImageTextLimit);
-    addRow(QStringLiteral("&Alternative:"), AltEdit);
+    addRow(QStringLiteral("Al&ternative:"), AltEdit);
 
     // The alignment: a button dropping down radio items.
     AlignBtn = new QToolButton(group);
@@ -184,7 +191,7 @@ TImgSrcFrm::TImgSrcFrm(Services services, bool formImage, const std::string& tag
     fields->addLayout(alignRow, row++, 1, 1, 2);
 
     auto* actions = new QHBoxLayout;
-    VideoBtn = new QPushButton(QStringLiteral("Extensions &vidéo et VRML..."), group);
+    VideoBtn = new QPushButton(QStringLiteral("Extensions vidéo et VR&ML..."), group);
     VideoBtn->setObjectName(QStringLiteral("VideoBtn"));
     ClearBtn = new QPushButton(QStringLiteral("&Effacer tout"), group);
     ClearBtn->setObjectName(QStringLiteral("ClearBtn"));
@@ -203,6 +210,10 @@ TImgSrcFrm::TImgSrcFrm(Services services, bool formImage, const std::string& tag
     Preview->setFixedSize(kPreviewArea);
     Preview->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Preview->setFrameShape(QFrame::StyledPanel);
+    // A hidden preview keeps its place, so the dialog does not jump.
+    QSizePolicy keepPlace = Preview->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    Preview->setSizePolicy(keepPlace);
     previewLayout->addWidget(Preview);
     MainRadio = new QRadioButton(QStringLiteral("Image principale"), PreviewGroup);
     MainRadio->setObjectName(QStringLiteral("MainRadio"));
@@ -239,6 +250,7 @@ TImgSrcFrm::TImgSrcFrm(Services services, bool formImage, const std::string& tag
     ClearBtnClick();
     if (!tagText.empty())
         ReadTag(tagText);
+    MainBox->setFocus();
 }
 
 ImageAlign TImgSrcFrm::Alignment() const {
@@ -249,7 +261,7 @@ ImageAlign TImgSrcFrm::Alignment() const {
 void TImgSrcFrm::SetAlignment(ImageAlign align) {
     const int index = static_cast<int>(align);
     AlignItems->actions().at(index)->setChecked(true);
-    AlignBtn->setText(ToQ(kImageAlignCaptions[index]) + QStringLiteral("  \u25be"));
+    AlignBtn->setText(ToQ(kImageAlignCaptions[index]));
 }
 
 void TImgSrcFrm::ClearBtnClick() {
@@ -349,16 +361,21 @@ void TImgSrcFrm::DrawPreview() {
     const int hspace = Number(HSpaceEdit->text(), 0);
     const int vspace = Number(VSpaceEdit->text(), 0);
     const QSize whole(width + 2 * (border + hspace), height + 2 * (border + vspace));
-    const double scale = std::min({1.0, double(kPreviewArea.width()) / whole.width(),
-                                   double(kPreviewArea.height()) / whole.height()});
+    constexpr int margin = 4;
+    const double scale = std::min({1.0, double(kPreviewArea.width() - 2 * margin) / whole.width(),
+                                   double(kPreviewArea.height() - 2 * margin) / whole.height()});
+    auto scaled = [scale](int length) { return static_cast<int>(length * scale + 0.5); };
+    // A border stays visible, one pixel at least, however small the scale.
+    const int frame = border > 0 ? std::max(1, scaled(border)) : 0;
+    const QRect picture(margin + scaled(hspace) + frame, margin + scaled(vspace) + frame,
+                        std::max(1, scaled(width)), std::max(1, scaled(height)));
     QPixmap canvas(kPreviewArea);
     canvas.fill(Qt::white);
     QPainter painter(&canvas);
-    painter.scale(scale, scale);
-    const QRect frame(hspace, vspace, width + 2 * border, height + 2 * border);
-    if (border > 0)
-        painter.fillRect(frame, Qt::black);
-    painter.drawImage(QRect(hspace + border, vspace + border, width, height), picture_);
+    if (frame > 0)
+        painter.fillRect(picture.adjusted(-frame, -frame, frame, frame), Qt::black);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(picture, picture_);
     painter.end();
     Preview->setPixmap(canvas);
     Preview->show();

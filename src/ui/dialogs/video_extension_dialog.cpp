@@ -36,7 +36,9 @@ TVideoExtFrm::TVideoExtFrm(Services services, const VideoExtension& video, QStri
     auto* sourceRow = new QHBoxLayout;
     sourceRow->addWidget(SourceBox, 1);
     sourceRow->addWidget(browse);
-    form->addRow(QStringLiteral("&Source:"), sourceRow);
+    auto* sourceLabel = new QLabel(QStringLiteral("&Source:"), this);
+    sourceLabel->setBuddy(SourceBox);
+    form->addRow(sourceLabel, sourceRow);
 
     LoopEdit = new SpinTextBox(-1, 9999, 4, this);
     LoopEdit->setObjectName(QStringLiteral("LoopEdit"));
@@ -45,7 +47,9 @@ TVideoExtFrm::TVideoExtFrm(Services services, const VideoExtension& video, QStri
     loopRow->addWidget(LoopEdit);
     loopRow->addWidget(new QLabel(QStringLiteral("(-1 = INFINI)"), this));
     loopRow->addStretch(1);
-    form->addRow(QStringLiteral("&Répétition:"), loopRow);
+    auto* loopLabel = new QLabel(QStringLiteral("&Répétition:"), this);
+    loopLabel->setBuddy(LoopEdit);
+    form->addRow(loopLabel, loopRow);
     Body()->addLayout(form);
 
     ControlsBox = new QCheckBox(QStringLiteral("&Panneau de contrôle visible"), this);

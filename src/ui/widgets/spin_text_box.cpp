@@ -1,6 +1,8 @@
 #include "widgets/spin_text_box.h"
 
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 
 #include <algorithm>
 
@@ -33,6 +35,17 @@ void SpinTextBox::stepBy(int steps) {
     const int next = std::clamp((ok ? value : 0) + steps, minimum_, maximum_);
     SetText(QString::number(next) + (percent ? QStringLiteral("%") : QString()));
     Q_EMIT TextEdited(Text());
+}
+
+QSize SpinTextBox::sizeHint() const {
+    ensurePolished();
+    const QFontMetrics metrics(font());
+    const int digits = std::max(lineEdit()->maxLength(), 2) + 1;
+    const QSize text(metrics.horizontalAdvance(QLatin1Char('0')) * digits + 8,
+                     lineEdit()->sizeHint().height());
+    QStyleOptionSpinBox option;
+    initStyleOption(&option);
+    return style()->sizeFromContents(QStyle::CT_SpinBox, &option, text, this);
 }
 
 QValidator::State SpinTextBox::validate(QString&, int&) const {

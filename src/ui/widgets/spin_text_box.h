@@ -18,6 +18,9 @@ class SpinTextBox : public QAbstractSpinBox {
     void SetText(const QString& text);
 
     void stepBy(int steps) override;
+    // Wide enough for the longest text the box takes.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
     QValidator::State validate(QString& input, int& pos) const override;
 
   Q_SIGNALS:
