@@ -64,6 +64,8 @@ TEST(ImageModel, Tags) {
     defaults.vspace = "1";
     ImageModel named = Image("a.gif");
     named.name = "logo \xe9t\xe9";
+    ImageModel punctuation = Image("a.gif");
+    punctuation.name = "; !";
     ImageModel quotes = Image("a\"b.gif");
     quotes.alt = "a \"b\" > c";
     ImageModel videoOnce = Image("a.gif");
@@ -85,6 +87,11 @@ TEST(ImageModel, Tags) {
         {"empty width, spaces of 1, empty border", defaults, false, "<IMG SRC=\"a.gif\" BORDER=0>"},
         {"name without accents or blanks", named, false,
          "<IMG SRC=\"a.gif\" BORDER=0 NAME=\"logoete\">"},
+        {"name without identifier", punctuation, false, "<IMG SRC=\"a.gif\" BORDER=0>"},
+        {"sizes and spaces that are no numbers",
+         ReadImageTag("<IMG SRC=a.gif WIDTH=ALT= "
+                      "HEIGHT=1x HSPACE=5% VSPACE=-2>"),
+         false, "<IMG SRC=\"a.gif\" BORDER=0>"},
         {"quotes and > inside values", quotes, false,
          "<IMG SRC=\"a&quot;b.gif\" BORDER=0 ALT=\"a &quot;b&quot; &gt; c\">"},
         {"video played once", videoOnce, false,

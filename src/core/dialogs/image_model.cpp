@@ -45,6 +45,14 @@ bool AllDigits(std::string_view text) {
     return true;
 }
 
+// The unquoted values are numbers; anything else read from a hand-written
+// tag (such as «WIDTH=ALT=») would spill into the attributes after it.
+bool IsNumberValue(std::string_view text, bool percentAllowed) {
+    if (percentAllowed && !text.empty() && text.back() == '%')
+        text.remove_suffix(1);
+    return AllDigits(text);
+}
+
 // The leading number of a run of digits, capped at `max`.
 int CappedNumber(std::string_view digits, int max) {
     int value = 0;
@@ -152,17 +160,18 @@ std::string ImageTag(const ImageModel& m, bool formImage) {
     if (!m.lowSource.empty())
         tag += " LOWSRC=" + Quoted(m.lowSource);
     tag += " BORDER=" + NormalizeBorder(m.border);
-    if (!m.width.empty() && m.width != "0")
+    if (IsNumberValue(m.width, true) && m.width != "0")
         tag += " WIDTH=" + m.width;
-    if (!m.height.empty() && m.height != "0")
+    if (IsNumberValue(m.height, true) && m.height != "0")
         tag += " HEIGHT=" + m.height;
-    if (!m.name.empty())
-        tag += " NAME=" + Quoted(MakeIdentifier(m.name));
+    // A name of punctuation only has no identifier left: no NAME="".
+    if (const std::string name = MakeIdentifier(m.name); !name.empty())
+        tag += " NAME=" + Quoted(name);
     if (!m.alt.empty())
         tag += " ALT=" + Quoted(m.alt);
-    if (!m.hspace.empty() && m.hspace != "1")
+    if (IsNumberValue(m.hspace, false) && m.hspace != "1")
         tag += " HSPACE=" + m.hspace;
-    if (!m.vspace.empty() && m.vspace != "1")
+    if (IsNumberValue(m.vspace, false) && m.vspace != "1")
         tag += " VSPACE=" + m.vspace;
     if (m.align != ImageAlign::Bottom)
         tag += " ALIGN=" + std::string(kImageAlignValues[static_cast<int>(m.align)]);

@@ -105,7 +105,9 @@ extern const char* const kImagePathNeeded;
 // [ START=MOUSEOVER][ CONTROLS]][ ISMAP]EVENTS>», or for a form image the
 // same after « <INPUT TYPE="image"» without the video and ISMAP parts.
 // A double quote or ">" inside a quoted value is written as "&quot;" or
-// "&gt;", so that the tag stays one tag and can be read back.
+// "&gt;", so that the tag stays one tag and can be read back; sizes and
+// spaces that are not numbers (N, or N% for the sizes) and a name without
+// any identifier character are left out.
 std::string ImageTag(const ImageModel& model, bool formImage);
 
 // An IMG tag or form image tag read back; absent attributes give the

@@ -1,0 +1,19 @@
+// Re-reads a fuzzed IMG or form image tag and writes it again: the reading
+// never fails, and what the dialog writes reads back to the same tag, so
+// that re-editing an image twice changes nothing the second time.
+#include "dialogs/image_model.h"
+#include "fuzz_input.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view tag = qm::fuzz::AsText(data, size);
+    const bool formImage = size > 0 && (data[0] & 1);
+    const qm::ImageModel read = qm::ReadImageTag(tag);
+    const std::string written = qm::ImageTag(read, formImage);
+    qm::fuzz::Require(written.back() == '>');
+    qm::fuzz::Require(written.find('>') == written.size() - 1);
+    const std::string again = qm::ImageTag(qm::ReadImageTag(written), formImage);
+    qm::fuzz::Require(again == written);
+    (void)qm::NormalizeImageSize(tag, static_cast<int>(size));
+    qm::fuzz::Require(qm::NormalizeBorder(tag).size() <= 3);
+    return 0;
+}
