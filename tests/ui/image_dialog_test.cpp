@@ -68,6 +68,7 @@ class ImageDialogTest : public QObject {
     void newImageIsOneStep();
     void emptyMainImageKeepsDialogOpen();
     void reeditShowsFieldsAndWritesTheSameText();
+    void reeditInUtf8DocumentKeepsAccents();
     void previewTakesTheNaturalSize();
     void formImageOutsideFormIsSelected();
     void videoExtensionAndClearAll();
@@ -152,6 +153,27 @@ void ImageDialogTest::reeditShowsFieldsAndWritesTheSameText() {
     w.Doc().Undo();
     QCOMPARE(w.Text(), page);
     QVERIFY(!w.Doc().UndoPossible());
+}
+
+void ImageDialogTest::reeditInUtf8DocumentKeepsAccents() {
+    Window w("");
+    EditorDocument& doc = w.Doc();
+    doc.Memo1().SetFormat({TextEncoding::Utf8, false, LineEndStyle::CrLf});
+    // Accents and the euro sign have Windows-1252 bytes; alpha has none and
+    // goes through the fields as a numeric reference.
+    doc.InsertMarkup("<IMG SRC=\"a.gif\" BORDER=0 ALT=\"\xc3\xa9t\xc3\xa9 \xe2\x82\xac \xce\xb1\">",
+                     {}, UndoInsert, false, true);
+    doc.ClearHistory();
+    doc.Memo1().SetSelection(3, 0);
+    w.prompt.QueueAnswer(Answer::Yes);
+    WhenModal([](TImgSrcFrm& dialog) {
+        QCOMPARE(dialog.AltEdit->text(), QStringLiteral("été € &#945;"));
+        dialog.OkBtn->click();
+    });
+    w.Reedit();
+    QCOMPARE(
+        w.Text(),
+        std::string("<IMG SRC=\"a.gif\" BORDER=0 ALT=\"\xc3\xa9t\xc3\xa9 \xe2\x82\xac &#945;\">"));
 }
 
 void ImageDialogTest::previewTakesTheNaturalSize() {

@@ -4,6 +4,7 @@
 #include "dialogs/image_model.h"
 #include "editor/editor_document.h"
 #include "main/main_window.h"
+#include "text/document_encoding.h"
 #include "textcommands/text_commands.h"
 
 #include <QAction>
@@ -64,8 +65,14 @@ void ImageCommands::ImageClick(bool formImage) {
 
 void ImageCommands::RunImage(EditorDocument& document, bool formImage, const std::string& tagText,
                              bool reread) {
-    TImgSrcFrm dialog(DialogServices(), formImage, reread ? tagText : std::string(),
-                      window_.ProgramFolder(), &window_);
+    // The dialog reads and writes the program's Windows-1252 text; the tag
+    // of a UTF-8 document is converted first, or its accents would come back
+    // encoded twice.
+    const std::string programTag =
+        reread ? ConvertEncoding(tagText, document.Memo1().Format().encoding,
+                                 TextEncoding::Windows1252)
+               : std::string();
+    TImgSrcFrm dialog(DialogServices(), formImage, programTag, window_.ProgramFolder(), &window_);
     if (dialog.exec() != QDialog::Accepted)
         return;
     // A form image outside any form stays selected, ready for the form
