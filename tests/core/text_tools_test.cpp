@@ -82,13 +82,17 @@ TEST(ToolTextCommands, TablesInPlaceNameTheFileOnEveryReportLine) {
     const std::string none = folder.Write("none.html", "<P>\r\n");
     const ToolRun run = RunToolCommand(tool::RunTables, {"-i", a, none});
     EXPECT_EQ(run.exit, 0) << run.err;
-    EXPECT_EQ(folder.Read("a.html"), "<TABLE BORDER=0>\r\n  <TR>\r\n    <TD>\r\nx\r\n    "
-                                     "</TD>\r\n  </TR>\r\n</TABLE>\r\n\r\n<TABLE><TR><TD X=1</TR></TABLE>");
+    const std::string normalised = "<TABLE BORDER=0>\r\n  <TR>\r\n    <TD>\r\nx\r\n    "
+                                   "</TD>\r\n  </TR>\r\n</TABLE>\r\n<TABLE><TR><TD X=1</TR></TABLE>";
+    EXPECT_EQ(folder.Read("a.html"), normalised);
     EXPECT_EQ(folder.Read("none.html"), "<P>\r\n");
     EXPECT_EQ(run.err, a + ": table 1: 108\n" + a +
                            ": table 2: 90 Attention, le code HTML de ce tableau est invalide. "
                            "Quillmark ne peut reprendre un code contenant des erreurs.\n" +
                            none + "\n");
+    // A second run finds the tables as the first one wrote them: no change.
+    EXPECT_EQ(RunToolCommand(tool::RunTables, {"-i", a}).exit, 0);
+    EXPECT_EQ(folder.Read("a.html"), normalised);
 }
 
 TEST(ToolTextCommands, ProjectOptionRewritesEveryProjectFile) {

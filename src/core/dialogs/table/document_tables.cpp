@@ -70,7 +70,14 @@ DocumentTablesResult RereadDocumentTables(std::string_view text) {
         const std::string_view table = text.substr(start, extent.end - start);
         const TableReadResult read = ReadTableText(table);
         if (read.Read()) {
-            result.text += JoinElementLines(WriteTable(read.design));
+            std::string written = JoinElementLines(WriteTable(read.design));
+            // The designer's text ends with a line end. A table already
+            // followed by one keeps a single line end, so that a second run
+            // over the same file changes nothing.
+            const std::string_view after = text.substr(extent.end);
+            if ((after.starts_with("\r\n") || after.starts_with("\n")) && written.ends_with("\r\n"))
+                written.resize(written.size() - 2);
+            result.text += written;
             result.reports.push_back(
                 Report(number, read.message == TableMessage::Corrected ? "108" : "ok"));
         } else {
