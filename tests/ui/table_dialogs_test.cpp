@@ -136,7 +136,9 @@ void TableDialogsTest::cellTypeResetsAlignmentAndBold() {
     QVERIFY(dialog.Memo1->document()->defaultTextOption().alignment() & Qt::AlignHCenter);
     dialog.CellKindGroup->button(0)->click();
     QCOMPARE(dialog.HAlignGroup->checkedId(), 2);
-    QVERIFY(dialog.Memo1->font().bold());
+    // Typed text shows in the editor's font: no weight of its own.
+    QVERIFY(dialog.Memo1->document()->defaultFont().bold());
+    QVERIFY(!dialog.Memo1->textCursor().charFormat().hasProperty(QTextFormat::FontWeight));
     dialog.CellKindGroup->button(1)->click();
     QCOMPARE(dialog.HAlignGroup->checkedId(), 0);
     QVERIFY(!dialog.Memo1->font().bold());

@@ -96,6 +96,7 @@ TWin95ColorButton* TCelluleFrm::MakeColourButton(ColourValue colour, const char*
 QWidget* TCelluleFrm::ColourBox(QWidget* parent) {
     auto* box = new QGroupBox(QStringLiteral("Options sur les couleurs"), parent);
     auto* form = new QFormLayout(box);
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     form->addRow(QStringLiteral("Arrière-plan:"), BgColorBtn);
     form->addRow(QStringLiteral("Bordure:"), BorderColorBtn);
     return box;
@@ -200,7 +201,6 @@ void TCelluleFrm::BuildCellPages(std::uint8_t rowHAlign) {
     // alignment; filling the page does not).
     CellKindGroup->button(cell_.cellKind == TableCellKind::Header ? kHeaderKindId : kDataKindId)
         ->setChecked(true);
-    Memo1->setFontWeight(QFont::Normal);
     QFont font = Memo1->font();
     font.setBold(cell_.cellKind == TableCellKind::Header);
     Memo1->setFont(font);
@@ -219,6 +219,7 @@ void TCelluleFrm::BuildCellPages(std::uint8_t rowHAlign) {
         Memo1->setLineWrapMode(on ? QTextEdit::NoWrap : QTextEdit::WidgetWidth);
     });
     BuildEditorMenus();
+    Memo1->setFocus();
 }
 
 void TCelluleFrm::BuildEditorMenus() {

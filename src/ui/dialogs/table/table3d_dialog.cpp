@@ -90,6 +90,7 @@ TTable3dFrm::TTable3dFrm(TWin95ColorButton::Chooser chooser, QString programFold
     connect(FontSize, &QComboBox::activated, this, [this] { FontSizeChosen(); });
     connect(FontSize->lineEdit(), &QLineEdit::editingFinished, this, [this] { FontSizeChosen(); });
     UpdatePreview();
+    Memo1->setFocus();
 }
 
 TWin95ColorButton* TTable3dFrm::MakeColourButton(ColourValue colour, const char* name) {

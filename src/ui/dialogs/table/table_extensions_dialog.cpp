@@ -132,6 +132,7 @@ void TTieFrm::BuildExtensionPages() {
         QStringLiteral("Définition des propriétés affectant le tableau au complet."), general));
     auto* colours = new QGroupBox(QStringLiteral("Options sur les couleurs"), general);
     auto* colourForm = new QFormLayout(colours);
+    colourForm->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     BgColorBtn = MakeColourButton(fields.BgColor, "BgColorBtn");
     BorderColorBtn = MakeColourButton(fields.BorderColor, "BorderColorBtn");
     colourForm->addRow(QStringLiteral("Arrière-plan:"), BgColorBtn);
