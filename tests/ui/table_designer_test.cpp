@@ -2,6 +2,7 @@
 // properties, re-editing a table and the 3-D command's hand-over.
 
 #include "dialog_window.h"
+#include "dialogs/link_dialog.h"
 #include "dialogs/table/cell_dialog.h"
 #include "dialogs/table/sketch_widget.h"
 #include "dialogs/table/table_dialog.h"
@@ -11,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSpinBox>
@@ -67,6 +69,7 @@ class TableDesignerTest : public QObject {
     void messagesLimitsAndClearAll();
     void table3dCommandOpensTheSelectedTable();
     void unreadableTablesStayInTheDocument();
+    void cellEditorLinkWrapsTheSelection();
 };
 
 void TableDesignerTest::mergeWritesTheTableAndReeditShowsIt() {
@@ -227,6 +230,37 @@ void TableDesignerTest::unreadableTablesStayInTheDocument() {
         QVERIFY2(w.Text().size() > c.page.size(), c.name);
         QCOMPARE(w.Text().substr(w.Text().size() - c.page.size()), c.page);
     }
+}
+
+void TableDesignerTest::cellEditorLinkWrapsTheSelection() {
+    Window w("");
+    w.prompt.QueueAnswer(Answer::Yes); // b.htm is not there
+    WhenModal<TTableFrm>([](TTableFrm& dialog) {
+        dialog.ClickCell(0, 0);
+        WhenModal<TCelluleFrm>([](TCelluleFrm& cell) {
+            cell.Memo1->setPlainText(QStringLiteral("voir ici"));
+            QTextCursor cursor = cell.Memo1->textCursor();
+            cursor.setPosition(5);
+            cursor.setPosition(8, QTextCursor::KeepAnchor);
+            cell.Memo1->setTextCursor(cursor);
+            QAction* link = cell.SpecialisesMenu->actions().at(1);
+            QCOMPARE(link->text(), QStringLiteral("Lien externe"));
+            QVERIFY(link->isEnabled());
+            WhenModal<TlienFrm>([](TlienFrm& links) {
+                links.AddressBox->setCurrentText(QStringLiteral("b.htm"));
+                links.OkBtn->click();
+            });
+            link->trigger();
+            QCOMPARE(cell.Memo1->toPlainText(), QStringLiteral("voir <A HREF=\"b.htm\">ici</A>"));
+            QCOMPARE(cell.Memo1->textCursor().selectedText(), QStringLiteral("ici"));
+            cell.OkBtn->click();
+        });
+        dialog.EditProperties();
+        dialog.OkBtn->click();
+    });
+    w.Designer();
+    QVERIFY(w.Text().find("    <TD>\r\nvoir <A HREF=\"b.htm\">ici</A>\r\n    </TD>\r\n") !=
+            std::string::npos);
 }
 
 QTEST_MAIN(TableDesignerTest)

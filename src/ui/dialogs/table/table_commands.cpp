@@ -3,6 +3,7 @@
 #include "app/document_manager.h"
 #include "dialogs/element_insertion.h"
 #include "dialogs/image_commands.h"
+#include "dialogs/link_commands.h"
 #include "dialogs/table/table3d_dialog.h"
 #include "dialogs/table/table3d_model.h"
 #include "dialogs/table/table_dialog.h"
@@ -108,12 +109,22 @@ void TableCommands::RunDesigner(EditorDocument& document) {
 }
 
 TCelluleFrm::Insertions TableCommands::CellInsertions() {
-    TCelluleFrm::Insertions insertions;
-    insertions.image = [this]() -> std::optional<std::string> {
-        std::string tag = ImageTagFromDialog(window_, {}, QApplication::activeModalWidget());
+    // Each dialog hands back its tag without writing anything; empty
+    // (cancelled) inserts nothing.
+    const auto asked = [](std::string tag) -> std::optional<std::string> {
         if (tag.empty())
             return std::nullopt;
         return tag;
+    };
+    TCelluleFrm::Insertions insertions;
+    insertions.image = [this, asked] {
+        return asked(ImageTagFromDialog(window_, {}, QApplication::activeModalWidget()));
+    };
+    insertions.externalLink = [this, asked] {
+        return asked(AskLinkStartTag(window_, LinkKind::External, QApplication::activeModalWidget()));
+    };
+    insertions.internalLink = [this, asked] {
+        return asked(AskLinkStartTag(window_, LinkKind::Internal, QApplication::activeModalWidget()));
     };
     return insertions;
 }
