@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <filesystem>
 #include <functional>
 
 using namespace qm;
@@ -221,6 +222,26 @@ void InternalLinkDialogTest::previewMenuWritesNewDestinationIntoTarget() {
     QCOMPARE(w.Text(), "<A HREF=\"" + target + "#titre\">Hello</A>");
     QCOMPARE(folder.Read("cible.htm"),
              std::string("<A NAME=\"titre\"><H1>Titre</H1></A>\r\n<P>texte</P>\r\n"));
+
+    // A target that cannot be written: message 80, and the dialog stays so
+    // that no link to a missing destination is written.
+    const std::string locked = folder.Write("verrou.htm", "<P>x</P>\r\n");
+    WhenModal<TlienFrm>([&](TlienFrm& dialog) {
+        dialog.AddressBox->setCurrentText(QString::fromStdString(locked));
+        dialog.AskDestinationName = [] { return QStringLiteral("x"); };
+        ClickItem(dialog.Preview, 0);
+        dialog.NewDestinationItem->trigger();
+        std::filesystem::remove(locked);
+        std::filesystem::create_directory(locked); // cannot be written over
+        w.prompt.QueueAnswer(Answer::Yes);         // no longer a file: question 75
+        dialog.OkBtn->click();
+        QCOMPARE(w.LastMessage(), std::string(kDiskFullWriting) + locked + "]");
+        QVERIFY(dialog.isVisible());
+        dialog.AnnulerBtn->click();
+    });
+    const std::string before = w.Text();
+    w.Trigger("Lienexterne1");
+    QCOMPARE(w.Text(), before);
 }
 
 QTEST_MAIN(InternalLinkDialogTest)
