@@ -51,6 +51,26 @@ TEST_F(ElementInsertion, NoLinesChangeNothing) {
     EXPECT_EQ(JoinElementLines({"a\r\n", "b"}), "a\r\nb");
 }
 
+TEST(ElementLineEnds, KeepOneLineEndBeforeALineEnd) {
+    const struct {
+        const char* following;
+        ElementLines lines;
+        ElementLines expected;
+    } cases[] = {
+        {"\r\nrest", {"<A>\r\n", "</A>\r\n"}, {"<A>\r\n", "</A>"}},
+        {"\nrest", {"</A>\r\n"}, {"</A>"}},
+        {" rest", {"</A>\r\n"}, {"</A>\r\n"}},
+        {"", {"</A>\r\n"}, {"</A>\r\n"}},
+        {"\r\n", {"</A>"}, {"</A>"}},
+        {"\r\n", {}, {}},
+    };
+    for (const auto& c : cases) {
+        ElementLines lines = c.lines;
+        KeepOneLineEndBefore(lines, c.following);
+        EXPECT_EQ(lines, c.expected) << c.following;
+    }
+}
+
 TEST(SourceFileCheck, AsksOnlyForMissingFilesAndNoKeepsTheDialog) {
     test::TempFolder folder;
     std::filesystem::create_directories(folder.Path("img"));

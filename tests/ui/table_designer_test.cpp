@@ -115,8 +115,8 @@ void TableDesignerTest::mergeWritesTheTableAndReeditShowsIt() {
         dialog.OkBtn->click();
     });
     w.Reedit();
-    // The old table ended at "</TABLE>"; the new one ends its last line.
-    QCOMPARE(w.Text(), kMergedTable + "\r\n");
+    // Re-editing adds no line end after a table that has one.
+    QCOMPARE(w.Text(), kMergedTable);
     QVERIFY(w.prompt.shown.empty());
     w.Doc().Undo();
     QCOMPARE(w.Text(), kMergedTable);

@@ -14,6 +14,14 @@ void InsertElementLines(EditorDocument& document, const ElementLines& lines, boo
     }
 }
 
+void KeepOneLineEndBefore(ElementLines& lines, std::string_view following) {
+    if (lines.empty() || !(following.starts_with("\r\n") || following.starts_with("\n")))
+        return;
+    std::string& last = lines.back();
+    if (last.ends_with("\r\n"))
+        last.resize(last.size() - 2);
+}
+
 std::string JoinElementLines(const ElementLines& lines) {
     std::string text;
     for (const std::string& line : lines)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qm {
@@ -17,6 +18,12 @@ using ElementLines = std::vector<std::string>;
 // appended to that step, so one undo removes the whole element and puts the
 // old text, caret and selection back. Nothing happens for no pieces.
 void InsertElementLines(EditorDocument& document, const ElementLines& lines, bool replacesElement);
+
+// An element replaced in place that was already followed by a line end
+// keeps one: the last piece's own CR LF is dropped when `following` (the
+// text just after the replaced element) starts with a line end, so that
+// re-editing an element over and over adds no blank lines.
+void KeepOneLineEndBefore(ElementLines& lines, std::string_view following);
 
 // The pieces joined, as the document receives them.
 std::string JoinElementLines(const ElementLines& lines);

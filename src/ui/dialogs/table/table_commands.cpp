@@ -104,7 +104,10 @@ void TableCommands::RunDesigner(EditorDocument& document) {
     // "Effacer tout" forgot the old table: it stays, the new one goes before it.
     if (!dialog.Rereading())
         memo.SetSelection(memo.SelStart(), 0);
-    InsertElementLines(document, WriteTable(dialog.Result()), dialog.Rereading());
+    ElementLines lines = WriteTable(dialog.Result());
+    if (dialog.Rereading())
+        KeepOneLineEndBefore(lines, memo.TextRange(memo.SelStart() + memo.SelLength(), 2));
+    InsertElementLines(document, lines, dialog.Rereading());
     window_.UpdateCommandStates();
 }
 
