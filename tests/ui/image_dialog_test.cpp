@@ -5,6 +5,7 @@
 #include "dialogs/image_commands.h"
 #include "dialogs/image_dialog.h"
 #include "dialogs/video_extension_dialog.h"
+#include "scripting/events_dialog.h"
 #include "text/tag_reedit.h"
 #include "textcommands/text_commands.h"
 #include "widgets/spin_text_box.h"
@@ -73,6 +74,7 @@ class ImageDialogTest : public QObject {
     void formImageOutsideFormIsSelected();
     void videoExtensionAndClearAll();
     void otherDialogsGetTheTagOnly();
+    void scriptOffersTheImageEvents();
 };
 
 void ImageDialogTest::newImageIsOneStep() {
@@ -285,6 +287,29 @@ void ImageDialogTest::otherDialogsGetTheTagOnly() {
 
     WhenModal([](TImgSrcFrm& dialog) { dialog.AnnulerBtn->click(); });
     QCOMPARE(ImageTagFromDialog(w.form, {}), std::string());
+}
+
+void ImageDialogTest::scriptOffersTheImageEvents() {
+    Window w("");
+    w.prompt.QueueAnswer(Answer::Yes);
+    WhenModal([](TImgSrcFrm& dialog) {
+        WhenModal<TEventsFrm>([](TEventsFrm& events) {
+            int offered = 0;
+            for (int number = 1; number <= kScriptEventCount; ++number)
+                offered += events.EventButton(number)->isEnabled();
+            QCOMPARE(offered, static_cast<int>(kImageEvents.size()));
+            const int onError = ScriptEventNumber("onError");
+            QVERIFY(events.EventButton(onError)->isEnabled());
+            events.EventButton(onError)->click();
+            events.Edit1->setText(QStringLiteral("manque()"));
+            events.OkBtn->click();
+        });
+        dialog.ScriptBtn->click();
+        dialog.MainBox->setCurrentText(QStringLiteral("a.gif"));
+        dialog.OkBtn->click();
+    });
+    w.Trigger("Image1");
+    QCOMPARE(w.Text(), std::string("<IMG SRC=\"a.gif\" BORDER=0 onError=\"manque()\">"));
 }
 
 QTEST_MAIN(ImageDialogTest)
