@@ -42,13 +42,6 @@ QLineEdit* LimitedEdit(QWidget* parent, const char* name, int limit) {
     return edit;
 }
 
-// The "..." of a file list: as narrow as its text.
-QPushButton* BrowseButton(QWidget* parent) {
-    auto* button = new QPushButton(QStringLiteral("..."), parent);
-    button->setMaximumWidth(button->fontMetrics().horizontalAdvance(QStringLiteral(" ... ")) + 16);
-    return button;
-}
-
 SpinTextBox* NumberBox(QWidget* parent, const char* name, int maximum, int limit) {
     auto* box = new SpinTextBox(0, maximum, limit, parent);
     box->setObjectName(QLatin1String(name));
@@ -118,11 +111,11 @@ TImgSrcFrm::TImgSrcFrm(Services services, bool formImage, const std::string& tag
         ++row;
     };
     MainBox = NewHistoryBox(group, "MainBox", kImagePathLimit, memory.mainHistory);
-    MainBrowseBtn = BrowseButton(group);
+    MainBrowseBtn = NewBrowseButton(group);
     MainBrowseBtn->setObjectName(QStringLiteral("MainBrowseBtn"));
     addRow(QStringLiteral("Image &principale:"), MainBox, MainBrowseBtn);
     QuickBox = NewHistoryBox(group, "QuickBox", kImagePathLimit, memory.quickHistory);
-    QuickBrowseBtn = BrowseButton(group);
+    QuickBrowseBtn = NewBrowseButton(group);
     QuickBrowseBtn->setObjectName(QStringLiteral("QuickBrowseBtn"));
     addRow(QStringLiteral("Image &rapide:"), QuickBox, QuickBrowseBtn);
 

@@ -31,7 +31,7 @@ TVideoExtFrm::TVideoExtFrm(Services services, const VideoExtension& video, QStri
     auto* form = new QFormLayout;
     SourceBox = NewHistoryBox(this, "SourceBox", kImagePathLimit, services_.history);
     SourceBox->setCurrentText(ToQ(video.source));
-    auto* browse = new QPushButton(QStringLiteral("..."), this);
+    auto* browse = NewBrowseButton(this);
     browse->setObjectName(QStringLiteral("BrowseBtn"));
     auto* sourceRow = new QHBoxLayout;
     sourceRow->addWidget(SourceBox, 1);

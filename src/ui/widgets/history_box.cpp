@@ -20,6 +20,12 @@ QComboBox* NewHistoryBox(QWidget* parent, const char* name, int maxLength,
     return box;
 }
 
+QPushButton* NewBrowseButton(QWidget* parent) {
+    auto* button = new QPushButton(QStringLiteral("..."), parent);
+    button->setMaximumWidth(button->fontMetrics().horizontalAdvance(QStringLiteral(" ... ")) + 16);
+    return button;
+}
+
 void ShowHistory(QComboBox* box, const std::vector<std::string>& history) {
     const QSignalBlocker blocker(box);
     const QString text = box->currentText();

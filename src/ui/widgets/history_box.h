@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QPushButton>
 
 #include <string>
 #include <vector>
@@ -11,6 +12,9 @@ namespace qm::ui {
 // the value, the drop-down holds the remembered entries, most recent first.
 QComboBox* NewHistoryBox(QWidget* parent, const char* name, int maxLength,
                          const std::vector<std::string>& history);
+
+// The "..." browse button beside such a list, as narrow as its text.
+QPushButton* NewBrowseButton(QWidget* parent);
 
 // Refills the drop-down from `history`, keeping the text and sending no
 // change of it.
