@@ -71,9 +71,11 @@ int RunReplace(const std::vector<std::string>& args, std::istream& in, std::ostr
     return RunTextCommand("replace", arguments, files,
                           [&](const std::string& text, TextEncoding encoding) {
                               const DocumentFormat format{encoding};
+                              SearchOptions own = options;
+                              own.encoding = encoding;
                               ReplaceAllResult result = ReplaceAllInText(
                                   text, DocumentTextFromUtf8(findUtf8, format),
-                                  DocumentTextFromUtf8(replacementUtf8, format), options);
+                                  DocumentTextFromUtf8(replacementUtf8, format), own);
                               return BatchResult{std::move(result.text),
                                                  Cp1252ToUtf8(ReplaceCountReport(result.count))};
                           },

@@ -123,5 +123,33 @@ TEST(ConvertEncoding, BothWaysWithReferencesForMissingCharacters) {
     EXPECT_EQ(CountCharactersWithoutCp1252("\xe2\x82\xac\xc3\xa9\xce\xb1\xe4\xb8\xad"), 2);
 }
 
+// Dialog text (Windows-1252, "&#N;" for what it lacks) entering a document:
+// unchanged in a Windows-1252 one; in a UTF-8 one the references a field made
+// become characters and nothing else changes.
+TEST(ProgramText, EntersEachEncodingAsTyped) {
+    const struct {
+        const char* name;
+        std::string program;
+        std::string utf8;
+    } cases[] = {
+        {"Windows-1252 letters", "\xe9t\xe9 \x80", "\xc3\xa9t\xc3\xa9 \xe2\x82\xac"},
+        {"references of missing characters", "&#955;&#20013;&#128512;",
+         "\xce\xbb\xe4\xb8\xad\xf0\x9f\x98\x80"},
+        {"a Windows-1252 character's reference stays", "&#233;&#8364;", "&#233;&#8364;"},
+        {"markup and ASCII references stay", "&#60;&#38;&lt;", "&#60;&#38;&lt;"},
+        {"other forms stay", "&#x3BB;&#0955;&#955 &#;&#9999999;&#55296;",
+         "&#x3BB;&#0955;&#955 &#;&#9999999;&#55296;"},
+        {"reference at the end and amp before", "&&#955;", "&\xce\xbb"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ProgramTextIn(c.program, TextEncoding::Windows1252), c.program) << c.name;
+        EXPECT_EQ(ProgramTextIn(c.program, TextEncoding::Utf8), c.utf8) << c.name;
+    }
+    // A UTF-8 document's text read for a dialog and written back is the same.
+    const std::string page = "<A TITLE=\"\xc3\xa9\xce\xbb\xe4\xb8\xad\">x</A>";
+    EXPECT_EQ(ProgramTextOf(page, TextEncoding::Utf8), "<A TITLE=\"\xe9&#955;&#20013;\">x</A>");
+    EXPECT_EQ(ProgramTextIn(ProgramTextOf(page, TextEncoding::Utf8), TextEncoding::Utf8), page);
+}
+
 } // namespace
 } // namespace qm

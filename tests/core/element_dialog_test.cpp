@@ -5,6 +5,7 @@
 #include "app/help_topics.h"
 #include "dialogs/element_insertion.h"
 #include "dialogs/source_file_check.h"
+#include "text/tag_reedit.h"
 #include "document_fixture.h"
 #include "temp_folder.h"
 
@@ -41,6 +42,30 @@ TEST_F(ElementInsertion, ReplacedElementComesBackWithItsSelection) {
     EXPECT_EQ(buffer.SelStart(), 3);
     EXPECT_EQ(buffer.SelLength(), 24);
     EXPECT_TRUE(doc.UndoPossible());
+}
+
+// A dialog's text holds "&#N;" for what Windows-1252 lacks (FromQ): a UTF-8
+// document receives the characters as typed, a Windows-1252 one the text as
+// it is. Re-editing hands the dialog Windows-1252 text in both.
+TEST_F(ElementInsertion, DialogTextEntersEachEncodingAsTyped) {
+    const ElementLines lines = {"<A TITLE=\"\xe9 &#955;\" HREF=\"x\">", "&#20013;</A>"};
+    Load("", 0);
+    InsertElementLines(doc, lines, false);
+    EXPECT_EQ(Text(), "<A TITLE=\"\xe9 &#955;\" HREF=\"x\">&#20013;</A>");
+
+    buffer.SetFormat({TextEncoding::Utf8, false, LineEndStyle::Lf});
+    Load("", 0);
+    InsertElementLines(doc, lines, false);
+    const std::string utf8 = "<A TITLE=\"\xc3\xa9 \xce\xbb\" HREF=\"x\">\xe4\xb8\xad</A>";
+    EXPECT_EQ(Text(), utf8);
+    ExpectConverterClasses();
+
+    Select(0, static_cast<int>(utf8.size()));
+    std::string tagText;
+    EXPECT_TRUE(HandOverSelection(buffer, tagText, {"<A", "</A>"}));
+    EXPECT_EQ(tagText, JoinElementLines(lines));
+    InsertElementLines(doc, {tagText}, true);
+    EXPECT_EQ(Text(), utf8);
 }
 
 TEST_F(ElementInsertion, NoLinesChangeNothing) {

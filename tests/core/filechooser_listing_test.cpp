@@ -182,6 +182,23 @@ TEST(ChooserListingFilter, TextInTheNameOrInOneLineOfAnEditableFile) {
     EXPECT_EQ(SearchFileLines(folder.Path("latin.html"), "caf\xe9"), FileTextSearch::Found);
     EXPECT_EQ(SearchFileLines(folder.Path("utf8.html"), "caf\xe9"), FileTextSearch::Found);
     EXPECT_EQ(SearchFileLines(folder.Path("utf8.html"), "cafe"), FileTextSearch::NotFound);
+
+    // In UTF-8 files case is ignored beyond Windows-1252 too, for the
+    // field's "&#N;" characters, also across a read block.
+    folder.Write("greek.html", "<p>\xc3\x89T\xc3\x89 \xce\x9b\xce\x8c\xce\x93\xce\x9f\xce\xa3</p>");
+    folder.Write("block.html", std::string(64 * 1024 - 1, 'x') + "\xce\xbb");
+    const struct {
+        const char* file;
+        const char* text;
+        FileTextSearch result;
+    } utf8Cases[] = {
+        {"greek.html", "\xe9t\xe9", FileTextSearch::Found},
+        {"greek.html", "&#955;&#972;&#947;&#959;&#962;", FileTextSearch::Found},
+        {"greek.html", "&#955;&#945;", FileTextSearch::NotFound},
+        {"block.html", "x&#923;", FileTextSearch::Found},
+    };
+    for (const auto& c : utf8Cases)
+        EXPECT_EQ(SearchFileLines(folder.Path(c.file), c.text), c.result) << c.file << c.text;
 }
 
 } // namespace

@@ -117,6 +117,48 @@ TEST_F(FindLoop, CaseIgnoredOverAccentedLetters) {
     EXPECT_EQ(Click({"caf\xe9", false, false, {true, false}}), -1);
 }
 
+// UTF-8 text: letters of Latin-1, Latin Extended-A, Greek and Cyrillic match
+// in either case, every letter counts for the whole-word rule, and no match
+// starts or ends inside a character.
+TEST(ReplaceAllInText, Utf8CaseAndWholeWord) {
+    constexpr SearchOptions anyCase{false, false, TextEncoding::Utf8};
+    constexpr SearchOptions word{false, true, TextEncoding::Utf8};
+    struct Case {
+        const char* name;
+        std::string text, find;
+        SearchOptions options;
+        std::string out;
+        int count;
+    };
+    const Case cases[] = {
+        {"Latin-1", "\xc3\x89T\xc3\x89 \xc3\xa9t\xc3\xa9", "\xc3\xa9t\xc3\xa9", anyCase, "x x", 2},
+        {"y diaeresis pairs with Y diaeresis", "\xc5\xb8 \xc3\xbf", "\xc3\xbf", anyCase, "x x", 2},
+        {"Latin Extended-A", "\xc5\x92uvre \xc5\x93UVRE \xc4\x8c\xc4\x8d", "\xc5\x93uvre", anyCase,
+         "x x \xc4\x8c\xc4\x8d", 2},
+        {"Latin Extended-A odd pairs", "\xc4\xb9 \xc4\xba", "\xc4\xba", anyCase, "x x", 2},
+        {"Greek with final sigma and tonos", "\xce\x9b\xce\x8c\xce\x93\xce\x9f\xce\xa3 "
+         "\xce\xbb\xcf\x8c\xce\xb3\xce\xbf\xcf\x82", "\xce\xbb\xcf\x8c\xce\xb3\xce\xbf\xcf\x82",
+         anyCase, "x x", 2},
+        {"Cyrillic", "\xd0\x9c\xd0\x98\xd0\xa0 \xd0\xbc\xd0\xb8\xd1\x80 \xd0\x81\xd1\x91",
+         "\xd0\xbc\xd0\xb8\xd1\x80", anyCase, "x x \xd0\x81\xd1\x91", 2},
+        {"case on stays exact", "\xc3\x89 \xc3\xa9", "\xc3\xa9",
+         {true, false, TextEncoding::Utf8}, "\xc3\x89 x", 1},
+        {"no match inside a character", "\xe4\xb8\xad \xc4\xb8", "\xc4\xb8", anyCase,
+         "\xe4\xb8\xad x", 1},
+        {"accented letter bounds no word", "\xc3\xa9" "cat cat\xce\xbb cat", "cat", word,
+         "\xc3\xa9" "cat cat\xce\xbb x", 1},
+        {"CJK is a word character", "\xe4\xb8\xad" "cat", "cat", word, "\xe4\xb8\xad" "cat", 0},
+        {"punctuation and spaces bound words", "\xc2\xab" "cat\xc2\xbb \xe2\x80\x94" "cat", "cat",
+         word, "\xc2\xabx\xc2\xbb \xe2\x80\x94x", 2},
+        {"Greek whole word", "\xce\xb1\xce\xb2 \xce\xb1", "\xce\x91", word, "\xce\xb1\xce\xb2 x", 1},
+    };
+    for (const Case& c : cases) {
+        const ReplaceAllResult r = ReplaceAllInText(c.text, c.find, "x", c.options);
+        EXPECT_EQ(r.text, c.out) << c.name;
+        EXPECT_EQ(r.count, c.count) << c.name;
+    }
+}
+
 // Search and replace over documents of a document manager.
 class SearchOverDocuments : public test::DocumentManagerFixture {
 protected:
@@ -163,6 +205,28 @@ TEST_F(SearchOverDocuments, DialogWordsAreFoundInBothEncodings) {
     EXPECT_EQ(changed, (std::vector<int>{0, 1}));
     EXPECT_EQ(Text(0), "th\xc3\xa9 et th\xc3\xa9");
     EXPECT_EQ(Text(1), "un th\xe9");
+}
+
+// The dialog's fields hold "&#N;" for what Windows-1252 lacks: a UTF-8
+// document is searched for the characters themselves, case ignored (Find,
+// Replace, F3 and Replace all), and the replacement goes in as typed.
+TEST_F(SearchOverDocuments, DialogWordsFindOtherCaseAndScriptsInUtf8) {
+    Open("u.html", "\xc3\x89t\xc3\xa9 \xce\x9b\xcf\x8c\xce\xb3\xce\xbf\xcf\x82 "
+                   "\xce\xbb\xce\x8c\xce\x93\xce\x9f\xce\xa3");
+    SearchCommands search(*manager, noProject, prompt);
+    EditBuffer& buffer = *manager->Active()->buffer;
+    buffer.SetSelection(0, 0);
+    const std::string logos = "&#955;&#972;&#947;&#959;&#962;"; // as FromQ gives it
+    EXPECT_TRUE(search.Find({"\xc9T\xc9", "", {}}, true, false).found);
+    EXPECT_EQ(buffer.SelStart(), 0);
+    EXPECT_TRUE(search.Find({logos, "", {}}, true, false).found);
+    EXPECT_EQ(buffer.SelectedText(), "\xce\x9b\xcf\x8c\xce\xb3\xce\xbf\xcf\x82");
+    EXPECT_TRUE(search.Repeat({logos, "", {}}, false, false, false).found);
+    EXPECT_EQ(buffer.SelectedText(), "\xce\xbb\xce\x8c\xce\x93\xce\x9f\xce\xa3");
+    buffer.SetSelection(0, 0);
+    search.ReplaceAll({logos, "&#955;\x80", {false, true}}, SearchScope::ActiveDocument, true,
+                      nullptr);
+    EXPECT_EQ(Text(0), "\xc3\x89t\xc3\xa9 \xce\xbb\xe2\x82\xac \xce\xbb\xe2\x82\xac");
 }
 
 TEST_F(SearchOverDocuments, ReplaceAllAfterTheCaretAndWithoutMatches) {

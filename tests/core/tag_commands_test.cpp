@@ -91,8 +91,8 @@ TEST_F(TagCommandTest, RepeatReplaysAMultiPieceCommandAsOneStep) {
 
 TEST_F(TagCommandTest, RepeatOfWrappingPiecesIsOneStepToo) {
     Load("one two");
-    shared.lastCommand.Add("<A HREF=\"x\">", "</A>");
-    shared.lastCommand.Add("<B>", "</B>");
+    shared.lastCommand.Add("<A HREF=\"x\">", "</A>", TextEncoding::Windows1252);
+    shared.lastCommand.Add("<B>", "</B>", TextEncoding::Windows1252);
     const struct {
         int selStart, selLength;
         const char* text;
@@ -121,6 +121,35 @@ TEST_F(TagCommandTest, RepeatOfWrappingPiecesIsOneStepToo) {
         EXPECT_EQ(buffer.SelStart(), c.newStart);
         EXPECT_EQ(buffer.SelLength(), c.newLength);
     }
+}
+
+// The last command keeps its texts in the encoding it was written in and is
+// converted when repeated in a document of the other encoding.
+TEST_F(TagCommandTest, RepeatConvertsBetweenEncodings) {
+    const DocumentFormat utf8{TextEncoding::Utf8, false, LineEndStyle::Lf};
+    buffer.SetFormat(utf8);
+    Load("", 0);
+    doc.InsertMarkup("<P TITLE=\"\xc3\xa9 \xce\xbb\">", "</P>", UndoInsert, true, true);
+    const struct {
+        DocumentFormat format;
+        const char* text;
+    } repeats[] = {
+        {{}, "<P TITLE=\"\xe9 &#955;\"></P>"},
+        {utf8, "<P TITLE=\"\xc3\xa9 \xce\xbb\"></P>"},
+    };
+    for (const auto& r : repeats) {
+        buffer.SetFormat(r.format);
+        Load("", 0);
+        RepeatLastCommand(doc, shared.lastCommand);
+        EXPECT_EQ(Text(), r.text);
+    }
+    buffer.SetFormat({});
+    Load("", 0);
+    doc.InsertMarkup("<B TITLE=\"\xe9\">", "</B>", UndoInsert, true, true);
+    buffer.SetFormat(utf8);
+    Load("", 0);
+    RepeatLastCommand(doc, shared.lastCommand);
+    EXPECT_EQ(Text(), "<B TITLE=\"\xc3\xa9\"></B>");
 }
 
 class FontColourTest : public DocumentFixture {

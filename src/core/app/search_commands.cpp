@@ -32,14 +32,14 @@ bool SearchCommands::RefusedForSelection(bool inSelection) {
 
 namespace {
 
-// The dialog's fields are Windows-1252: a UTF-8 document is searched for the
-// same words in its own bytes.
+// The dialog's fields are the program's text: a UTF-8 document is searched
+// for the same words in its own bytes.
 SearchFields FieldsFor(const SearchFields& fields, const EditBuffer& buffer) {
-    if (!buffer.IsUtf8()) return fields;
     SearchFields converted = fields;
-    converted.find = ConvertEncoding(fields.find, TextEncoding::Windows1252, TextEncoding::Utf8);
-    converted.replacement =
-        ConvertEncoding(fields.replacement, TextEncoding::Windows1252, TextEncoding::Utf8);
+    const TextEncoding encoding = buffer.Format().encoding;
+    converted.find = ProgramTextIn(fields.find, encoding);
+    converted.replacement = ProgramTextIn(fields.replacement, encoding);
+    converted.options.encoding = encoding;
     return converted;
 }
 
@@ -49,7 +49,8 @@ bool SearchCommands::ReplaceSelectedMatch(const SearchFields& dialogFields) {
     DocumentWindow* doc = documents_.Active();
     if (!doc) return false;
     const SearchFields fields = FieldsFor(dialogFields, *doc->buffer);
-    if (!SameText(doc->buffer->SelectedText(), fields.find, fields.options.matchCase))
+    if (!SameText(doc->buffer->SelectedText(), fields.find, fields.options.matchCase,
+                  fields.options.encoding))
         return false;
     doc->editor->InsertMarkup(fields.replacement, {}, UndoReplaceTag, true, true);
     return true;

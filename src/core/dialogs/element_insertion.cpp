@@ -9,7 +9,7 @@ void InsertElementLines(EditorDocument& document, const ElementLines& lines, boo
     const UndoKind kind = replacesElement ? UndoReplaceTag : UndoInsert;
     bool first = true;
     for (const std::string& line : lines) {
-        document.InsertMarkup(line, {}, kind, true, first);
+        document.InsertProgramMarkup(line, {}, kind, true, first);
         first = false;
     }
 }

@@ -16,7 +16,9 @@ using ElementLines = std::vector<std::string>;
 // piece starts a new step (`UndoReplaceTag` when it replaces the selected
 // old element, `UndoInsert` for a new one) and every further piece is
 // appended to that step, so one undo removes the whole element and puts the
-// old text, caret and selection back. Nothing happens for no pieces.
+// old text, caret and selection back. Nothing happens for no pieces. The
+// pieces are the dialog's text (Windows-1252 with "&#N;"): they enter the
+// document in its own encoding.
 void InsertElementLines(EditorDocument& document, const ElementLines& lines, bool replacesElement);
 
 // An element replaced in place that was already followed by a line end

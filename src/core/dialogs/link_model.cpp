@@ -235,7 +235,7 @@ bool PrepareExternalLink(EditBuffer& buffer, std::string& tagText) {
         return false;
     const int start = buffer.SelStart();
     const auto end = close + 4;
-    tagText = selected.substr(open, end - open);
+    tagText = ProgramTextOf(selected.substr(open, end - open), buffer.Format().encoding);
     buffer.SetSelection(start + static_cast<int>(open), static_cast<int>(end - open));
     return true;
 }

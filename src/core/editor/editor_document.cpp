@@ -159,7 +159,7 @@ void EditorDocument::InsertMarkup(std::string_view startIn, std::string_view end
     if (remember && newStep)
         shared_.lastCommand.Clear();
     if (remember && (!start.empty() || !end.empty()))
-        shared_.lastCommand.Add(start, end);
+        shared_.lastCommand.Add(start, end, buffer_.Format().encoding);
 
     const int selLength = buffer_.SelLength();
     if (selLength == 0) {
@@ -200,7 +200,7 @@ void EditorDocument::SetGroupSelectionBefore(int start, int length) {
 }
 
 std::string EditorDocument::FromProgramText(std::string_view cp1252) const {
-    return ConvertEncoding(cp1252, TextEncoding::Windows1252, buffer_.Format().encoding);
+    return ProgramTextIn(cp1252, buffer_.Format().encoding);
 }
 
 void EditorDocument::CopyClick() {

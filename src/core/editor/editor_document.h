@@ -56,12 +56,18 @@ public:
     // records the step (or continues the current one) and colours the text.
     void InsertMarkup(std::string_view start, std::string_view end, UndoKind kind,
                       bool remember, bool newStep);
-    // The program's own texts and its dialogs' fields are Windows-1252: this
-    // is what they become in this document.
+    // The program's own texts and its dialogs' fields are Windows-1252 with
+    // "&#N;" for characters it lacks: this is what they become in this
+    // document (ProgramTextIn).
     std::string FromProgramText(std::string_view cp1252) const;
     // And back: document text (an element re-read by a dialog) as program
     // text; characters without a Windows-1252 byte become "&#N;".
     std::string ToProgramText(std::string_view documentText) const;
+    // InsertMarkup for such texts: what dialogs and menu commands write.
+    void InsertProgramMarkup(std::string_view start, std::string_view end, UndoKind kind,
+                             bool remember, bool newStep) {
+        InsertMarkup(FromProgramText(start), FromProgramText(end), kind, remember, newStep);
+    }
 
     // --- Undo history -------------------------------------------------------
     TUndo& PushUndoRecord(std::string_view text, std::string_view endText, UndoKind kind);

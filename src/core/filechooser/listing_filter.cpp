@@ -4,6 +4,7 @@
 #include "editor/file_types.h"
 #include "text/ansi_case.h"
 #include "text/cp1252.h"
+#include "text/text_search.h"
 
 #include <algorithm>
 #include <chrono>
@@ -203,12 +204,14 @@ FileTextSearch SearchFileLines(const std::string& path, std::string_view text) {
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return FileTextSearch::Unreadable;
-    const std::string needle = AnsiLowerCase(text);
+    const std::string needle = SearchFold(text, TextEncoding::Windows1252);
     if (needle.empty())
         return FileTextSearch::Found;
     // A UTF-8 file holds the same words in other bytes: both forms are looked
-    // for, so the search needs no reading of the whole file first.
-    const std::string utf8Needle = AnsiLowerCase(Cp1252ToUtf8(text));
+    // for, each in the line folded by its own case rule, so the search needs
+    // no reading of the whole file first.
+    const std::string utf8Needle = SearchFold(ProgramTextIn(text, TextEncoding::Utf8),
+                                              TextEncoding::Utf8);
     const std::size_t longest = std::max(needle.size(), utf8Needle.size());
 
     // `window` holds the end of the current line that a match could still
@@ -220,9 +223,9 @@ FileTextSearch SearchFileLines(const std::string& path, std::string_view text) {
         size_t pos = 0;
         while (pos < data.size()) {
             const size_t lineEnd = std::min(data.find_first_of("\r\n", pos), data.size());
-            window += AnsiLowerCase(data.substr(pos, lineEnd - pos));
-            if (window.find(needle) != std::string::npos ||
-                window.find(utf8Needle) != std::string::npos)
+            window += data.substr(pos, lineEnd - pos);
+            if (SearchFold(window, TextEncoding::Windows1252).find(needle) != std::string::npos ||
+                SearchFold(window, TextEncoding::Utf8).find(utf8Needle) != std::string::npos)
                 return FileTextSearch::Found;
             if (lineEnd < data.size()) {
                 window.clear();

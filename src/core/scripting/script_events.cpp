@@ -151,16 +151,17 @@ std::string FunctionSkeletonName(std::string_view typed) {
 std::string CreateFunctionSkeleton(EditorDocument& document, Prompt& prompt,
                                    const SkeletonRequest& request) {
     EditBuffer& buffer = document.Memo1();
-    const std::string header = "function " + request.typed + " {";
+    const std::string typed = document.FromProgramText(request.typed);
+    const std::string header = "function " + typed + " {";
     if (FindAfterCaret(buffer, header) > 0 || FindBeforeCaret(buffer, header) > 0) {
         prompt.Message(kFunctionExists, MessageIcon::Warning);
         return {};
     }
-    if (request.typed.empty()) {
+    if (typed.empty()) {
         prompt.Message(kFunctionNameNeeded, MessageIcon::Warning);
         return {};
     }
-    const std::string name = FunctionSkeletonName(request.typed);
+    const std::string name = FunctionSkeletonName(typed);
     const int callerStart = buffer.SelStart();
     const int callerLength = buffer.SelLength();
     std::string body;

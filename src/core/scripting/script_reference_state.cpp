@@ -50,7 +50,8 @@ std::string ScriptReferenceState::StatusText(std::size_t count) const {
     return std::to_string(count) + (mode_ == Mode::Methods ? " M\xe9thodes" : " Ev\xe9nements");
 }
 
-void InsertScriptReference(EditorDocument& document, const std::string& text) {
+void InsertScriptReference(EditorDocument& document, const std::string& programText) {
+    const std::string text = document.FromProgramText(programText);
     EditBuffer& buffer = document.Memo1();
     const int start = buffer.SelStart();
     const int length = buffer.SelLength();

@@ -50,7 +50,7 @@ class ScriptReferenceState {
 std::string ReferenceFileError(const std::string& path);
 
 // Inserts `text` before the selection, which is selected again after it:
-// one undo step of kind UndoInsert.
-void InsertScriptReference(EditorDocument& document, const std::string& text);
+// one undo step of kind UndoInsert. The text is the window's (Windows-1252).
+void InsertScriptReference(EditorDocument& document, const std::string& programText);
 
 } // namespace qm

@@ -78,6 +78,31 @@ std::string ConvertEncoding(std::string_view text, TextEncoding from, TextEncodi
     return to == TextEncoding::Utf8 ? Cp1252ToUtf8(text) : Utf8ToCp1252(text);
 }
 
+std::string ProgramTextIn(std::string_view programText, TextEncoding encoding) {
+    if (encoding == TextEncoding::Windows1252) return std::string(programText);
+    const std::string utf8 = Cp1252ToUtf8(programText);
+    std::string out;
+    out.reserve(utf8.size());
+    std::size_t copied = 0;
+    for (std::size_t at = utf8.find("&#"); at != std::string::npos; at = utf8.find("&#", at + 1)) {
+        std::size_t end = at + 2;
+        char32_t code = 0;
+        // At most seven digits and no leading zero: the form FromQ writes.
+        while (end < utf8.size() && end - at < 9 && utf8[end] >= '0' && utf8[end] <= '9')
+            code = code * 10 + static_cast<char32_t>(utf8[end++] - '0');
+        const bool decimal = end > at + 2 && utf8[at + 2] != '0' && end < utf8.size() &&
+                             utf8[end] == ';';
+        const bool character = code >= 0x80 && code <= 0x10FFFF &&
+                               !(code >= 0xD800 && code <= 0xDFFF);
+        if (!decimal || !character || UnicodeToCp1252(code)) continue;
+        out.append(utf8, copied, at - copied);
+        AppendUtf8(out, code);
+        copied = end + 1;
+    }
+    out.append(utf8, copied);
+    return out;
+}
+
 int CountCharactersWithoutCp1252(std::string_view utf8) {
     int count = 0;
     for (std::size_t i = 0; i < utf8.size();) {

@@ -53,6 +53,20 @@ inline std::string DocumentTextFromUtf8(std::string_view utf8, const DocumentFor
     return ConvertEncoding(utf8, TextEncoding::Utf8, format.encoding);
 }
 
+// The program's own texts and its dialogs' fields are Windows-1252 in which
+// a character without a byte is written "&#N;" (as `FromQ` makes it). In a
+// Windows-1252 document they go in as they are; in a UTF-8 document those
+// references become the characters again, so that a Greek letter typed in a field
+// arrives as typed. Only the decimal form of a character that Windows-1252
+// lacks is turned back; "&#233;", "&#x3BB;" or "&#60;" stay as written.
+std::string ProgramTextIn(std::string_view programText, TextEncoding encoding);
+
+// The reverse: a document's text as a dialog reads it (Windows-1252, every
+// character without a byte as "&#N;").
+inline std::string ProgramTextOf(std::string_view documentText, TextEncoding encoding) {
+    return ConvertEncoding(documentText, encoding, TextEncoding::Windows1252);
+}
+
 // How many characters of a UTF-8 text a conversion to Windows-1252 turns
 // into numeric references.
 int CountCharactersWithoutCp1252(std::string_view utf8);

@@ -7,7 +7,8 @@
 namespace qm {
 
 void FindState::PrepareSearch(const EditBuffer& buffer, const std::string& findText) {
-    if (SearchStart == -1 || !SameText(findText, buffer.SelectedText(), false)) {
+    if (SearchStart == -1 ||
+        !SameText(findText, buffer.SelectedText(), false, buffer.Format().encoding)) {
         SearchStart = buffer.SelStart();
         WrapPending = true;
     }
@@ -16,7 +17,9 @@ void FindState::PrepareSearch(const EditBuffer& buffer, const std::string& findT
 bool FindInDocument(EditBuffer& buffer, FindState& state, const FindRequest& request) {
     if (request.text.empty()) return false;
     const std::string text = buffer.Text();
-    const TextMatcher matcher(text, request.text, request.options);
+    SearchOptions options = request.options;
+    options.encoding = buffer.Format().encoding;
+    const TextMatcher matcher(text, request.text, options);
     std::optional<std::size_t> found;
     if (request.inSelection) {
         const auto start = static_cast<std::size_t>(buffer.SelStart());
@@ -42,6 +45,7 @@ std::optional<int> ReplaceAllInDocument(EditorDocument& doc, const std::string& 
                                         const std::string& replacement, SearchOptions options,
                                         bool fromStart, Progress* progress) {
     const std::string text = doc.Memo1().Text();
+    options.encoding = doc.Memo1().Format().encoding;
     // Without "from the start" the text before the caret stays as it is.
     const std::size_t kept = fromStart ? 0 : static_cast<std::size_t>(doc.Memo1().Caret());
     const std::string_view rest = std::string_view(text).substr(kept);

@@ -32,7 +32,8 @@ struct FindRequest {
 };
 
 // Selects the next match in the buffer as the dialog's walk defines it;
-// false (the selection unchanged) when there is none.
+// false (the selection unchanged) when there is none. The text to find is
+// in the document's encoding, which also decides the case and word rules.
 bool FindInDocument(EditBuffer& buffer, FindState& state, const FindRequest& request);
 
 // Replace all over one document: from the start, or only after the caret.

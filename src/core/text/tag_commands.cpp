@@ -143,7 +143,7 @@ std::span<const MenuEntry> OtherTagMenuEntries() {
 }
 
 void RunTagCommand(EditorDocument& doc, const TagCommand& command) {
-    doc.InsertMarkup(doc.FromProgramText(command.startText), doc.FromProgramText(command.endText),
+    doc.InsertProgramMarkup(command.startText, command.endText,
                      command.kind, true, true);
 }
 
@@ -158,12 +158,19 @@ void RepeatLastCommand(EditorDocument& doc, const LastCommandList& lastCommand) 
     const LastCommandList last = lastCommand;
     EditBuffer& buffer = doc.Memo1();
     const std::size_t pieces = last.starts.size();
+    // Repeated in a document of the other encoding, the texts are converted
+    // ("&#N;" for what Windows-1252 lacks).
+    const TextEncoding encoding = buffer.Format().encoding;
+    const auto converted = [&](const std::string& text) {
+        return ConvertEncoding(text, last.encoding, encoding);
+    };
     // The first piece opens the step and every other piece continues it, so
     // the replay is undone in one step that gives back text and selection.
     if (pieces > 1) buffer.SetRedraw(false);
     for (std::size_t i = 0; i < pieces; ++i) {
         const bool wrap = !last.ends[i].empty();
-        doc.InsertMarkup(last.starts[i], last.ends[i], wrap ? UndoWrap : UndoInsert, false,
+        doc.InsertMarkup(converted(last.starts[i]), converted(last.ends[i]),
+                         wrap ? UndoWrap : UndoInsert, false,
                          i == 0);
     }
     if (pieces > 1) buffer.SetRedraw(true);
@@ -217,13 +224,13 @@ std::string QuickImageText(std::string_view reference, std::string_view sizeText
 
 void QuickImage(EditorDocument& doc, std::string_view reference, std::string_view sizeText) {
     if (reference.empty()) return;
-    doc.InsertMarkup(doc.FromProgramText(QuickImageText(reference, sizeText)), {}, UndoInsert, true,
+    doc.InsertProgramMarkup(QuickImageText(reference, sizeText), {}, UndoInsert, true,
                      true);
 }
 
 void QuickLink(EditorDocument& doc, std::string_view reference) {
     if (reference.empty()) return;
-    doc.InsertMarkup(doc.FromProgramText("<A HREF=\"" + std::string(reference) + "\">"), "</A>",
+    doc.InsertProgramMarkup("<A HREF=\"" + std::string(reference) + "\">", "</A>",
                      UndoWrap, true, true);
 }
 

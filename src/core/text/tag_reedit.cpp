@@ -29,7 +29,7 @@ std::string ReeditCaption(std::string_view name) {
 }
 
 void CopySelectionToTagText(const EditBuffer& buffer, std::string& tagText) {
-    tagText = buffer.SelectedText();
+    tagText = ProgramTextOf(buffer.SelectedText(), buffer.Format().encoding);
 }
 
 bool HandOverSelection(EditBuffer& buffer, std::string& tagText, const ElementMarkers& markers) {

@@ -21,7 +21,8 @@ bool IsReeditableName(std::string_view name);
 // "&Reprise de la balise " followed by the name.
 std::string ReeditCaption(std::string_view name);
 
-// Copies the selected text into `tagText`.
+// Copies the selected text into `tagText`, as dialogs read text: in
+// Windows-1252 (ProgramTextOf), whatever the document's encoding.
 void CopySelectionToTagText(const EditBuffer& buffer, std::string& tagText);
 
 // How an element is recognised in a selection: its opening marker (for

@@ -2,6 +2,8 @@
 
 #include "platform/progress.h"
 #include "text/ansi_case.h"
+#include "text/unicode_letters.h"
+#include "text/utf8.h"
 #include "text/word_rule.h"
 
 namespace qm {
@@ -12,10 +14,15 @@ constexpr std::size_t kProgressStride = 16 * 1024;
 
 } // namespace
 
+std::string SearchFold(std::string_view text, TextEncoding encoding) {
+    return encoding == TextEncoding::Utf8 ? Utf8SearchFold(text) : AnsiUpperCase(text);
+}
+
 TextMatcher::TextMatcher(std::string_view text, std::string_view needle, SearchOptions options)
-    : text_(text), needle_(options.matchCase ? std::string(needle) : AnsiUpperCase(needle)),
+    : text_(text),
+      needle_(options.matchCase ? std::string(needle) : SearchFold(needle, options.encoding)),
       options_(options) {
-    if (!options.matchCase) upperText_ = AnsiUpperCase(text);
+    if (!options.matchCase) upperText_ = SearchFold(text, options.encoding);
 }
 
 std::optional<std::size_t> TextMatcher::Next(std::size_t from, std::size_t limit,
@@ -28,7 +35,12 @@ std::optional<std::size_t> TextMatcher::Next(std::size_t from, std::size_t limit
     while (from < limit) {
         const std::size_t at = range.find(needle_, from);
         if (at == std::string_view::npos || at >= startLimit) return std::nullopt;
-        if (!options_.wholeWord || IsWholeWordAt(text_, at, needle_.size())) return at;
+        // A match must not begin or end inside a character of a UTF-8 text.
+        const bool whole = options_.encoding != TextEncoding::Utf8 ||
+                           (IsUtf8Boundary(text_, at) && IsUtf8Boundary(text_, at + needle_.size()));
+        if (whole && (!options_.wholeWord ||
+                      IsWholeWordAt(text_, at, needle_.size(), options_.encoding)))
+            return at;
         from = at + 1;
     }
     return std::nullopt;
@@ -60,9 +72,10 @@ ReplaceAllResult ReplaceAllInText(std::string_view text, std::string_view find,
     return result;
 }
 
-bool SameText(std::string_view a, std::string_view b, bool matchCase) {
+bool SameText(std::string_view a, std::string_view b, bool matchCase, TextEncoding encoding) {
     if (a.size() != b.size()) return false;
     if (matchCase) return a == b;
+    if (encoding == TextEncoding::Utf8) return Utf8SearchFold(a) == Utf8SearchFold(b);
     for (std::size_t i = 0; i < a.size(); ++i)
         if (AnsiUpperChar(a[i]) != AnsiUpperChar(b[i])) return false;
     return true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/document_encoding.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -12,11 +14,19 @@ class Progress;
 struct SearchOptions {
     bool matchCase = false;
     bool wholeWord = false;
+    // The encoding of the searched text (and of the text to find): it says
+    // which letters have a case and which are word characters.
+    TextEncoding encoding = TextEncoding::Windows1252;
 };
 
+// The text with every letter upper-cased as searches ignore case: the
+// Windows-1252 letters, or in UTF-8 text the letters of Utf8SearchFold. The
+// result has the text's length, so positions carry over.
+std::string SearchFold(std::string_view text, TextEncoding encoding);
+
 // Plain-text matching as Find and Replace all share it: exact, or with both
-// sides upper-cased (Windows-1252 case) when case does not matter, and with
-// the whole-word rule when asked. The text is kept by reference and must
+// sides folded (SearchFold) when case does not matter, and with the
+// whole-word rule when asked. The text is kept by reference and must
 // outlive the matcher.
 class TextMatcher {
   public:
@@ -49,8 +59,9 @@ ReplaceAllResult ReplaceAllInText(std::string_view text, std::string_view find,
                                   std::string_view replacement, SearchOptions options,
                                   Progress* progress = nullptr);
 
-// True when two texts are equal, ignoring Windows-1252 case unless
+// True when two texts are equal, ignoring case (SearchFold) unless
 // `matchCase`.
-bool SameText(std::string_view a, std::string_view b, bool matchCase);
+bool SameText(std::string_view a, std::string_view b, bool matchCase,
+              TextEncoding encoding = TextEncoding::Windows1252);
 
 } // namespace qm

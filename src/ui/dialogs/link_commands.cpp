@@ -106,9 +106,10 @@ void LinkCommands::RunExternalLink(EditorDocument& document, const std::string& 
     // active one.
     const std::string start = document.FromProgramText(ExternalLinkStartTag(link));
     if (reedit)
-        document.InsertMarkup(ReplacedLinkText(tagText, start), {}, UndoReplaceTag, true, true);
+        document.InsertProgramMarkup(ReplacedLinkText(tagText, start), {}, UndoReplaceTag, true,
+                                     true);
     else
-        document.InsertMarkup(start, "</A>", UndoWrap, true, true);
+        document.InsertProgramMarkup(start, "</A>", UndoWrap, true, true);
     window_.UpdateCommandStates();
 }
 
