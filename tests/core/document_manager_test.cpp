@@ -6,6 +6,7 @@
 #include "fake_documents.h"
 #include "fake_platform.h"
 #include "temp_folder.h"
+#include "text/line_ends.h"
 
 #include <gtest/gtest.h>
 
@@ -167,6 +168,44 @@ TEST_F(Manager, SavingInTheOtherEncodingConvertsAndWarnsAboutReferences) {
     EXPECT_EQ(Shown().size(), 2u);
     manager->SaveCommand();
     EXPECT_EQ(folder.Read("e.html"), "caf\xc3\xa9 &#945;&#946;\n");
+}
+
+// A page converted to the other encoding has its meta charset changed with
+// it, so that the saved page tells the truth about its bytes, and back.
+TEST_F(Manager, SavingInTheOtherEncodingRewritesTheMetaCharset) {
+    const std::string head = "<HTML><HEAD><META CHARSET=\"UTF-8\">\n"
+                             "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\n"
+                             "</HEAD><BODY>";
+    const std::string path = folder.Write("m.html", head + "<P>charset=utf-8 \xc3\xa9</P>\n");
+    manager->OpenDocument(path);
+    manager->SaveInEncoding(TextEncoding::Windows1252);
+    const std::string cp1252Head = "<HTML><HEAD><META CHARSET=\"WINDOWS-1252\">\r\n"
+                                   "<meta http-equiv=\"Content-Type\" content=\"text/html; "
+                                   "charset=windows-1252\">\r\n</HEAD><BODY>";
+    // The body's text is the author's, not a declaration.
+    EXPECT_EQ(Text(0), cp1252Head + "<P>charset=utf-8 \xe9</P>\r\n");
+    EXPECT_EQ(test::ClassDigits(*manager->Active()->buffer), test::ConverterDigits(Text(0)));
+    manager->SaveCommand();
+    manager->CloseAll();
+    manager->OpenDocument(path); // no UTF-8 claim left: opens as Windows-1252
+    EXPECT_FALSE(manager->Active()->buffer->IsUtf8());
+    EXPECT_TRUE(Shown().empty());
+
+    manager->SaveInEncoding(TextEncoding::Utf8);
+    EXPECT_EQ(Text(0), NormaliseLineEnds(head) + "<P>charset=utf-8 \xc3\xa9</P>\r\n");
+    const struct {
+        std::string text, utf8, cp1252;
+    } cases[] = {
+        {"<meta charset='iso-8859-1'>", "<meta charset='utf-8'>", "<meta charset='iso-8859-1'>"},
+        {"<p><meta charset=utf8>", "<p><meta charset=utf8>", "<p><meta charset=windows-1252>"},
+        {"<head></head><meta charset=utf-8>", "<head></head><meta charset=utf-8>",
+         "<head></head><meta charset=utf-8>"},
+        {"<meta name=x>", "<meta name=x>", "<meta name=x>"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(WithMetaCharset(c.text, TextEncoding::Utf8), c.utf8) << c.text;
+        EXPECT_EQ(WithMetaCharset(c.text, TextEncoding::Windows1252), c.cp1252) << c.text;
+    }
 }
 
 TEST_F(Manager, SaveWritesUpdatesTheStampAndClearsModified) {

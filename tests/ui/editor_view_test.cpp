@@ -89,6 +89,7 @@ class EditorViewTest : public QObject {
     void printsWholeBufferOrChosenPages();
     void printerProposesPdfBesideTheDocumentWithWideMargins();
     void screenReaderGetsCharacterOffsetsFromTheBuffer();
+    void screenReaderCountsCharactersOfUtf8Documents();
 };
 
 void EditorViewTest::typedKeysGoThroughTheEditingRules() {
@@ -302,6 +303,38 @@ void EditorViewTest::screenReaderGetsCharacterOffsetsFromTheBuffer() {
     QCOMPARE(w.buffer.SelStart(), 4);
     QCOMPARE(w.buffer.SelLength(), 3);
     QCOMPARE(text->selectionCount(), 1);
+}
+
+// In a UTF-8 document a character takes one to four bytes of the buffer:
+// the screen reader still counts characters and hears them as characters.
+void EditorViewTest::screenReaderCountsCharactersOfUtf8Documents() {
+    Window w("");
+    w.buffer.SetFormat({TextEncoding::Utf8, false, LineEndStyle::Lf});
+    // "é λ 中" CR LF "αβ" CR LF: 7 + 4 characters, 11 + 6 bytes.
+    LoadColouredDocument(w.buffer, "\xc3\xa9 \xce\xbb \xe4\xb8\xad\r\n\xce\xb1\xce\xb2\r\n",
+                         w.shared.styles, nullptr);
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&w.view)->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->characterCount(), 11);
+    w.buffer.SetSelection(13, 0); // before beta
+    QCOMPARE(text->cursorPosition(), 8);
+    int start = -1, end = -1;
+    QCOMPARE(text->textAtOffset(8, QAccessible::LineBoundary, &start, &end),
+             QString::fromUtf8("\u03b1\u03b2\r\n"));
+    QCOMPARE(start, 7);
+    QCOMPARE(end, 11);
+    QCOMPARE(text->textAtOffset(4, QAccessible::CharBoundary, &start, &end),
+             QString::fromUtf8("\u4e2d"));
+    QCOMPARE(text->text(0, 5), QString::fromUtf8("\u00e9 \u03bb \u4e2d"));
+    text->setSelection(0, 2, 5);
+    QCOMPARE(w.buffer.SelStart(), 3);
+    QCOMPARE(w.buffer.SelLength(), 6);
+    int selStart = -1, selEnd = -1;
+    text->selection(0, &selStart, &selEnd);
+    QCOMPARE(selStart, 2);
+    QCOMPARE(selEnd, 5);
+    text->setCursorPosition(11);
+    QCOMPARE(w.buffer.SelStart(), 17);
 }
 
 QTEST_MAIN(EditorViewTest)

@@ -47,6 +47,7 @@ class LinkDialogTest : public QObject {
     void newLinkWrapsSelectionAsOneStep();
     void emptyAddressKeepsDialogOpen();
     void reeditKeepsTargetAndContent();
+    void fieldsEnterAUtf8DocumentAsTyped();
 };
 
 void LinkDialogTest::newLinkWrapsSelectionAsOneStep() {
@@ -107,6 +108,39 @@ void LinkDialogTest::reeditKeepsTargetAndContent() {
     w.Doc().Undo();
     w.Doc().Undo();
     QCOMPARE(w.Text(), page);
+}
+
+// "é" and "λ" typed in the fields of a UTF-8 page are written as they are
+// (never as "&#955;"), and re-editing shows them again as typed.
+void LinkDialogTest::fieldsEnterAUtf8DocumentAsTyped() {
+    Window w("");
+    w.form.Documents().SaveInEncoding(TextEncoding::Utf8);
+    w.Doc().InsertMarkup("\xce\xb1\xce\xb2", {}, UndoInsert, false, true);
+    w.Doc().Memo1().SetSelection(0, 4);
+    const QString typed = QString::fromUtf8("\u00e9 \u03bb");
+    w.prompt.QueueAnswer(Answer::Yes);
+    WhenModal([&typed](TlienFrm& dialog) {
+        dialog.AddressBox->setCurrentText(QString::fromUtf8("\u00e9t\u00e9.htm"));
+        dialog.TitleEdit->setText(typed);
+        dialog.OkBtn->click();
+    });
+    w.form.findChild<QAction*>(QStringLiteral("Lienexterne1"))->trigger();
+    const std::string written = w.Text();
+    QVERIFY2(written.find("HREF=\"\xc3\xa9t\xc3\xa9.htm\"") != std::string::npos, written.c_str());
+    QVERIFY2(written.find("\"\xc3\xa9 \xce\xbb\"") != std::string::npos, written.c_str());
+    QVERIFY(written.find("&#") == std::string::npos);
+    QVERIFY(written.ends_with(">\xce\xb1\xce\xb2</A>"));
+
+    w.Doc().Memo1().SetSelection(1, 0);
+    w.prompt.QueueAnswer(Answer::Yes);
+    QString shown;
+    WhenModal([&shown](TlienFrm& dialog) {
+        shown = dialog.TitleEdit->text();
+        dialog.OkBtn->click();
+    });
+    w.Reedit();
+    QCOMPARE(shown, typed);
+    QCOMPARE(w.Text(), written);
 }
 
 QTEST_MAIN(LinkDialogTest)

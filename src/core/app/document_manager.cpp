@@ -373,8 +373,11 @@ void DocumentManager::SaveInEncoding(TextEncoding encoding) {
     const int firstLine = buffer.FirstVisibleLine();
     const int caret = buffer.Caret();
     doc->editor->TrackChanges = false;
-    // Every position after a changed character moves: the history goes.
-    const std::string converted = ConvertEncoding(text, doc->buffer->Format().encoding, encoding);
+    // Every position after a changed character moves: the history goes. The
+    // page's meta charset changes with it, in the same step, so that the
+    // saved page does not lie about its encoding.
+    const std::string converted =
+        WithMetaCharset(ConvertEncoding(text, doc->buffer->Format().encoding, encoding), encoding);
     buffer.SetFormat(format);
     LoadColouredDocument(buffer, converted, services_.shared->styles, services_.shared->progress);
     doc->editor->ClearHistory();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <vector>
 
 namespace qm {
 
@@ -21,35 +22,86 @@ bool StartsWithNoCase(std::string_view text, std::size_t pos, std::string_view w
     return true;
 }
 
-// The charset named after "charset" at `pos`: skips blanks, "=" and quotes.
-bool NamesUtf8(std::string_view tag, std::size_t pos) {
-    pos += 7; // "charset"
-    while (pos < tag.size() && (tag[pos] == ' ' || tag[pos] == '\t' || tag[pos] == '\r' ||
-                                tag[pos] == '\n'))
-        ++pos;
-    if (pos >= tag.size() || tag[pos] != '=') return false;
-    ++pos;
-    while (pos < tag.size() && (tag[pos] == ' ' || tag[pos] == '"' || tag[pos] == '\''))
-        ++pos;
-    return StartsWithNoCase(tag, pos, "utf-8") || StartsWithNoCase(tag, pos, "utf8");
+bool IsCharsetNameChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.' ||
+           c == ':';
+}
+
+// Where a charset name stands in a text.
+struct CharsetName {
+    std::size_t pos;
+    std::size_t length;
+};
+
+// The charset names of the meta tags in `window`. Both forms name the
+// charset after the word "charset": the short form as an attribute, the long
+// one inside the content attribute; blanks, "=" and quotes come between.
+std::vector<CharsetName> MetaCharsetNames(std::string_view window) {
+    std::vector<CharsetName> names;
+    for (std::size_t open = window.find('<'); open != std::string_view::npos;
+         open = window.find('<', open + 1)) {
+        if (!StartsWithNoCase(window, open + 1, "meta")) continue;
+        const std::size_t close = std::min(window.find('>', open), window.size());
+        for (std::size_t at = open; at + 7 <= close; ++at) {
+            if (!StartsWithNoCase(window, at, "charset")) continue;
+            std::size_t pos = at + 7;
+            while (pos < close && std::isspace(static_cast<unsigned char>(window[pos]))) ++pos;
+            if (pos >= close || window[pos] != '=') continue;
+            ++pos;
+            while (pos < close && (window[pos] == ' ' || window[pos] == '"' || window[pos] == '\''))
+                ++pos;
+            std::size_t end = pos;
+            while (end < close && IsCharsetNameChar(window[end])) ++end;
+            if (end > pos) names.push_back({pos, end - pos});
+            at = end;
+        }
+    }
+    return names;
+}
+
+bool IsUtf8Name(std::string_view name) {
+    return name.size() <= 5 &&
+           (StartsWithNoCase(name, 0, "utf-8") || StartsWithNoCase(name, 0, "utf8"));
 }
 
 } // namespace
 
 bool DeclaresUtf8Charset(std::string_view bytes) {
     const std::string_view window = bytes.substr(0, std::min(bytes.size(), kCharsetWindow));
-    for (std::size_t open = window.find('<'); open != std::string_view::npos;
-         open = window.find('<', open + 1)) {
-        if (!StartsWithNoCase(window, open + 1, "meta")) continue;
-        const std::size_t close = window.find('>', open);
-        const std::string_view tag =
-            window.substr(open, close == std::string_view::npos ? window.npos : close - open);
-        // Both forms name the charset after the word "charset": the short
-        // form as an attribute, the long one inside the content attribute.
-        for (std::size_t at = 0; at + 7 <= tag.size(); ++at)
-            if (StartsWithNoCase(tag, at, "charset") && NamesUtf8(tag, at)) return true;
-    }
+    for (const CharsetName& name : MetaCharsetNames(window))
+        if (IsUtf8Name(window.substr(name.pos, name.length))) return true;
     return false;
+}
+
+std::string WithMetaCharset(std::string_view text, TextEncoding encoding) {
+    // The head, or the part of the text where detection looks for a claim.
+    std::size_t headEnd = std::string_view::npos;
+    for (std::size_t at = text.find("</"); at != std::string_view::npos; at = text.find("</", at + 2))
+        if (StartsWithNoCase(text, at + 2, "head") &&
+            (at + 6 >= text.size() || !std::isalnum(static_cast<unsigned char>(text[at + 6])))) {
+            headEnd = at;
+            break;
+        }
+    const std::string_view window =
+        text.substr(0, headEnd != std::string_view::npos ? headEnd : std::min(text.size(), kCharsetWindow));
+    std::string out;
+    std::size_t copied = 0;
+    for (const CharsetName& name : MetaCharsetNames(window)) {
+        const std::string_view value = window.substr(name.pos, name.length);
+        // A UTF-8 page names utf-8 and nothing else; a Windows-1252 page no
+        // longer names utf-8 (another 8-bit name is left as the author wrote it).
+        const bool utf8 = IsUtf8Name(value);
+        if (encoding == TextEncoding::Utf8 ? utf8 : !utf8) continue;
+        std::string replacement = encoding == TextEncoding::Utf8 ? "utf-8" : "windows-1252";
+        if (std::none_of(value.begin(), value.end(),
+                         [](char c) { return std::islower(static_cast<unsigned char>(c)); }))
+            for (char& c : replacement) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        out.append(text, copied, name.pos - copied);
+        out += replacement;
+        copied = name.pos + name.length;
+    }
+    out.append(text, copied);
+    return out;
 }
 
 EncodingGuess GuessEncoding(std::string_view bytes) {

@@ -37,6 +37,12 @@ EncodingGuess GuessEncoding(std::string_view bytes);
 // content="...; charset=utf-8"> appears in the first 4 KB, in any case.
 bool DeclaresUtf8Charset(std::string_view bytes);
 
+// The text with the charset of its meta tags (either form, in the head or,
+// without a head end, in the first 4 KB) telling the truth for `encoding`:
+// for UTF-8 every other name becomes "utf-8"; for Windows-1252 "utf-8"
+// becomes "windows-1252". An upper-case name is replaced in upper case.
+std::string WithMetaCharset(std::string_view text, TextEncoding encoding);
+
 // LF when every line end is a lone LF (and there is one); otherwise, for
 // CR LF, mixed or lone-CR line ends and for text without line ends, CR LF.
 LineEndStyle GuessLineEndStyle(std::string_view bytes);

@@ -18,6 +18,12 @@ QAccessibleInterface* EditorAccessibleFactory(const QString&, QObject* object) {
 
 ScintillaBuffer* BufferOf(const EditorView* view) { return view ? view->Buffer() : nullptr; }
 
+// The buffer's text as a screen reader gets it: characters of the document's
+// encoding, references left as written.
+QString ReadableText(const ScintillaBuffer& buffer, std::string_view text) {
+    return ui::DocumentTextToQ(text, buffer.Format().encoding);
+}
+
 } // namespace
 
 EditorAccessible::EditorAccessible(EditorView* view)
@@ -52,8 +58,8 @@ void EditorAccessible::selection(int selectionIndex, int* startOffset, int* endO
     const ScintillaBuffer* buffer = BufferOf(View());
     if (selectionIndex != 0 || !buffer || !buffer->HasSelection())
         return;
-    *startOffset = buffer->SelStart();
-    *endOffset = *startOffset + buffer->SelLength();
+    *startOffset = buffer->CharacterIndex(buffer->SelStart());
+    *endOffset = buffer->CharacterIndex(buffer->SelStart() + buffer->SelLength());
 }
 
 int EditorAccessible::selectionCount() const {
@@ -71,21 +77,25 @@ void EditorAccessible::removeSelection(int selectionIndex) {
 }
 
 void EditorAccessible::setSelection(int selectionIndex, int startOffset, int endOffset) {
-    if (ScintillaBuffer* buffer = BufferOf(View()); buffer && selectionIndex == 0)
-        buffer->SetSelection(std::min(startOffset, endOffset), std::abs(endOffset - startOffset));
+    ScintillaBuffer* buffer = BufferOf(View());
+    if (!buffer || selectionIndex != 0)
+        return;
+    const int start = buffer->PositionOfCharacter(std::min(startOffset, endOffset));
+    const int end = buffer->PositionOfCharacter(std::max(startOffset, endOffset));
+    buffer->SetSelection(start, end - start);
 }
 
 int EditorAccessible::cursorPosition() const {
     const ScintillaBuffer* buffer = BufferOf(View());
     if (!buffer)
         return 0;
-    return buffer->CorePosition(
-        static_cast<int>(View()->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS)));
+    return buffer->CharacterIndex(buffer->CorePosition(
+        static_cast<int>(View()->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS))));
 }
 
 void EditorAccessible::setCursorPosition(int position) {
     if (ScintillaBuffer* buffer = BufferOf(View()))
-        buffer->SetSelection(position, 0);
+        buffer->SetSelection(buffer->PositionOfCharacter(position), 0);
 }
 
 QString EditorAccessible::text(QAccessible::Text t) const {
@@ -99,7 +109,9 @@ QString EditorAccessible::text(int startOffset, int endOffset) const {
     const ScintillaBuffer* buffer = BufferOf(View());
     if (!buffer || endOffset <= startOffset)
         return QString();
-    return ui::ToQ(buffer->TextRange(startOffset, endOffset - startOffset));
+    const int start = buffer->PositionOfCharacter(startOffset);
+    const int end = buffer->PositionOfCharacter(endOffset);
+    return ReadableText(*buffer, buffer->TextRange(start, end - start));
 }
 
 QString EditorAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
@@ -109,7 +121,7 @@ QString EditorAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType
                     boundaryType != QAccessible::CharBoundary))
         return QAccessibleTextInterface::textAtOffset(offset, boundaryType, startOffset,
                                                       endOffset);
-    const int length = buffer->Length();
+    const int length = characterCount();
     offset = std::clamp(offset < 0 ? length : offset, 0, length);
     int start = offset;
     int end = std::min(offset + 1, length);
@@ -131,15 +143,16 @@ QString EditorAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType
 
 int EditorAccessible::characterCount() const {
     const ScintillaBuffer* buffer = BufferOf(View());
-    return buffer ? buffer->Length() : 0;
+    return buffer ? buffer->CharacterIndex(buffer->Length()) : 0;
 }
 
 QRect EditorAccessible::characterRect(int offset) const {
     const ScintillaBuffer* buffer = BufferOf(View());
     if (!buffer)
         return QRect();
-    const auto byte = static_cast<long>(buffer->BytePosition(offset));
-    const auto after = static_cast<long>(buffer->BytePosition(offset + 1));
+    const auto byte = static_cast<long>(buffer->BytePosition(buffer->PositionOfCharacter(offset)));
+    const auto after =
+        static_cast<long>(buffer->BytePosition(buffer->PositionOfCharacter(offset + 1)));
     const int x = static_cast<int>(View()->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, byte));
     const int y = static_cast<int>(View()->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, byte));
     const int xAfter = static_cast<int>(View()->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, after));
@@ -151,7 +164,9 @@ QRect EditorAccessible::characterRect(int offset) const {
 }
 
 int EditorAccessible::offsetAtPoint(const QPoint& point) const {
-    return View()->PositionAtPoint(View()->viewport()->mapFromGlobal(point));
+    const int pos = View()->PositionAtPoint(View()->viewport()->mapFromGlobal(point));
+    const ScintillaBuffer* buffer = BufferOf(View());
+    return buffer && pos >= 0 ? buffer->CharacterIndex(pos) : pos;
 }
 
 void EditorAccessible::scrollToSubstring(int startIndex, int endIndex) {
@@ -159,8 +174,8 @@ void EditorAccessible::scrollToSubstring(int startIndex, int endIndex) {
     if (!buffer)
         return;
     View()->SendScintilla(QsciScintillaBase::SCI_SCROLLRANGE,
-                          static_cast<unsigned long>(buffer->BytePosition(endIndex)),
-                          static_cast<long>(buffer->BytePosition(startIndex)));
+                          static_cast<unsigned long>(buffer->BytePosition(buffer->PositionOfCharacter(endIndex))),
+                          static_cast<long>(buffer->BytePosition(buffer->PositionOfCharacter(startIndex))));
 }
 
 QString EditorAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
@@ -171,17 +186,21 @@ QString EditorAccessible::attributes(int offset, int* startOffset, int* endOffse
 void EditorAccessible::CaretMoved(EditorView* view) {
     if (!Listening() || !BufferOf(view))
         return;
-    const int caret = view->Buffer()->CorePosition(
-        static_cast<int>(view->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS)));
+    const ScintillaBuffer& buffer = *view->Buffer();
+    const int caret = buffer.CharacterIndex(buffer.CorePosition(
+        static_cast<int>(view->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS))));
     QAccessibleTextCursorEvent event(view, caret);
     QAccessible::updateAccessibility(&event);
 }
 
 void EditorAccessible::TextReplaced(EditorView* view, int position, std::string_view removed,
                                     std::string_view inserted) {
-    if (!Listening() || !view)
+    const ScintillaBuffer* buffer = BufferOf(view);
+    if (!Listening() || !buffer)
         return;
-    QAccessibleTextUpdateEvent event(view, position, ui::ToQ(removed), ui::ToQ(inserted));
+    // The text before the change is the same before and after it.
+    QAccessibleTextUpdateEvent event(view, buffer->CharacterIndex(position),
+                                     ReadableText(*buffer, removed), ReadableText(*buffer, inserted));
     QAccessible::updateAccessibility(&event);
 }
 

@@ -231,6 +231,34 @@ int ScintillaBuffer::BytePosition(int pos) const {
     return byte;
 }
 
+int ScintillaBuffer::CharacterIndex(int pos) const {
+    pos = std::clamp(pos, 0, Length());
+    if (!IsUtf8())
+        return pos;
+    const long line = Send(QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(pos));
+    const auto lineStart = Send(QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    const auto lineIndex = Send(QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(line),
+                                QsciScintillaBase::SC_LINECHARACTERINDEX_UTF32);
+    return static_cast<int>(lineIndex + Send(QsciScintillaBase::SCI_COUNTCHARACTERS,
+                                             static_cast<unsigned long>(lineStart), pos));
+}
+
+int ScintillaBuffer::PositionOfCharacter(int index) const {
+    if (!IsUtf8())
+        return std::clamp(index, 0, Length());
+    if (index <= 0)
+        return 0;
+    const long line = Send(QsciScintillaBase::SCI_LINEFROMINDEXPOSITION, static_cast<unsigned long>(index),
+                           QsciScintillaBase::SC_LINECHARACTERINDEX_UTF32);
+    const auto lineIndex = Send(QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(line),
+                                QsciScintillaBase::SC_LINECHARACTERINDEX_UTF32);
+    const auto lineStart = Send(QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    const long pos = Send(QsciScintillaBase::SCI_POSITIONRELATIVE, static_cast<unsigned long>(lineStart),
+                          index - lineIndex);
+    // Scintilla answers 0 for a place beyond the end.
+    return pos == 0 && index - lineIndex > 0 ? Length() : std::min(static_cast<int>(pos), Length());
+}
+
 int ScintillaBuffer::CorePosition(int bytePos) const {
     bytePos = std::clamp(bytePos, 0, static_cast<int>(Send(QsciScintillaBase::SCI_GETLENGTH)));
     if (IsUtf8())

@@ -79,6 +79,13 @@ class ScintillaBuffer : public EditBuffer {
     int BytePosition(int pos) const;
     int CorePosition(int bytePos) const;
 
+    // Conversions between core positions and character indexes (what screen
+    // readers count): the same numbers in a Windows-1252 document; in a
+    // UTF-8 one found through the widget's line character index, so each
+    // costs time in the size of one line.
+    int CharacterIndex(int pos) const;
+    int PositionOfCharacter(int index) const;
+
   private:
     class WriteScope;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "text/cp1252.h"
+#include "text/document_encoding.h"
 
 #include <QString>
 
@@ -9,13 +9,24 @@
 
 namespace qm::ui {
 
-// Core strings are Windows-1252 bytes; Qt strings are Unicode.
-inline QString ToQ(std::string_view cp1252) {
-    return QString::fromStdString(Cp1252ToUtf8(cp1252));
+// Core strings are program text: Windows-1252 bytes, with "&#N;" for a
+// character that has no byte; Qt strings are Unicode. ToQ shows such a
+// reference as its character and FromQ writes it back, so that
+// FromQ(ToQ(text)) == text for every text (docs/architecture.md).
+inline QString ToQ(std::string_view programText) {
+    return QString::fromStdString(ProgramTextIn(programText, TextEncoding::Utf8));
 }
 
 // Characters with no Windows-1252 byte become numeric character references.
-inline std::string FromQ(const QString& text) { return Utf8ToCp1252(text.toStdString()); }
+inline std::string FromQ(const QString& text) {
+    return ConvertEncoding(text.toStdString(), TextEncoding::Utf8, TextEncoding::Windows1252);
+}
+
+// A document's own text (in its encoding) as the screen shows it: every
+// byte as its character, references left as written.
+inline QString DocumentTextToQ(std::string_view text, TextEncoding encoding) {
+    return QString::fromStdString(ConvertEncoding(text, encoding, TextEncoding::Utf8));
+}
 
 // File system paths stay in the local 8-bit encoding of the system (UTF-8
 // here), not in the documents' encoding.
