@@ -237,8 +237,9 @@ bool PrepareImageCommand(EditBuffer& buffer, std::string& tagText, bool formImag
     if (!buffer.HasSelection())
         return false;
     const int start = buffer.SelStart();
-    std::string selected;
-    CopySelectionToTagText(buffer, selected);
+    // Positions are found in the document's own bytes; the dialog gets the
+    // element as program text.
+    const std::string selected = buffer.SelectedText();
     const std::string upper = AnsiUpperCase(selected);
     const std::size_t open = formImage ? FindFormImageStart(upper) : FindImageStart(upper);
     const std::size_t close = open == std::string::npos ? open : upper.find('>', open);
@@ -246,8 +247,8 @@ bool PrepareImageCommand(EditBuffer& buffer, std::string& tagText, bool formImag
         buffer.SetSelection(start, 0);
         return false;
     }
-    tagText = selected.substr(open, close + 1 - open);
-    buffer.SetSelection(start + static_cast<int>(open), static_cast<int>(tagText.size()));
+    buffer.SetSelection(start + static_cast<int>(open), static_cast<int>(close + 1 - open));
+    CopySelectionToTagText(buffer, tagText);
     return true;
 }
 

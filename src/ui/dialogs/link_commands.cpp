@@ -103,8 +103,9 @@ void LinkCommands::RunExternalLink(EditorDocument& document, const std::string& 
                       LinkDialogMode::Insert, &window_, link))
         return;
     // The browse button may have saved the document first; it is still the
-    // active one.
-    const std::string start = document.FromProgramText(ExternalLinkStartTag(link));
+    // active one. The tag text and the start tag are the dialog's program
+    // text: they enter the document in its encoding.
+    const std::string start = ExternalLinkStartTag(link);
     if (reedit)
         document.InsertProgramMarkup(ReplacedLinkText(tagText, start), {}, UndoReplaceTag, true,
                                      true);

@@ -40,7 +40,9 @@ TableCommandStart FindTableAroundSelection(EditBuffer& buffer) {
         return {{}, false, TableMessage::Nested};
     case TableExtent::Whole:
         buffer.SetSelection(start, static_cast<int>(extent.end - offset));
-        return {selected.substr(offset, extent.end - offset), true, TableMessage::None};
+        // The dialog reads program text (docs/architecture.md).
+        return {ProgramTextOf(selected.substr(offset, extent.end - offset), buffer.Format().encoding),
+                true, TableMessage::None};
     case TableExtent::Open:
         break;
     }
@@ -55,7 +57,8 @@ TableCommandStart FindTableAroundSelection(EditBuffer& buffer) {
     }
     const int length = end + static_cast<int>(kTableEnd.size()) - start;
     buffer.SetSelection(start, length);
-    return {buffer.TextRange(start, length), true, TableMessage::None};
+    return {ProgramTextOf(buffer.TextRange(start, length), buffer.Format().encoding), true,
+            TableMessage::None};
 }
 
 } // namespace qm
