@@ -102,7 +102,7 @@ void ScriptDialogsTest::eventModeKeepsEntriesAndRefusesTypingWithoutEvent() {
     dialog.EventButton(1)->click();
     QTest::keyClicks(dialog.Edit1, QStringLiteral("go()"));
     dialog.EventButton(3)->click();
-    QCOMPARE(dialog.Edit1->text(), QStringLiteral("montre(&#937;)"));
+    QCOMPARE(dialog.Edit1->text(), QStringLiteral("montre(\u03a9)")); // shown as typed
     dialog.EventButton(1)->click();
     dialog.OkBtn->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
