@@ -98,27 +98,26 @@ bool LinkCommands::ExecInternal(const std::string& tagText, bool existingPage, L
 void LinkCommands::RunExternalLink(EditorDocument& document, const std::string& tagText,
                                    bool reedit) {
     ExternalLinkModel link;
-    // The dialog reads program text; the old link is replaced in the document's own.
-    if (!ExecExternal(reedit ? document.ToProgramText(tagText) : std::string(),
-                      LinkDialogMode::Insert, &window_, link))
+    // The hand-over gave the dialog program text; the old link, still
+    // selected, is replaced in the document's own bytes.
+    if (!ExecExternal(reedit ? tagText : std::string(), LinkDialogMode::Insert, &window_, link))
         return;
     // The browse button may have saved the document first; it is still the
-    // active one. The tag text and the start tag are the dialog's program
-    // text: they enter the document in its encoding.
-    const std::string start = ExternalLinkStartTag(link);
+    // active one.
+    const std::string start = document.FromProgramText(ExternalLinkStartTag(link));
     if (reedit)
-        document.InsertProgramMarkup(ReplacedLinkText(tagText, start), {}, UndoReplaceTag, true,
-                                     true);
+        document.InsertMarkup(ReplacedLinkText(document.Memo1().SelectedText(), start), {},
+                              UndoReplaceTag, true, true);
     else
-        document.InsertProgramMarkup(start, "</A>", UndoWrap, true, true);
+        document.InsertMarkup(start, "</A>", UndoWrap, true, true);
     window_.UpdateCommandStates();
 }
 
 void LinkCommands::RunInternalLink(EditorDocument& document, const std::string& tagText,
                                    bool reedit, bool existingPage) {
     InternalLinkModel link;
-    if (!ExecInternal(reedit ? document.ToProgramText(tagText) : std::string(), existingPage,
-                      LinkDialogMode::Insert, &window_, link))
+    if (!ExecInternal(reedit ? tagText : std::string(), existingPage, LinkDialogMode::Insert,
+                      &window_, link))
         return;
     WriteInternalLink(document, link, reedit, true);
     window_.UpdateCommandStates();
