@@ -161,21 +161,24 @@ void ImageDialogTest::reeditInUtf8DocumentKeepsAccents() {
     Window w("");
     EditorDocument& doc = w.Doc();
     doc.Memo1().SetFormat({TextEncoding::Utf8, false, LineEndStyle::CrLf});
-    // Accents and the euro sign have Windows-1252 bytes; alpha has none and
-    // goes through the fields as a numeric reference.
+    // Accents and the euro sign have Windows-1252 bytes; alpha has none: it
+    // goes through the model as a numeric reference, is shown and written
+    // back as the character.
     doc.InsertMarkup("<IMG SRC=\"a.gif\" BORDER=0 ALT=\"\xc3\xa9t\xc3\xa9 \xe2\x82\xac \xce\xb1\">",
                      {}, UndoInsert, false, true);
     doc.ClearHistory();
     doc.Memo1().SetSelection(3, 0);
     w.prompt.QueueAnswer(Answer::Yes);
-    WhenModal([](TImgSrcFrm& dialog) {
-        QCOMPARE(dialog.AltEdit->text(), QStringLiteral("été € &#945;"));
+    QString shown;
+    WhenModal([&shown](TImgSrcFrm& dialog) {
+        shown = dialog.AltEdit->text();
         dialog.OkBtn->click();
     });
     w.Reedit();
+    QCOMPARE(shown, QString::fromUtf8("\u00e9t\u00e9 \u20ac \u03b1"));
     QCOMPARE(
         w.Text(),
-        std::string("<IMG SRC=\"a.gif\" BORDER=0 ALT=\"\xc3\xa9t\xc3\xa9 \xe2\x82\xac &#945;\">"));
+        std::string("<IMG SRC=\"a.gif\" BORDER=0 ALT=\"\xc3\xa9t\xc3\xa9 \xe2\x82\xac \xce\xb1\">"));
 }
 
 void ImageDialogTest::previewTakesTheNaturalSize() {
