@@ -7,6 +7,7 @@
 #include "dialogs/table/sketch_widget.h"
 #include "dialogs/table/table_dialog.h"
 #include "dialogs/table/table_messages.h"
+#include "help/help_viewer.h"
 #include "text/tag_reedit.h"
 #include "textcommands/text_commands.h"
 
@@ -15,7 +16,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QLabel>
 #include <QSpinBox>
+#include <QTextBrowser>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -132,6 +135,11 @@ void TableDesignerTest::cellPropertiesColourOneCell() {
         dialog.ClickCell(1, 1);
         WhenModal<TCelluleFrm>([](TCelluleFrm& cell) {
             QCOMPARE(cell.windowTitle(), QStringLiteral("Propriétés de la cellule"));
+            cell.AideBtn->click();
+            QVERIFY(cell.Help());
+            QVERIFY(cell.Help()->Browser()->source().toString().endsWith(
+                QStringLiteral("aide/qmark/cellule.html")));
+            QVERIFY(cell.Help()->Notice()->text().isEmpty());
             cell.BgColorBtn->SetColour(MakeColour(0xFF, 0x00, 0x00));
             cell.OkBtn->click();
         });

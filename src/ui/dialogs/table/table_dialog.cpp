@@ -46,9 +46,9 @@ QSpinBox* CountBox(const char* name, int maximum, QWidget* parent) {
 
 TTableFrm::TTableFrm(Services services, const TableDesign& design, bool rereading,
                      QString programFolder, QWidget* parent)
-    : ElementDialog(QStringLiteral("Insérer un tableau"), "tableau", false, std::move(programFolder),
-                    parent),
-      services_(std::move(services)), design_(design), rereading_(rereading) {
+    : ElementDialog(QStringLiteral("Insérer un tableau"), "tableau", false, programFolder, parent),
+      services_(std::move(services)), programFolder_(std::move(programFolder)), design_(design),
+      rereading_(rereading) {
     setObjectName(QStringLiteral("TTableFrm"));
     GeneralPanel = BuildGeneralPanel();
     Body()->addWidget(GeneralPanel);
@@ -287,12 +287,12 @@ void TTableFrm::EditProperties() {
     if (target.kind == PropertiesTarget::Cell) {
         TTableCell& cell = design_.Slot(target.column, target.row);
         TCelluleFrm dialog(CellServices(), CellPageOf(cell), design_.rows[target.row].HAlign,
-                           QString(), this);
+                           programFolder_, this);
         if (dialog.exec() == QDialog::Accepted)
             StoreCellPage(dialog.CellResult(), cell);
     } else {
         TTableRow& row = design_.rows[target.row];
-        TCelluleFrm dialog(CellServices(), row, QString(), this);
+        TCelluleFrm dialog(CellServices(), row, programFolder_, this);
         if (dialog.exec() == QDialog::Accepted)
             row = dialog.RowResult();
     }
@@ -302,7 +302,7 @@ void TTableFrm::EditProperties() {
 void TTableFrm::EditCaption() {
     TTieFrm dialog({services_.prompt, services_.documentName, services_.browse, services_.history,
                     services_.chooseColour},
-                   TTieFrm::Mode::Caption, design_.props, QString(), this);
+                   TTieFrm::Mode::Caption, design_.props, programFolder_, this);
     if (dialog.exec() == QDialog::Accepted)
         design_.props = dialog.Result();
 }
@@ -310,7 +310,7 @@ void TTableFrm::EditCaption() {
 void TTableFrm::EditExtensions() {
     TTieFrm dialog({services_.prompt, services_.documentName, services_.browse, services_.history,
                     services_.chooseColour},
-                   TTieFrm::Mode::Extensions, design_.props, QString(), this);
+                   TTieFrm::Mode::Extensions, design_.props, programFolder_, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     design_.props = dialog.Result();

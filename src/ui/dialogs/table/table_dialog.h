@@ -114,6 +114,7 @@ class TTableFrm : public ElementDialog {
     TCelluleFrm::Services CellServices();
 
     Services services_;
+    QString programFolder_; // for the help of the dialogs it opens
     TableDesign design_;
     SketchColourGrid colours_{};
     bool rereading_ = false;
