@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QSpinBox>
 #include <QTextBrowser>
+#include <QToolTip>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -114,6 +115,12 @@ void TableDesignerTest::mergeWritesTheTableAndReeditShowsIt() {
         QVERIFY(design.Slot(1, 0).IsCovered());
         QCOMPARE(design.Slot(0, 0).Lines, std::vector<std::string>{"A"});
         QVERIFY(!dialog.Sketch->CellRect(0, 0).isEmpty());
+        // A cell's hint is its tooltip.
+        dialog.show();
+        const QPoint centre = dialog.Sketch->CellRect(0, 0).center();
+        QHelpEvent help(QEvent::ToolTip, centre, dialog.Sketch->mapToGlobal(centre));
+        QApplication::sendEvent(dialog.Sketch, &help);
+        QCOMPARE(QToolTip::text(), QStringLiteral("(1,1)\nA"));
         QVERIFY(dialog.Sketch->CellRect(0, 0).width() > dialog.Sketch->CellRect(0, 1).width());
         dialog.OkBtn->click();
     });
