@@ -1,6 +1,7 @@
 #include "editor/document_file.h"
 #include "temp_folder.h"
 #include "text/document_encoding.h"
+#include "text/mixed_line_ends.h"
 #include "text/utf8.h"
 
 #include <gtest/gtest.h>
@@ -86,7 +87,7 @@ TEST(DocumentFileFormat, OpenedAndSavedUnchangedIsByteIdentical) {
          {TextEncoding::Windows1252, false, LineEndStyle::CrLf}},
         {"invalid utf-8 claim keeps every byte", "\xEF\xBB\xBF<meta charset=utf-8>\xe9\r\n", "",
          {TextEncoding::Windows1252, false, LineEndStyle::CrLf}},
-        {"mixed line ends become crlf", "a\r\nb\nc\rd", "a\r\nb\r\nc\r\nd",
+        {"mixed line ends", "a\r\nb\nc\rd\n", "",
          {TextEncoding::Windows1252, false, LineEndStyle::CrLf}},
         {"no line end", "x", "", {TextEncoding::Windows1252, false, LineEndStyle::CrLf}},
     };
@@ -112,6 +113,40 @@ TEST(DocumentFileFormat, OneEditChangesOnlyTheEditedBytes) {
     ASSERT_TRUE(SaveDocumentText(path, content->text, false, content->format).ok);
     EXPECT_EQ(folder.Read("page.html"),
               "\xEF\xBB\xBF<p>\xc3\xa9\xce\xb1\xc3\xa9</p>\n<p>\xe4\xb8\xad</p>\n");
+}
+
+// A file with mixed line ends: unchanged lines keep their own line end,
+// an edit inside a line changes only its bytes, new lines get CR LF.
+TEST(DocumentFileFormat, MixedLineEndsStayOnUnchangedLines) {
+    const std::string bytes = "\xEF\xBB\xBFone\r\ntwo\nthree\rfour\nfive";
+    const struct {
+        const char* name;
+        std::string from, to; // one edit of the buffer's text
+        std::string saved;
+    } cases[] = {
+        {"edit inside a line", "two", "2", "\xEF\xBB\xBFone\r\n2\nthree\rfour\nfive"},
+        {"edit of the first and last lines", "one\r\ntwo\r\nthree\r\nfour\r\nfive",
+         "1\r\ntwo\r\nthree\r\nfour\r\n5", "\xEF\xBB\xBF" "1\r\ntwo\nthree\rfour\n5"},
+        {"new line", "three\r\n", "three\r\nnew\r\n",
+         "\xEF\xBB\xBFone\r\ntwo\nthree\rnew\r\nfour\nfive"},
+        {"line removed", "two\r\n", "", "\xEF\xBB\xBFone\r\nthree\rfour\nfive"},
+        {"line end added at the end", "five", "five\r\n",
+         "\xEF\xBB\xBFone\r\ntwo\nthree\rfour\nfive\r\n"},
+    };
+    TempFolder folder;
+    for (const auto& c : cases) {
+        const std::string path = folder.Write("mixed.html", bytes);
+        auto content = ReadDocumentFile(path);
+        ASSERT_TRUE(content) << c.name;
+        const std::size_t at = content->text.find(c.from);
+        ASSERT_NE(at, std::string::npos) << c.name;
+        content->text.replace(at, c.from.size(), c.to);
+        ASSERT_TRUE(SaveDocumentText(path, content->text, false, content->format).ok) << c.name;
+        EXPECT_EQ(folder.Read("mixed.html"), c.saved) << c.name;
+    }
+    EXPECT_FALSE(HasMixedLineEnds("a\r\nb\r\n"));
+    EXPECT_FALSE(HasMixedLineEnds("a\nb\n"));
+    EXPECT_TRUE(HasMixedLineEnds("a\rb\n"));
 }
 
 TEST(ConvertEncoding, BothWaysWithReferencesForMissingCharacters) {

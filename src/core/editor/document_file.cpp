@@ -3,6 +3,7 @@
 #include "app/path_names.h"
 #include "files/safe_write.h"
 #include "text/line_ends.h"
+#include "text/mixed_line_ends.h"
 
 #include <filesystem>
 #include <fstream>
@@ -156,8 +157,15 @@ FileWriteResult SaveDocumentText(const std::string& path, std::string_view text,
     if (targetExists && IsReadOnlyFile(path))
         return {false, WriteError(path, "le fichier est en lecture seule")};
 
+    std::string bytes = FileBytesFor(text, format);
+    // A file with mixed line ends keeps the ones of its unchanged lines.
+    if (targetExists && format.lineEnds == LineEndStyle::CrLf) {
+        std::string old;
+        if (!ReadBytes(target, old) && HasMixedLineEnds(old))
+            bytes = KeepMixedLineEnds(old, bytes);
+    }
     StagedFile written;
-    if ((ec = written.Stage(target, FileBytesFor(text, format))))
+    if ((ec = written.Stage(target, bytes)))
         return {false, WriteError(path, FrenchReason(ec))};
 
     const std::string backupName = BackupPathFor(path);

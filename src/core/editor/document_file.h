@@ -37,7 +37,8 @@ struct FileWriteResult {
     std::string error; // French, names the file and the reason; empty on success
 };
 
-// Writes `text` (as FileBytesFor makes it) to `path` without ever destroying the
+// Writes `text` (as FileBytesFor makes it; over a file with mixed line ends,
+// with those of its unchanged lines, KeepMixedLineEnds) to `path` without ever destroying the
 // only good copy: the text goes to a temporary file in the same folder first,
 // then, with `keepBackup` and an existing file, that file's current content
 // becomes BackupPathFor(path) (with the file's own mode), and last the
