@@ -39,19 +39,20 @@ int RunRtf(const std::vector<std::string>& args, std::istream& in, std::ostream&
 
     // Read exactly as the editor opens a file: up to a NUL, every line end
     // (a lone CR too) made CR LF.
-    std::string text;
+    // A UTF-8 file's characters become RTF Unicode escapes.
+    std::optional<DocumentFileContent> content;
     if (file.empty() || file == "-") {
-        text = DocumentContentOf({std::istreambuf_iterator<char>(in), {}}).text;
+        content = DocumentContentOf({std::istreambuf_iterator<char>(in), {}});
     } else {
-        auto read = ReadDocumentFile(file);
-        if (!read) {
+        content = ReadDocumentFile(file);
+        if (!content) {
             err << "qmark-tool rtf: cannot read " << file << "\n";
             return 1;
         }
-        text = std::move(read->text);
     }
     const DisplayStyles defaults;
-    const auto rtf = BuildColouredRtf(text, start, defaults);
+    const auto rtf =
+        BuildColouredRtf(content->text, start, defaults, nullptr, content->format.encoding);
     out << rtf->rtf;
     out.flush();
     return 0;

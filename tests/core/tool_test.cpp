@@ -1,10 +1,12 @@
 #include "editor/coloured_rtf.h"
 #include "editor/document_file.h"
+#include "fake_platform.h"
 #include "temp_folder.h"
 #include "tool_command.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 namespace qm {
@@ -28,6 +30,25 @@ TEST(ToolRtf, ReadsStandardInputUpToNulWithTheChosenStartClass) {
     const ToolRun run = RunRtfTool({"--start", "comment"}, std::string("a-->b\0tail", 10));
     EXPECT_EQ(run.exit, 0);
     EXPECT_EQ(run.out, BuildColouredRtf("a-->b", CharClass::Comment, defaults)->rtf);
+}
+
+// A UTF-8 page's characters come out as RTF Unicode escapes, in text and in
+// tags alike, and no byte beyond ASCII is left; a Windows-1252 page keeps its
+// bytes. A progress step never cuts a character.
+TEST(ToolRtf, Utf8CharactersBecomeUnicodeEscapes) {
+    const std::string page =
+        "<P TITLE=\"\xce\xbb\">\xc3\xa9t\xc3\xa9 \xe4\xb8\xad \xf0\x9f\x98\x80</P>";
+    const std::string rtf = RunRtfTool({}, page).out;
+    for (const char* escape : {"TITLE=\"\\u955?\">", "\\u233?t\\u233? \\u20013? \\u-10179?\\u-8704?"})
+        EXPECT_NE(rtf.find(escape), std::string::npos) << escape << "\n" << rtf;
+    EXPECT_TRUE(std::all_of(rtf.begin(), rtf.end(), [](char c) { return (c & 0x80) == 0; }));
+    EXPECT_NE(RunRtfTool({}, "\xe9t\xe9").out.find("\xe9t\xe9"), std::string::npos);
+
+    const DisplayStyles defaults;
+    test::FakeProgress progress;
+    const std::string longPage = std::string(1023, 'x') + "\xc3\xa9" + std::string(2000, 'y');
+    EXPECT_EQ(BuildColouredRtf(longPage, CharClass::Text, defaults, &progress, TextEncoding::Utf8)->rtf,
+              BuildColouredRtf(longPage, CharClass::Text, defaults, nullptr, TextEncoding::Utf8)->rtf);
 }
 
 // The tool reads a file exactly as the editor opens it: a lone CR ends a

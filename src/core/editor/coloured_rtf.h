@@ -2,6 +2,7 @@
 
 #include "editor/char_class.h"
 #include "editor/display_styles.h"
+#include "text/document_encoding.h"
 
 #include <optional>
 #include <string>
@@ -21,10 +22,13 @@ struct ColouredRtf {
 
 // Builds the coloured RTF of `text` starting in class `start`. With a
 // progress sink, progress is reported every 1024 characters and the build
-// stops (returning nothing) when the sink asks it to.
+// stops (returning nothing) when the sink asks it to. A Windows-1252 text's
+// bytes are written as they are (the RTF is \ansi); in a UTF-8 text every
+// character beyond ASCII is written as an RTF Unicode escape ("\u233?").
 std::optional<ColouredRtf> BuildColouredRtf(std::string_view text, CharClass start,
                                             const DisplayStyles& styles,
-                                            Progress* progress = nullptr);
+                                            Progress* progress = nullptr,
+                                            TextEncoding encoding = TextEncoding::Windows1252);
 
 // The caption of a whole-document colouring's progress: two blanks, the
 // size and " octets.".

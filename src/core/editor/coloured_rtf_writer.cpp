@@ -1,9 +1,11 @@
 #include "editor/class_scanner.h"
 #include "editor/coloured_rtf.h"
 #include "platform/progress.h"
+#include "text/utf8.h"
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace qm {
 
@@ -40,6 +42,40 @@ void AppendEscaped(std::string& out, std::string_view text) {
     }
 }
 
+// UTF-8 text as RTF: ASCII as it is, every other character as \uN? (N the
+// signed 16-bit code unit, a character beyond U+FFFF as its two
+// surrogates), a malformed byte as \'hh.
+void AppendUtf8AsRtf(std::string& out, std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x80) {
+            out += static_cast<char>(byte);
+            ++i;
+            continue;
+        }
+        char32_t code = 0;
+        const int length = DecodeUtf8(text, i, code);
+        if (length == 0) {
+            out += "\\'";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xF];
+            ++i;
+            continue;
+        }
+        const auto unit = [&out](char32_t u) {
+            out += "\\u" + std::to_string(static_cast<std::int16_t>(static_cast<std::uint16_t>(u))) + "?";
+        };
+        if (code > 0xFFFF) {
+            unit(0xD800 + ((code - 0x10000) >> 10));
+            unit(0xDC00 + ((code - 0x10000) & 0x3FF));
+        } else {
+            unit(code);
+        }
+        i += static_cast<std::size_t>(length);
+    }
+}
+
 std::string StyleSuffix(ClassStyle style) {
     std::string s;
     if (style.bold) s += "\\b ";
@@ -63,7 +99,9 @@ std::string RtfRunHeader(CharClass cls, const DisplayStyles& styles) {
 }
 
 std::optional<ColouredRtf> BuildColouredRtf(std::string_view text, CharClass start,
-                                            const DisplayStyles& styles, Progress* progress) {
+                                            const DisplayStyles& styles, Progress* progress,
+                                            TextEncoding encoding) {
+    const bool utf8 = encoding == TextEncoding::Utf8;
     const std::string textHeader = RtfRunHeader(CharClass::Text, styles);
     const std::string tagHeader = RtfRunHeader(CharClass::Tag, styles);
     const std::string commentHeader = RtfRunHeader(CharClass::Comment, styles);
@@ -75,6 +113,12 @@ std::optional<ColouredRtf> BuildColouredRtf(std::string_view text, CharClass sta
 
     ColouredRtf result;
     std::string& out = result.rtf;
+    const auto appendText = [&](std::size_t from, std::size_t length) {
+        if (utf8)
+            AppendUtf8AsRtf(out, text.substr(from, length));
+        else
+            out.append(text.data() + from, length);
+    };
     // Markup-rich pages come out about two and a half times their size.
     out.reserve(text.size() * 3 + 512);
     out += "{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\fswiss MS Sans Serif;}"
@@ -114,11 +158,13 @@ std::optional<ColouredRtf> BuildColouredRtf(std::string_view text, CharClass sta
         }
         // Copy the plain run up to the next byte that needs attention.
         const auto& stop = kStops.stops[int(state)];
-        const std::size_t limit =
+        std::size_t limit =
             progress ? std::min(text.size(), static_cast<std::size_t>(nextStep)) : text.size();
+        // A UTF-8 character is never cut in two by a progress step.
+        while (utf8 && limit < text.size() && !IsUtf8Boundary(text, limit)) ++limit;
         std::size_t j = i;
         while (j < limit && !stop[static_cast<unsigned char>(text[j])]) ++j;
-        out.append(text.data() + i, j - i);
+        appendText(i, j - i);
         i = j;
         if (i >= text.size()) break;
         if (i == limit && limit < text.size()) continue;
@@ -133,7 +179,7 @@ std::optional<ColouredRtf> BuildColouredRtf(std::string_view text, CharClass sta
         }
         const ScanToken token = ScanTokenAt(text, i, state);
         if (token.cls != state) out += headerOf(token.cls);
-        out.append(text.data() + i, token.length);
+        appendText(i, token.length);
         if (token.after != token.cls) out += headerOf(token.after);
         i += token.length;
         state = token.after;
