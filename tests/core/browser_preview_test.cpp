@@ -83,7 +83,7 @@ class ExternalPreviewTest : public testing::Test {
         fs::create_directories(fs::path(folder.Path()) / "private");
         settings.browserNumero = 1;
         settings.browserName = folder.Write("firefox", "");
-        host.document = {folder.Path("web/a.htm"), false, "<HTML>\xe9t\xe9</HTML>\r\n"};
+        host.document = {folder.Path("web/a.htm"), false, "<HTML>\xe9t\xe9</HTML>\r\n", {}};
     }
     void Run() { Run(noProject); }
     void Run(const ProjectState& project) {
@@ -137,6 +137,31 @@ TEST_F(ExternalPreviewTest, UntitledDocumentGoesThroughATemporaryCopy) {
     EXPECT_EQ(temporary, copy);
     EXPECT_EQ(host.auxiliaryClosed, 1);
     EXPECT_TRUE(prompt.shown.empty()); // launched without a question
+}
+
+// A UTF-8 page that says so nowhere gets a byte-order mark on its preview
+// copy only; one with a mark or a meta charset is copied as it is.
+TEST_F(ExternalPreviewTest, Utf8CopyGetsWhatTheBrowserNeeds) {
+    settings.saveBeforePreview = false;
+    host.document.path = "SansNom.html";
+    const std::string plain = "<P>\xc3\xa9t\xc3\xa9 \xce\xbb</P>\r\n";
+    const std::string declared = "<META CHARSET=\"utf-8\">" + plain;
+    const struct {
+        std::string text;
+        DocumentFormat format;
+        std::string copy;
+    } cases[] = {
+        {plain, {TextEncoding::Utf8, false, LineEndStyle::Lf}, "\xEF\xBB\xBF" + plain},
+        {plain, {TextEncoding::Utf8, true, LineEndStyle::CrLf}, "\xEF\xBB\xBF" + plain},
+        {declared, {TextEncoding::Utf8, false, LineEndStyle::CrLf}, declared},
+        {"\xe9t\xe9", {}, "\xe9t\xe9"},
+    };
+    for (const auto& c : cases) {
+        host.document.text = c.text;
+        host.document.format = c.format;
+        Run();
+        EXPECT_EQ(folder.Read("private/prvw0000.htm"), c.copy) << c.text;
+    }
 }
 
 TEST_F(ExternalPreviewTest, NextPreviewDeletesThePreviousCopy) {

@@ -154,7 +154,8 @@ std::string ExternalPreview::PrepareShownFile(const AppSettings& settings,
     OfferProjectSave(false);
     const PreviewHost::Document document = host_.ActiveDocument();
     const PreviewCopy copy =
-        WritePreviewCopy(document.path, folders, kExternalPreviewFile, document.text);
+        WritePreviewCopy(document.path, folders, kExternalPreviewFile,
+                         PreviewCopyText(document.text, document.format));
     // A copy that cannot be written must not be shown as if it were the page.
     if (copy.file.empty()) {
         prompt_.Message(kNoRoomForTemporaryFile, MessageIcon::Error);

@@ -20,6 +20,7 @@ class PreviewHost {
         std::string path; // the caption: a full path, or the untitled name
         bool modified = false;
         std::string text; // the buffer's plain text
+        DocumentFormat format;
     };
 
     virtual ~PreviewHost() = default;

@@ -38,6 +38,12 @@ bool IsUntitledDocument(const std::string& documentPath) {
     return fs::path(documentPath).parent_path().empty();
 }
 
+std::string PreviewCopyText(std::string_view text, const DocumentFormat& format) {
+    if (format.encoding != TextEncoding::Utf8 || DeclaresUtf8Charset(text))
+        return std::string(text);
+    return std::string(kUtf8ByteOrderMark) + std::string(text);
+}
+
 PreviewCopy WritePreviewCopy(const std::string& documentPath, const PreviewFolders& folders,
                              const char* fileName, std::string_view text) {
     if (!IsUntitledDocument(documentPath)) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/document_encoding.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -31,6 +33,11 @@ struct PreviewFolders {
     std::filesystem::path privateFolder;
     std::filesystem::path home;
 };
+
+// The text of a preview copy: the document's text, with a byte-order mark
+// in front when it is UTF-8 and no meta charset says so, so that a browser
+// does not read it as Windows-1252. The user's own file never gets one.
+std::string PreviewCopyText(std::string_view text, const DocumentFormat& format);
 
 // A written preview copy.
 struct PreviewCopy {

@@ -131,7 +131,7 @@ PreviewHost::Document BrowserPreview::ActiveDocument() const {
     DocumentWindow* doc = window_.Documents().Active();
     if (!doc)
         return {};
-    return {doc->caption, doc->buffer->Modified(), doc->buffer->Text()};
+    return {doc->caption, doc->buffer->Modified(), doc->buffer->Text(), doc->buffer->Format()};
 }
 
 bool BrowserPreview::ProjectModified() const { return window_.Project().Modified(); }
