@@ -290,6 +290,19 @@ void ImageDialogTest::otherDialogsGetTheTagOnly() {
 
     WhenModal([](TImgSrcFrm& dialog) { dialog.AnnulerBtn->click(); });
     QCOMPARE(ImageTagFromDialog(w.form, {}), std::string());
+
+    // The image map editor's picture: no ISMAP, no script, even after
+    // "Effacer tout".
+    w.prompt.QueueAnswer(Answer::Yes);
+    WhenModal([](TImgSrcFrm& dialog) {
+        QVERIFY(dialog.MapBox->isHidden());
+        QVERIFY(!dialog.ScriptBtn->isEnabled());
+        dialog.ClearBtn->click();
+        QVERIFY(dialog.MapBox->isHidden());
+        dialog.OkBtn->click();
+    });
+    QCOMPARE(ImageTagFromDialog(w.form, "<IMG SRC=c.gif ISMAP>", nullptr, true),
+             std::string("<IMG SRC=\"c.gif\" BORDER=0>"));
 }
 
 void ImageDialogTest::scriptOffersTheImageEvents() {

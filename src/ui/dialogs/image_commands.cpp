@@ -81,9 +81,11 @@ void ImageCommands::RunImage(EditorDocument& document, bool formImage, const std
     window_.UpdateCommandStates();
 }
 
-std::string ImageCommands::RunForTag(bool formImage, const std::string& tagText, QWidget* parent) {
-    TImgSrcFrm dialog(DialogServices(), formImage, tagText, window_.ProgramFolder(),
+std::string ImageCommands::RunForTag(const std::string& tagText, QWidget* parent, bool mapPicture) {
+    TImgSrcFrm dialog(DialogServices(), false, tagText, window_.ProgramFolder(),
                       parent ? parent : &window_);
+    if (mapPicture)
+        dialog.ServeMapEditor();
     return dialog.exec() == QDialog::Accepted ? dialog.ResultTag() : std::string();
 }
 
@@ -91,9 +93,10 @@ ImageCommands& InstallImageCommands(TMainForm& window) {
     return *new ImageCommands(window);
 }
 
-std::string ImageTagFromDialog(TMainForm& window, const std::string& tagText, QWidget* parent) {
+std::string ImageTagFromDialog(TMainForm& window, const std::string& tagText, QWidget* parent,
+                               bool mapPicture) {
     ImageCommands* commands = ImageCommands::Of(window);
-    return commands ? commands->RunForTag(false, tagText, parent) : std::string();
+    return commands ? commands->RunForTag(tagText, parent, mapPicture) : std::string();
 }
 
 } // namespace qm::ui

@@ -32,7 +32,7 @@ class ImageCommands : public QObject {
 
     // Shows the image dialog without writing anything: the tag after OK,
     // empty after "Annuler". `tagText` not empty: the dialog re-reads it.
-    std::string RunForTag(bool formImage, const std::string& tagText, QWidget* parent);
+    std::string RunForTag(const std::string& tagText, QWidget* parent, bool mapPicture);
 
   private:
     void ImageClick(bool formImage);
@@ -51,8 +51,10 @@ ImageCommands& InstallImageCommands(TMainForm& window);
 // The image dialog for another dialog (the cell dialog's "Image", the image
 // map editor): it inserts nothing and returns the tag written by OK, or
 // empty when cancelled. `tagText` not empty: the dialog opens filled from
-// that tag. Uses the window's histories and video record.
+// that tag. Uses the window's histories and video record. For the image map
+// editor's picture (`mapPicture`) the CGI box is hidden and "&Script" is
+// disabled.
 std::string ImageTagFromDialog(TMainForm& window, const std::string& tagText,
-                               QWidget* parent = nullptr);
+                               QWidget* parent = nullptr, bool mapPicture = false);
 
 } // namespace qm::ui

@@ -246,6 +246,13 @@ TImgSrcFrm::TImgSrcFrm(Services services, bool formImage, const std::string& tag
     MainBox->setFocus();
 }
 
+void TImgSrcFrm::ServeMapEditor() {
+    mapPicture_ = true;
+    MapBox->setChecked(false);
+    MapBox->hide();
+    ScriptBtn->setEnabled(false);
+}
+
 ImageAlign TImgSrcFrm::Alignment() const {
     const QAction* checked = AlignItems->checkedAction();
     return checked ? static_cast<ImageAlign>(checked->data().toInt()) : ImageAlign::Bottom;
@@ -267,7 +274,7 @@ void TImgSrcFrm::ClearBtnClick() {
             : QStringLiteral("Une image est utilisée comme lien ou pour améliorer "
                              "l'apparence visuelle de la page web."));
     VideoBtn->setVisible(!formImage_);
-    MapBox->setVisible(!formImage_);
+    MapBox->setVisible(!formImage_ && !mapPicture_);
     services_.memory.video = VideoExtension{};
     BorderEdit->SetText(QStringLiteral("0"));
     SetAlignment(ImageAlign::Bottom);
@@ -432,7 +439,7 @@ ImageModel TImgSrcFrm::FieldsModel() const {
     m.name = FromQ(NameEdit->text());
     m.alt = FromQ(AltEdit->text());
     m.align = Alignment();
-    m.isMap = !formImage_ && MapBox->isChecked();
+    m.isMap = !formImage_ && !mapPicture_ && MapBox->isChecked();
     if (!formImage_)
         m.video = services_.memory.video;
     m.events = Events.entries;

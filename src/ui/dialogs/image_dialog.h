@@ -88,6 +88,10 @@ class TImgSrcFrm : public ElementDialog {
     // The event dialog's entries, kept while this dialog lives.
     EventsModel Events;
 
+    // For the image map editor's picture: the map is the editor's, so the
+    // CGI box stays hidden, and the script button is disabled.
+    void ServeMapEditor();
+
     ImageAlign Alignment() const;
     void SetAlignment(ImageAlign align);
     // The natural size of the picture the preview read last (invalid: none).
@@ -113,6 +117,7 @@ class TImgSrcFrm : public ElementDialog {
 
     Services services_;
     bool formImage_;
+    bool mapPicture_ = false;
     QString programFolder_;
     QImage picture_; // the previewed picture, reduced to the preview's size
     QSize natural_;
