@@ -54,12 +54,16 @@ protected:
             doc.PasteClick();
             break;
         case 11: {
-            static const char* const kStarts[] = {"<!--", "<B>", "<A HREF=\"x\">", "-->", "<"};
-            static const char* const kEnds[] = {"-->", "</B>", "</A>", "", ">"};
-            const int pick = random.Below(5);
+            // Program text as commands and dialogs write it: the last
+            // piece holds a Windows-1252 letter and a "&#N;" that a UTF-8
+            // document receives as a character.
+            static const char* const kStarts[] = {"<!--", "<B>", "<A HREF=\"x\">", "-->", "<",
+                                                  "<A TITLE=\"\xe9&#955;\">"};
+            static const char* const kEnds[] = {"-->", "</B>", "</A>", "", ">", "&#20013;</A>"};
+            const int pick = random.Below(6);
             const UndoKind kinds[] = {UndoInsert, UndoWrap, UndoReplaceTag};
             const UndoKind kind = kinds[random.Below(3)];
-            doc.InsertMarkup(kStarts[pick], kEnds[pick], kind, true, true);
+            doc.InsertProgramMarkup(kStarts[pick], kEnds[pick], kind, true, true);
             if (random.Chance(30)) doc.InsertMarkup("\r\n<P>", "", kind, true, false);
             break;
         }
