@@ -172,6 +172,7 @@ TEST(ProgramText, EntersEachEncodingAsTyped) {
          "\xce\xbb\xe4\xb8\xad\xf0\x9f\x98\x80"},
         {"a Windows-1252 character's reference stays", "&#233;&#8364;", "&#233;&#8364;"},
         {"markup and ASCII references stay", "&#60;&#38;&lt;", "&#60;&#38;&lt;"},
+        {"128 to 159 name Windows-1252 characters", "&#153;&#157;", "&#153;&#157;"},
         {"other forms stay", "&#x3BB;&#0955;&#955 &#;&#9999999;&#55296;",
          "&#x3BB;&#0955;&#955 &#;&#9999999;&#55296;"},
         {"reference at the end and amp before", "&&#955;", "&\xce\xbb"},

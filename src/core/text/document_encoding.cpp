@@ -144,7 +144,9 @@ std::string ProgramTextIn(std::string_view programText, TextEncoding encoding) {
             code = code * 10 + static_cast<char32_t>(utf8[end++] - '0');
         const bool decimal = end > at + 2 && utf8[at + 2] != '0' && end < utf8.size() &&
                              utf8[end] == ';';
-        const bool character = code >= 0x80 && code <= 0x10FFFF &&
+        // "&#128;" to "&#159;" name Windows-1252 characters in HTML, not the
+        // C1 controls of those numbers: they stay references.
+        const bool character = code >= 0xA0 && code <= 0x10FFFF &&
                                !(code >= 0xD800 && code <= 0xDFFF);
         if (!decimal || !character || UnicodeToCp1252(code)) continue;
         out.append(utf8, copied, at - copied);

@@ -64,7 +64,8 @@ inline std::string DocumentTextFromUtf8(std::string_view utf8, const DocumentFor
 // Windows-1252 document they go in as they are; in a UTF-8 document those
 // references become the characters again, so that a Greek letter typed in a field
 // arrives as typed. Only the decimal form of a character that Windows-1252
-// lacks is turned back; "&#233;", "&#x3BB;" or "&#60;" stay as written.
+// lacks is turned back; "&#233;", "&#x3BB;", "&#60;" or "&#153;" stay as
+// written.
 std::string ProgramTextIn(std::string_view programText, TextEncoding encoding);
 
 // The reverse: a document's text as a dialog reads it (Windows-1252, every
