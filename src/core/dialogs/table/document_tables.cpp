@@ -70,14 +70,11 @@ DocumentTablesResult RereadDocumentTables(std::string_view text) {
         const std::string_view table = text.substr(start, extent.end - start);
         const TableReadResult read = ReadTableText(table);
         if (read.Read()) {
-            std::string written = JoinElementLines(WriteTable(read.design));
-            // The designer's text ends with a line end. A table already
-            // followed by one keeps a single line end, so that a second run
-            // over the same file changes nothing.
-            const std::string_view after = text.substr(extent.end);
-            if ((after.starts_with("\r\n") || after.starts_with("\n")) && written.ends_with("\r\n"))
-                written.resize(written.size() - 2);
-            result.text += written;
+            // As in the window: a table already followed by a line end keeps
+            // one, so that a second run over the same file changes nothing.
+            ElementLines lines = WriteTable(read.design);
+            KeepOneLineEndBefore(lines, text.substr(extent.end));
+            result.text += JoinElementLines(lines);
             result.reports.push_back(
                 Report(number, read.message == TableMessage::Corrected ? "108" : "ok"));
         } else {
