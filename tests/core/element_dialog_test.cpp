@@ -120,6 +120,19 @@ TEST(SourceFileCheck, AsksOnlyForMissingFilesAndNoKeepsTheDialog) {
     EXPECT_EQ(prompt.shown[0].second, MessageIcon::Question);
 }
 
+TEST(SourceFileCheck, AccentedAndForeignFileNamesAreFoundOnDisk) {
+    // Dialog fields hold Windows-1252 text with "&#N;" for other characters;
+    // the files carry UTF-8 names.
+    test::TempFolder folder;
+    folder.Write("\xc3\xa9t\xc3\xa9.png", "PNG");
+    folder.Write("\xce\xbb\xe6\x97\xa5.png", "PNG");
+    const std::string document = folder.Path("page.htm");
+    EXPECT_TRUE(SourceFileExists(document, "\xe9t\xe9.png"));
+    EXPECT_TRUE(SourceFileExists(document, "&#955;&#26085;.png"));
+    EXPECT_EQ(SourceFilePath(document, "\xe9t\xe9.png#haut"), folder.Path("\xc3\xa9t\xc3\xa9.png"));
+    EXPECT_FALSE(SourceFileExists(document, "ete.png"));
+}
+
 TEST(DialogHelp, EveryDialogTopicHasItsPage) {
     for (const char* topic : {"91", "lien-externe", "lien-interne", "image", "reference-javascript"}) {
         const HelpTarget target = DialogHelp(topic);

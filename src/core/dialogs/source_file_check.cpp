@@ -1,6 +1,7 @@
 #include "dialogs/source_file_check.h"
 
 #include "platform/prompt.h"
+#include "text/document_encoding.h"
 
 #include <filesystem>
 #include <system_error>
@@ -13,7 +14,9 @@ const char* const kMissingSourceQuestion = "Veuillez noter que le fichier source
 
 std::string SourceFilePath(std::string_view documentName, std::string_view reference) {
     namespace fs = std::filesystem;
-    std::string name(reference);
+    // The reference is program text (Windows-1252, "&#N;" for the rest);
+    // file names on disk are UTF-8, so "\xe9t\xe9.png" is the file "été.png".
+    std::string name = ProgramTextIn(reference, TextEncoding::Utf8);
     // References are written with "/"; a fragment or query names no file part.
     if (const auto cut = name.find_first_of("#?"); cut != std::string::npos)
         name.erase(cut);

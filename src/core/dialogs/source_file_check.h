@@ -11,7 +11,8 @@ class Prompt;
 // there.
 extern const char* const kMissingSourceQuestion;
 
-// The file a source field names: a relative reference taken from the folder
+// The file a source field names (the field's program text, the path in the
+// file system's UTF-8): a relative reference taken from the folder
 // of `documentName` (a full path, or a bare name for a document never saved,
 // in which case the reference is taken as it is), without its "#" or "?"
 // part. Empty for a reference that names no file.
