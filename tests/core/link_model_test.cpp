@@ -211,6 +211,24 @@ TEST(LinkPreview, TextFilesShowTheirDestinationsOthersANotice) {
     EXPECT_FALSE(PreviewLinkTarget(document, m).shown);
 }
 
+// A target named with an accent or a Greek letter: the field holds
+// Windows-1252 text with "&#955;" (whose "#" is no fragment), the file on
+// disk a UTF-8 name; its preview, destinations and write-back all reach it.
+TEST(LinkPreview, TargetsWithAccentedOrForeignNamesAreRead) {
+    test::TempFolder folder;
+    folder.Write("\xc3\xa9t\xc3\xa9.htm", "<A NAME=\"haut\">h</A>\n");
+    folder.Write("page \xce\xbb.html", "<P>un</P>\n");
+    const std::string document = folder.Path("page.htm");
+    LinkTargetPreview preview = PreviewLinkTarget(document, Link("\xe9t\xe9.htm#haut"));
+    EXPECT_EQ(preview.destinations, (std::vector<std::string>{"haut"}));
+    preview = PreviewLinkTarget(document, Link("page &#955;.html"));
+    ASSERT_EQ(TextLines(preview.text).front(), "<P>un</P>");
+    test::FakePrompt prompt;
+    ASSERT_TRUE(AddTargetDestination(preview, 0, "un", prompt));
+    EXPECT_TRUE(SaveLinkTarget(preview, prompt));
+    EXPECT_EQ(folder.Read("page \xce\xbb.html"), "<A NAME=\"un\"><P>un</P></A>\n");
+}
+
 } // namespace
 } // namespace qm
 

@@ -11,8 +11,6 @@
 #include "text/document_search.h"
 #include "text/entities.h"
 
-#include <filesystem>
-
 namespace qm {
 
 const char* const kLinkAddressNeeded = "Veuillez assigner un lien externe.";
@@ -196,7 +194,9 @@ LinkTargetPreview PreviewLinkTarget(std::string_view documentName, const Externa
     if (file.empty() || !SourceFileExists(documentName, file))
         return preview;
     preview.shown = true;
-    std::string path = file.substr(0, file.find_first_of("#?"));
+    // The file system's name: "&#955;" in the field is a character, not a
+    // "#" fragment, and the name on disk is UTF-8.
+    const std::string path = SourceFilePath(documentName, file);
     const auto dot = path.rfind('.');
     const std::string extension =
         dot == std::string::npos ? std::string() : AnsiLowerCase(path.substr(dot)) + " ";
@@ -206,12 +206,9 @@ LinkTargetPreview PreviewLinkTarget(std::string_view documentName, const Externa
         preview.text = "Fichier graphique ou de type inconnu.";
         return preview;
     }
-    std::filesystem::path full(path);
-    if (full.is_relative() && std::filesystem::path(documentName).has_parent_path())
-        full = std::filesystem::path(documentName).parent_path() / full;
-    if (const auto content = ReadDocumentFile(full.string())) {
+    if (const auto content = ReadDocumentFile(path)) {
         preview.text = content->text;
-        preview.path = full.string();
+        preview.path = path;
         preview.format = content->format;
         // The list shows and writes program text whatever the file's encoding.
         for (const std::string& found : TargetFileDestinations(content->text))
@@ -289,7 +286,10 @@ bool SaveLinkTarget(const LinkTargetPreview& preview, Prompt& prompt) {
         return true;
     if (SaveDocumentText(preview.path, preview.text, false, preview.format).ok)
         return true;
-    prompt.Message(std::string(kDiskFullWriting) + preview.path + "]", MessageIcon::Error);
+    prompt.Message(
+        std::string(kDiskFullWriting) +
+            ConvertEncoding(preview.path, TextEncoding::Utf8, TextEncoding::Windows1252) + "]",
+        MessageIcon::Error);
     return false;
 }
 
