@@ -214,6 +214,8 @@ TEST(MakeIdentifier, DropsAccentsBlanksAndPunctuation) {
         {"\xc9t\xe9 2000 / No\xebl", "Ete2000Noel"},
         {"top_frame-1", "top_frame1"},
         {"\xc6\xdf\xfe\xd0\xff\xd7\xf7", "AbbDy"},
+        {"&#955; \xe9t\xe9&#26085;2", "ete2"}, // a field's Greek and CJK letters go whole
+        {"&#233;&#x3BB;", "233x3BB"},          // references a user typed stay as text
         {"", ""},
     };
     for (const auto& [text, identifier] : cases) EXPECT_EQ(MakeIdentifier(text), identifier);

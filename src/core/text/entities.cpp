@@ -246,26 +246,18 @@ EntityConversion ConvertFromEntities(std::string_view text, Progress* progress,
     return result;
 }
 
-std::string MakeIdentifier(std::string_view text, TextEncoding encoding) {
-    if (encoding == TextEncoding::Utf8) {
-        // Each character Windows-1252 has counts as its byte; the others go.
-        std::string bytes;
-        for (std::size_t i = 0; i < text.size();) {
-            char32_t code = 0;
-            const int length = DecodeUtf8(text, i, code);
-            const auto byte = length > 0 ? UnicodeToCp1252(code) : std::nullopt;
-            if (byte) bytes += static_cast<char>(*byte);
-            i += static_cast<std::size_t>(length > 0 ? length : 1);
-        }
-        return MakeIdentifier(bytes, TextEncoding::Windows1252);
-    }
+namespace {
+
+// Windows-1252 bytes as identifier characters: accented letters become plain
+// ones, "_", letters and digits stay.
+std::string IdentifierOfBytes(std::string_view bytes) {
     // Plain letters for 192..255, indexed from 192; a blank marks the two
     // signs that are dropped.
     static constexpr std::string_view kPlain = "AAAAAAACEEEEIIIIDNOOOOO OUUUUYDb"
                                                "aaaaaaaceeeeiiiienooooo ouuuuyby";
     std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
+    out.reserve(bytes.size());
+    for (const char c : bytes) {
         const auto code = static_cast<unsigned char>(c);
         if (code >= 192) {
             if (kPlain[code - 192] != ' ') out += kPlain[code - 192];
@@ -274,6 +266,32 @@ std::string MakeIdentifier(std::string_view text, TextEncoding encoding) {
         }
     }
     return out;
+}
+
+// Each character of a UTF-8 text that Windows-1252 has, as its byte; the
+// others go.
+std::string Cp1252BytesOf(std::string_view utf8) {
+    std::string bytes;
+    for (std::size_t i = 0; i < utf8.size();) {
+        char32_t code = 0;
+        const int length = DecodeUtf8(utf8, i, code);
+        const auto byte = length > 0 ? UnicodeToCp1252(code) : std::nullopt;
+        if (byte) bytes += static_cast<char>(*byte);
+        i += static_cast<std::size_t>(length > 0 ? length : 1);
+    }
+    return bytes;
+}
+
+} // namespace
+
+std::string MakeIdentifier(std::string_view text, TextEncoding encoding) {
+    if (encoding == TextEncoding::Utf8)
+        return IdentifierOfBytes(Cp1252BytesOf(text));
+    // A dialog field writes a character Windows-1252 lacks as "&#N;": that is
+    // one character to drop, not the digits N to keep.
+    if (text.find("&#") != std::string_view::npos)
+        return IdentifierOfBytes(Cp1252BytesOf(ProgramTextIn(text, TextEncoding::Utf8)));
+    return IdentifierOfBytes(text);
 }
 
 const std::array<SpecialCharacter, kSpecialCharacterCount>& SpecialCharacters() {

@@ -47,7 +47,8 @@ EntityConversion ConvertFromEntities(std::string_view text, Progress* progress =
 
 // A name or target value without accents: accented letters become their
 // plain letter, "_", letters and digits stay, anything else is dropped (in
-// a UTF-8 text, every character beyond Windows-1252 too).
+// a UTF-8 text, every character beyond Windows-1252 too, and so in program
+// text its "&#N;" form).
 std::string MakeIdentifier(std::string_view text,
                            TextEncoding encoding = TextEncoding::Windows1252);
 
