@@ -33,6 +33,48 @@ TEST(FrameTexts, TabTextIsTheNameBeforeTheFirstDotCutToEightCharacters) {
         EXPECT_EQ(TabTextFor(path), tab) << path;
 }
 
+TEST(FrameTexts, TabTextCutsNamesByCharactersNotBytes) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"/x/\xc3\xa9t\xc3\xa9 \xce\xbb.html", "\xc3\xa9t\xc3\xa9 \xce\xbb"},
+        // Nine characters: the cut falls after the eighth, not inside one.
+        {"/x/\xce\xbb\xcf\x8c\xce\xb3\xce\xbf\xcf\x82\xce\xbb\xcf\x8c\xce\xb3\xce\xbf.htm",
+         "\xce\xbb\xcf\x8c\xce\xb3\xce\xbf\xcf\x82\xce\xbb\xcf\x8c\xce\xb3~"},
+        {"/x/\xe6\x97\xa5\xe6\x9c\xac\xe6\x97\xa5\xe6\x9c\xac\xe6\x97\xa5\xe6\x9c\xac"
+         "\xe6\x97\xa5\xe6\x9c\xac.html",
+         "\xe6\x97\xa5\xe6\x9c\xac\xe6\x97\xa5\xe6\x9c\xac\xe6\x97\xa5\xe6\x9c\xac"
+         "\xe6\x97\xa5\xe6\x9c\xac"},
+        // A byte that is not UTF-8 counts as one character and is kept.
+        {"/x/ab\xe9"
+         "cdefghi.htm",
+         "ab\xe9"
+         "cdefg~"},
+    };
+    for (const auto& [path, tab] : cases)
+        EXPECT_EQ(TabTextFor(path), tab) << path;
+}
+
+// Paths are UTF-8; messages are program text (Windows-1252 with "&#N;").
+TEST(FrameTexts, PathsInMessagesAndCaptionsBecomeProgramText) {
+    const std::pair<std::string, std::string> names[] = {
+        {"a.htm", "a.htm"},
+        {"\xc3\xa9t\xc3\xa9 \xce\xbb.html", "\xe9t\xe9 &#955;.html"},
+        {"\xce\xbb\xcf\x8c\xce\xb3\xce\xbf\xcf\x82", "&#955;&#972;&#947;&#959;&#962;"},
+        {"\xe6\x97\xa5\xe6\x9c\xac", "&#26085;&#26412;"},
+        {"bad\xff\xe9.htm", "bad\xff\xe9.htm"},
+    };
+    for (const auto& [path, shown] : names) {
+        EXPECT_EQ(PathForMessage(path), shown) << path;
+        EXPECT_EQ(NotReadableMessage("/s/" + path),
+                  "[/s/" + shown + "] n'existe pas ou il est proteg\xe9 d'acc\xe8s.");
+        const std::string main = MainWindowCaption("/s/" + path);
+        EXPECT_EQ(main, "Quillmark - [/s/" + shown + "]");
+        EXPECT_EQ(SaveChangesQuestion(main),
+                  "Voulez-vous sauvegarder les changements au document  - [/s/" + shown + "]?");
+        EXPECT_EQ(OverwriteQuestion(path),
+                  "Voulez-vous sauvegarder par dessus le document [" + shown + "]?");
+    }
+}
+
 TEST(FrameTexts, StatusPanels) {
     EXPECT_EQ(CaretPanelText(1, 1), " Ligne      1    Col      1");
     EXPECT_EQ(CaretPanelText(1234567, 80), " Ligne 1234567    Col     80");

@@ -1,11 +1,12 @@
-#include "fake_documents.h"
-#include "fake_platform.h"
 #include "editor/editor_document.h"
 #include "editor/editor_view.h"
 #include "editor/scintilla_buffer.h"
+#include "fake_documents.h"
+#include "fake_platform.h"
 #include "help/help_viewer.h"
 #include "main/main_window.h"
 #include "main/single_instance.h"
+#include "platform/qt_text.h"
 #include "settings/settings_store.h"
 #include "temp_folder.h"
 
@@ -74,6 +75,24 @@ private Q_SLOTS:
         tabs->setCurrentIndex(1); // the third document is reached through its new tab
         QCOMPARE(QString::fromStdString(f.window.Documents().Active()->caption),
                  QString::fromStdString(f.folder.Path("third.htm")));
+    }
+
+    void accentedFileNamesReadCorrectlyInTabCaptionAndMessages() {
+        Fixture f;
+        f.Open("été λ.html");
+        const QString path = QString::fromStdString(f.folder.Path("été λ.html"));
+        QCOMPARE(f.window.Tabs()->tabText(0), QStringLiteral("été λ"));
+        QCOMPARE(f.window.Tabs()->tabToolTip(0), path);
+        QCOMPARE(f.window.windowTitle(),
+                 QStringLiteral("Quillmark - [") + path + QStringLiteral("]"));
+        f.window.ActiveEditor()->TypeText("changed");
+        f.prompt.QueueAnswer(Answer::No);
+        QVERIFY(f.window.Documents().CloseActiveDocument());
+        QCOMPARE(f.prompt.shown.size(), std::size_t{1});
+        // The message box shows the question through ToQ, as here.
+        QCOMPARE(ToQ(f.prompt.shown.front().first),
+                 QStringLiteral("Voulez-vous sauvegarder les changements au document  - [") + path +
+                     QStringLiteral("]?"));
     }
 
     void statusBarShowsCaretModifiedAndInsertMode() {

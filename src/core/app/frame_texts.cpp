@@ -1,6 +1,7 @@
 #include "app/frame_texts.h"
 
 #include "app/path_names.h"
+#include "text/utf8.h"
 
 #include <array>
 #include <cstdio>
@@ -9,14 +10,20 @@ namespace qm {
 
 std::string TabTextFor(std::string_view path) {
     const std::string name = FileNameOf(path);
-    const std::string stem = name.substr(0, name.find('.'));
-    return stem.size() > 8 ? stem.substr(0, 8) + "~" : stem;
+    const std::string_view stem = std::string_view(name).substr(0, name.find('.'));
+    // Eight characters, not bytes: a cut inside a UTF-8 sequence would show
+    // a broken character.
+    constexpr int kLongestStem = 8;
+    std::size_t end = 0;
+    for (int count = 0; count < kLongestStem && end < stem.size(); ++count)
+        end = NextUtf8Boundary(stem, end);
+    return end < stem.size() ? std::string(stem.substr(0, end)) + "~" : std::string(stem);
 }
 
 std::string MainWindowCaption(std::string_view documentCaption) {
     std::string caption(kMessageCaption);
     if (!documentCaption.empty())
-        caption += " - [" + std::string(documentCaption) + "]";
+        caption += " - [" + PathForMessage(documentCaption) + "]";
     return caption;
 }
 
@@ -42,30 +49,30 @@ std::string SaveChangesQuestion(std::string_view mainCaption) {
 }
 
 std::string AlreadyOpenQuestion(std::string_view path) {
-    return "[" + std::string(path) + "] " +
+    return "[" + PathForMessage(path) + "] " +
            "est d\xe9j\xe0 ouvert, voulez-vous l'ouvrir de nouveau?";
 }
 
 std::string NotReadableMessage(std::string_view path) {
-    return "[" + std::string(path) + "]" + " n'existe pas ou il est proteg\xe9 d'acc\xe8s.";
+    return "[" + PathForMessage(path) + "]" + " n'existe pas ou il est proteg\xe9 d'acc\xe8s.";
 }
 
 std::string ReadOnlyMessage(std::string_view path) {
-    return std::string(path) + " est en lecture seulement.";
+    return PathForMessage(path) + " est en lecture seulement.";
 }
 
 std::string OverwriteQuestion(std::string_view fileName) {
-    return "Voulez-vous sauvegarder par dessus le document " + ("[" + std::string(fileName)) + "]?";
+    return "Voulez-vous sauvegarder par dessus le document [" + PathForMessage(fileName) + "]?";
 }
 
 std::string SaveAllOverwriteQuestion(std::string_view fileName) {
-    return "Voulez-vous sauvegarder par dessus le document " + std::string(fileName) + "?";
+    return "Voulez-vous sauvegarder par dessus le document " + PathForMessage(fileName) + "?";
 }
 
 std::string DiskFullMessage(std::string_view fileName) {
     return "Il n'y a pas assez d'espace sur le disque pour l'\xe9"
            "criture du fichier [" +
-           std::string(fileName) + "]";
+           PathForMessage(fileName) + "]";
 }
 
 std::string AboutVersionText(std::string_view programDate) {
@@ -101,13 +108,13 @@ std::string_view PaletteTabCaption(int index) {
 }
 
 std::string TruncatedAtNulMessage(std::string_view path) {
-    return "[" + std::string(path) +
+    return "[" + PathForMessage(path) +
            "] contient des caract\xe8res nuls : seule la partie qui pr\xe9" "c\xe8" "de le premier "
            "a \xe9t\xe9 charg\xe9" "e.";
 }
 
 std::string InvalidUtf8Message(std::string_view path) {
-    return "[" + std::string(path) +
+    return "[" + PathForMessage(path) +
            "] se d\xe9" "clare en UTF-8 mais contient des octets invalides : il est ouvert en "
            "Windows-1252, sans perte.";
 }
@@ -124,7 +131,7 @@ std::string EncodingLossQuestion(int count) {
 }
 
 std::string TruncatedSaveQuestion(std::string_view path) {
-    return "[" + std::string(path) +
+    return "[" + PathForMessage(path) +
            "] n'a \xe9t\xe9 charg\xe9 que jusqu'\xe0 son premier caract\xe8re nul. "
            "L'enregistrer remplacera le fichier complet par la partie charg\xe9" "e. "
            "Voulez-vous continuer?";

@@ -20,11 +20,13 @@ inline constexpr std::string_view kUntitledName = "SansNom.html";
 
 // The tab text of a document: its file name up to the first ".", cut to 8
 // characters followed by "~" when longer ("indexprincipal.html" ->
-// "indexpri~", "a.b.html" -> "a").
+// "indexpri~", "a.b.html" -> "a"). It stays in the file system's bytes and
+// never splits a UTF-8 sequence.
 std::string TabTextFor(std::string_view path);
 
-// The main window caption while `documentCaption` is the maximised document:
-// "Quillmark - [" + caption + "]", or "Quillmark" without a document.
+// The main window caption while `documentCaption` (a path) is the maximised
+// document: "Quillmark - [" + caption + "]", or "Quillmark" without a
+// document; program text, like the messages below.
 std::string MainWindowCaption(std::string_view documentCaption);
 
 // --- Status bar ----------------------------------------------------------------
@@ -38,6 +40,8 @@ std::string_view ModifiedPanelText(bool modified);
 std::string_view InsertModePanelText(bool insertMode);
 
 // --- Questions and messages ------------------------------------------------------
+// Paths and file names come in as the file system spells them (UTF-8) and go
+// into the message through PathForMessage.
 
 // "Voulez-vous sauvegarder les changements au document " + the main caption
 // from its 10th character on (" - [caption]") + "?".

@@ -1,6 +1,7 @@
 #include "app/print_file.h"
 
 #include "app/path_names.h"
+#include "text/document_encoding.h"
 
 namespace qm {
 
@@ -20,9 +21,9 @@ std::string PrintFileFor(std::string_view caption, std::string_view untitledFold
 
 std::string PrintFailedMessage(std::string_view caption, std::string_view outputFile) {
     if (!outputFile.empty())
-        return "Impossible d'\xe9" "crire le fichier [" + std::string(outputFile) +
+        return "Impossible d'\xe9" "crire le fichier [" + PathForMessage(outputFile) +
                "]: v\xe9rifiez que son dossier existe et que vous pouvez y \xe9" "crire.";
-    return "L'impression du document [" + std::string(caption) + "] a \xe9" "chou\xe9.";
+    return "L'impression du document [" + PathForMessage(caption) + "] a \xe9" "chou\xe9.";
 }
 
 } // namespace qm

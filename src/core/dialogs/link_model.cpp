@@ -8,6 +8,7 @@
 
 #include "text/ansi_case.h"
 #include "text/attribute_readers.h"
+#include "text/document_encoding.h"
 #include "text/document_search.h"
 #include "text/entities.h"
 
@@ -286,10 +287,8 @@ bool SaveLinkTarget(const LinkTargetPreview& preview, Prompt& prompt) {
         return true;
     if (SaveDocumentText(preview.path, preview.text, false, preview.format).ok)
         return true;
-    prompt.Message(
-        std::string(kDiskFullWriting) +
-            ConvertEncoding(preview.path, TextEncoding::Utf8, TextEncoding::Windows1252) + "]",
-        MessageIcon::Error);
+    prompt.Message(std::string(kDiskFullWriting) + PathForMessage(preview.path) + "]",
+                   MessageIcon::Error);
     return false;
 }
 

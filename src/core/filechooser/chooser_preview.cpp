@@ -3,6 +3,7 @@
 #include "app/path_names.h"
 #include "editor/file_types.h"
 #include "text/ansi_case.h"
+#include "text/document_encoding.h"
 
 namespace qm {
 
@@ -29,7 +30,7 @@ std::string_view NoPreviewText() {
 }
 
 std::string InvalidPictureText(std::string_view path) {
-    return ExtensionOf(path) + " au format invalide";
+    return PathForMessage(ExtensionOf(path)) + " au format invalide";
 }
 
 std::array<int, 2> FitPictureInView(int width, int height, int viewWidth, int viewHeight) {

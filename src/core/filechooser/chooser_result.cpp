@@ -4,6 +4,7 @@
 #include "editor/file_types.h"
 #include "filechooser/listing_filter.h"
 #include "platform/prompt.h"
+#include "text/document_encoding.h"
 
 #include <cstdio>
 
@@ -134,7 +135,7 @@ DoubleClickAction DoubleClickOn(FileChooserMode mode, bool isFolder, std::string
 }
 
 std::string NoProgramForFileMessage(std::string_view path) {
-    return "Aucun programme n'est associ\xe9 au fichier [" + std::string(path) + "].";
+    return "Aucun programme n'est associ\xe9 au fichier [" + PathForMessage(path) + "].";
 }
 
 std::string StatusLineText(int listedCount, int selectedCount) {

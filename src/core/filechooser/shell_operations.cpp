@@ -2,6 +2,7 @@
 
 #include "filechooser/chooser_paths.h"
 #include "platform/prompt.h"
+#include "text/document_encoding.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -41,7 +42,8 @@ std::optional<std::string> RenameItem(const std::string& path, std::string_view 
     const std::string name(newName);
     if (name.empty() || name == "." || name == ".." ||
         name.find_first_of("\\/:*?\"<>|") != std::string::npos) {
-        prompt.Message("Le nom [" + name + "] n'est pas valide.", MessageIcon::Warning);
+        prompt.Message("Le nom [" + PathForMessage(name) + "] n'est pas valide.",
+                       MessageIcon::Warning);
         return std::nullopt;
     }
     const fs::path from(path);
@@ -50,13 +52,14 @@ std::optional<std::string> RenameItem(const std::string& path, std::string_view 
     const fs::path to = from.parent_path() / name;
     std::error_code error;
     if (fs::exists(fs::symlink_status(to, error))) {
-        prompt.Message("Un \xe9l\xe9ment nomm\xe9 [" + name + "] existe d\xe9j\xe0.",
+        prompt.Message("Un \xe9l\xe9ment nomm\xe9 [" + PathForMessage(name) +
+                           "] existe d\xe9j\xe0.",
                        MessageIcon::Warning);
         return std::nullopt;
     }
     fs::rename(from, to, error);
     if (error) {
-        prompt.Message("Impossible de renommer " + path, MessageIcon::Error);
+        prompt.Message("Impossible de renommer " + PathForMessage(path), MessageIcon::Error);
         return std::nullopt;
     }
     return to.string();
@@ -83,7 +86,7 @@ int DeleteForGood(const std::vector<std::string>& paths, Prompt& prompt) {
         std::error_code error;
         const auto count = fs::remove_all(path, error);
         if (error || count == 0) {
-            prompt.Message("Impossible de supprimer " + path, MessageIcon::Error);
+            prompt.Message("Impossible de supprimer " + PathForMessage(path), MessageIcon::Error);
         } else {
             ++removed;
         }

@@ -1,12 +1,14 @@
 #include "project/project_commands.h"
 
 #include "app/document_manager.h"
+#include "app/frame_texts.h"
 #include "app/path_names.h"
 #include "editor/document_file.h"
 #include "editor/file_types.h"
 #include "platform/file_chooser.h"
 #include "platform/prompt.h"
 #include "project/project_file.h"
+#include "text/document_encoding.h"
 #include "text/text_search.h"
 
 #include <algorithm>
@@ -85,7 +87,8 @@ std::string ProjectCommands::StatusLine() const {
 }
 
 std::string ProjectCommands::BracketedName() const {
-    return ProjectFileName.empty() ? "[sans nom]?" : "[" + FileNameOf(ProjectFileName) + "]?";
+    return ProjectFileName.empty() ? "[sans nom]?"
+                                   : "[" + PathForMessage(FileNameOf(ProjectFileName)) + "]?";
 }
 
 bool ProjectCommands::AskToSave() {
@@ -147,8 +150,7 @@ bool ProjectCommands::OpenProject(const std::string& path) {
     if (!AskToSave()) return false;
     CloseProjectDocuments();
     if (!Exists(path)) {
-        prompt_->Message("[" + path + "] n'existe pas ou il est proteg\xe9 d'acc\xe8s.",
-                         MessageIcon::Information);
+        prompt_->Message(NotReadableMessage(path), MessageIcon::Information);
         return false;
     }
     // A malformed file opens nothing and leaves the project as it was.
@@ -242,9 +244,8 @@ bool ProjectCommands::SaveAs() {
     const ChooserResult chosen = chooser_->Choose(FileChooserMode::SaveProjectAs, preset);
     if (chosen.files.empty() || chosen.files.front().empty()) return false;
     const std::string& path = chosen.files.front();
-    if (Exists(path) &&
-        prompt_->Ask("Voulez-vous sauvegarder par dessus le document [" + FileNameOf(path) + "]?",
-                     Buttons::YesNo, MessageIcon::Question) != Answer::Yes)
+    if (Exists(path) && prompt_->Ask(OverwriteQuestion(FileNameOf(path)), Buttons::YesNo,
+                                     MessageIcon::Question) != Answer::Yes)
         return false;
     ProjectFileName = path;
     documents_.recentProjects.Add(path);
@@ -261,7 +262,7 @@ bool ProjectCommands::AddPath(const std::string& path, bool quietForOtherTypes) 
         return false;
     }
     if (Contains(path)) {
-        Warn("[" + FileNameOf(path) + "] est d\xe9j\xe0 contenu dans le projet.");
+        Warn("[" + PathForMessage(FileNameOf(path)) + "] est d\xe9j\xe0 contenu dans le projet.");
         return false;
     }
     items_.push_back(ProjectItemFor(path));
@@ -286,7 +287,7 @@ void ProjectCommands::RemoveActiveDocument() {
     const auto found = std::find_if(items_.begin(), items_.end(),
                                     [&](const ProjectItem& item) { return item.FullPath() == path; });
     if (found == items_.end()) {
-        Warn("[" + path + "] ne fait pas partie du projet.");
+        Warn("[" + PathForMessage(path) + "] ne fait pas partie du projet.");
         return;
     }
     items_.erase(found);

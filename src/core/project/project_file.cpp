@@ -1,6 +1,8 @@
 #include "project/project_file.h"
 
+#include "app/frame_texts.h"
 #include "app/path_names.h"
+#include "text/document_encoding.h"
 
 #include <charconv>
 #include <filesystem>
@@ -16,7 +18,8 @@ constexpr std::size_t kLongestLine = 4096;
 constexpr std::uintmax_t kLargestFile = 8u * 1024 * 1024;
 
 std::string Invalid(const std::string& name, std::string_view reason) {
-    return "Le fichier [" + name + "] n'est pas un projet valide: " + std::string(reason);
+    return "Le fichier [" + PathForMessage(name) +
+           "] n'est pas un projet valide: " + std::string(reason);
 }
 
 bool IsBinary(unsigned char c) {
@@ -97,11 +100,12 @@ ProjectReadResult ReadProjectFile(const std::string& path) {
     std::error_code ec;
     const auto size = std::filesystem::file_size(path, ec);
     if (ec || !std::filesystem::is_regular_file(path, ec)) {
-        return {std::nullopt, "[" + name + "] n'existe pas ou il est proteg\xe9 d'acc\xe8s."};
+        return {std::nullopt, NotReadableMessage(name)};
     }
     if (size > kLargestFile) return {std::nullopt, Invalid(name, "il est trop volumineux.")};
     std::ifstream in(path, std::ios::binary);
-    if (!in) return {std::nullopt, "[" + name + "] n'existe pas ou il est proteg\xe9 d'acc\xe8s."};
+    if (!in)
+        return {std::nullopt, NotReadableMessage(name)};
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     return ParseProjectText(text, name);
 }

@@ -4,6 +4,7 @@
 #include "editor/editor_document.h"
 #include "editor/undo_ring.h"
 #include "platform/prompt.h"
+#include "text/document_encoding.h"
 
 namespace qm {
 
@@ -14,7 +15,7 @@ ScriptReferenceState::ScriptReferenceState(std::string dataFolder, Prompt& promp
 }
 
 std::string ReferenceFileError(const std::string& path) {
-    return "Impossible d'ouvrir le fichier " + path + ".";
+    return "Impossible d'ouvrir le fichier " + PathForMessage(path) + ".";
 }
 
 bool ScriptReferenceState::LoadVersion(int index) {

@@ -74,6 +74,14 @@ inline std::string ProgramTextOf(std::string_view documentText, TextEncoding enc
     return ConvertEncoding(documentText, encoding, TextEncoding::Windows1252);
 }
 
+// A file system path (UTF-8 bytes here) written into a message or caption
+// built from program text: characters Windows-1252 has become its bytes, the
+// others "&#N;", and bytes that are not UTF-8 are kept as Windows-1252
+// characters so that a badly encoded name still reads instead of vanishing.
+inline std::string PathForMessage(std::string_view path) {
+    return ConvertEncoding(path, TextEncoding::Utf8, TextEncoding::Windows1252);
+}
+
 // How many characters of a UTF-8 text a conversion to Windows-1252 turns
 // into numeric references.
 int CountCharactersWithoutCp1252(std::string_view utf8);

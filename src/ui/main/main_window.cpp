@@ -169,7 +169,7 @@ void TMainForm::DocumentAdded(int index) {
     auto* buffer = static_cast<ScintillaBuffer*>(doc.buffer.get());
     buffer->View()->SetDocument(doc.editor.get(), &shared_);
     const QSignalBlocker blocker(TabSet2);
-    TabSet2->addTab(ToQ(TabTextFor(doc.caption)));
+    TabSet2->addTab(PathToQ(TabTextFor(doc.caption)));
     TabSet2->setCurrentIndex(index);
     documentArea_->setCurrentWidget(buffer->View());
     ApplyBarVisibility();
@@ -212,7 +212,7 @@ void TMainForm::UpdateTabAppearance(int index) {
     DocumentWindow& doc = manager_->At(index);
     // Called after every key: only what changed is given to the tab row, so
     // it does not lay itself out again for nothing.
-    const QString text = ToQ(TabTextFor(doc.caption));
+    const QString text = PathToQ(TabTextFor(doc.caption));
     if (TabSet2->tabText(index) != text) TabSet2->setTabText(index, text);
     const QString path = PathToQ(doc.caption);
     if (TabSet2->tabToolTip(index) != path) TabSet2->setTabToolTip(index, path);

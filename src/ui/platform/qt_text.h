@@ -1,6 +1,7 @@
 #pragma once
 
 #include "text/document_encoding.h"
+#include "text/utf8.h"
 
 #include <QString>
 
@@ -29,8 +30,12 @@ inline QString DocumentTextToQ(std::string_view text, TextEncoding encoding) {
 }
 
 // File system paths stay in the local 8-bit encoding of the system (UTF-8
-// here), not in the documents' encoding.
-inline QString PathToQ(const std::string& path) { return QString::fromStdString(path); }
+// here), not in the documents' encoding. A name whose bytes are not UTF-8
+// shows them as Windows-1252 characters rather than as replacement marks.
+inline QString PathToQ(std::string_view path) {
+    if (!CheckUtf8(path).valid) return ToQ(PathForMessage(path));
+    return QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
+}
 inline std::string PathFromQ(const QString& path) { return path.toStdString(); }
 
 } // namespace qm::ui
