@@ -113,6 +113,10 @@ TEST_F(SaveDocumentTextTest, FailuresLeaveFileAndBackupIntactAndNameTheFile) {
          },
          "page.html", "page.html"},
         {"missing folder", [](const TempFolder&) {}, "nofolder/page.html", "page.html"},
+        // The UTF-8 name reads in the message's Windows-1252 text.
+        {"accented target is a folder",
+         [](const TempFolder& f) { fs::create_directory(f.Path("\xc3\xa9t\xc3\xa9.html")); },
+         "\xc3\xa9t\xc3\xa9.html", "/\xe9t\xe9.html]"},
     };
     for (const Case& c : cases) {
         TempFolder f;

@@ -2,6 +2,7 @@
 
 #include "app/path_names.h"
 #include "files/safe_write.h"
+#include "text/document_encoding.h"
 #include "text/line_ends.h"
 #include "text/mixed_line_ends.h"
 
@@ -40,7 +41,7 @@ std::string FrenchReason(std::error_code ec) {
 }
 
 std::string WriteError(const std::string& file, const std::string& reason) {
-    return "Enregistrement impossible du fichier [" + file + "] : " + reason + ".";
+    return "Enregistrement impossible du fichier [" + PathForMessage(file) + "] : " + reason + ".";
 }
 
 // The whole content of a file as it is on disk.
