@@ -93,6 +93,10 @@ private Q_SLOTS:
         QCOMPARE(ToQ(f.prompt.shown.front().first),
                  QStringLiteral("Voulez-vous sauvegarder les changements au document  - [") + path +
                      QStringLiteral("]?"));
+        // A name whose bytes are not UTF-8 shows them as Windows-1252 characters.
+        f.Open("bad\xff\xe9.html");
+        QCOMPARE(f.window.Tabs()->tabText(0), QStringLiteral("badÿé"));
+        QVERIFY(f.window.windowTitle().endsWith(QStringLiteral("/badÿé.html]")));
     }
 
     void statusBarShowsCaretModifiedAndInsertMode() {
