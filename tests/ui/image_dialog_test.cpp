@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 
 #include <fstream>
@@ -75,6 +76,7 @@ class ImageDialogTest : public QObject {
     void videoExtensionAndClearAll();
     void otherDialogsGetTheTagOnly();
     void scriptOffersTheImageEvents();
+    void scriptFunctionButtonWritesIntoTheHead();
 };
 
 void ImageDialogTest::newImageIsOneStep() {
@@ -326,6 +328,32 @@ void ImageDialogTest::scriptOffersTheImageEvents() {
     });
     w.Trigger("Image1");
     QCOMPARE(w.Text(), std::string("<IMG SRC=\"a.gif\" BORDER=0 onError=\"manque()\">"));
+}
+
+// The function button of the events dialog writes the skeleton into the
+// page's head; the picture still goes where the caret was.
+void ImageDialogTest::scriptFunctionButtonWritesIntoTheHead() {
+    Window w("<HTML><HEAD></HEAD><BODY>ab</BODY></HTML>");
+    const int caret = static_cast<int>(std::string("<HTML><HEAD></HEAD><BODY>a").size());
+    w.Doc().Memo1().SetSelection(caret, 0);
+    w.prompt.QueueAnswer(Answer::Yes); // a.gif does not exist
+    WhenModal([](TImgSrcFrm& dialog) {
+        WhenModal<TEventsFrm>([](TEventsFrm& events) {
+            QVERIFY(events.FunctionBtn->isEnabled());
+            events.EventButton(ScriptEventNumber("onClick"))->click();
+            events.Edit1->setText(QStringLiteral("zoom(this)"));
+            events.FunctionBtn->click();
+            events.OkBtn->click();
+        });
+        dialog.ScriptBtn->click();
+        dialog.MainBox->setCurrentText(QStringLiteral("a.gif"));
+        dialog.OkBtn->click();
+    });
+    w.Trigger("Image1");
+    const std::string text = w.Text();
+    QVERIFY2(text.find("function zoom(") < text.find("</HEAD>"), text.c_str());
+    QVERIFY2(text.find("a<IMG SRC=\"a.gif\" BORDER=0 onClick=\"zoom(this)\">b") != std::string::npos,
+             text.c_str());
 }
 
 QTEST_MAIN(ImageDialogTest)

@@ -72,7 +72,9 @@ void ImageCommands::RunImage(EditorDocument& document, bool formImage, const std
         reread ? ConvertEncoding(tagText, document.Memo1().Format().encoding,
                                  TextEncoding::Windows1252)
                : std::string();
-    TImgSrcFrm dialog(DialogServices(), formImage, programTag, window_.ProgramFolder(), &window_);
+    TImgSrcFrm::Services services = DialogServices();
+    services.document = [this] { return window_.ActiveEditor(); };
+    TImgSrcFrm dialog(services, formImage, programTag, window_.ProgramFolder(), &window_);
     if (dialog.exec() != QDialog::Accepted)
         return;
     // A form image outside any form stays selected, ready for the form

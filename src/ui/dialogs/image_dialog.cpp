@@ -391,8 +391,8 @@ void TImgSrcFrm::NormalizeFields() {
 }
 
 void TImgSrcFrm::ScriptBtnClick() {
-    TEventsFrm events(Events, TEventsFrm::Mode::Event, services_.prompt, {}, programFolder_, this);
-    events.FunctionBtn->setEnabled(false); // no document reached from here
+    TEventsFrm events(Events, TEventsFrm::Mode::Event, services_.prompt, services_.document,
+                      programFolder_, this);
     events.exec();
 }
 

@@ -55,6 +55,9 @@ class TImgSrcFrm : public ElementDialog {
         // The file chooser's reference for a mode; empty when nothing was picked.
         std::function<std::string(FileChooserMode)> browse;
         ImageDialogMemory& memory;
+        // The document the events dialog writes a function skeleton into;
+        // empty when the dialog serves another dialog.
+        std::function<EditorDocument*()> document = {};
     };
 
     // `tagText` not empty: the dialog re-reads that tag.
