@@ -101,8 +101,8 @@ TEST(TableDesigner, ResizingKeepsTheGridConsistent) {
         EXPECT_EQ(TablePicture(c.design), c.picture) << c.name;
         EXPECT_TRUE(IsConsistentGrid(c.design)) << c.name;
         for (int row = 0; row < kTableMaxRows; ++row)
-            EXPECT_TRUE(c.design.Slot(c.design.columnCount, row).IsOutside() ||
-                        c.design.columnCount == kTableMaxColumns)
+            EXPECT_TRUE(c.design.columnCount == kTableMaxColumns ||
+                        c.design.Slot(c.design.columnCount, row).IsOutside())
                 << c.name;
     }
 }
