@@ -2,6 +2,7 @@
 // context menu and for another dialog, with its preview.
 
 #include "dialog_window.h"
+#include "when_modal.h"
 #include "dialogs/image_commands.h"
 #include "dialogs/image_dialog.h"
 #include "dialogs/video_extension_dialog.h"
@@ -45,14 +46,7 @@ struct Window : test::DialogWindow {
     }
 };
 
-template <typename Dialog = TImgSrcFrm>
-void WhenModal(std::type_identity_t<std::function<void(Dialog&)>> act) {
-    QTimer::singleShot(0, [act] {
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        act(*dialog);
-    });
-}
+using test::WhenModal;
 
 QString SavePicture(const test::TempFolder& folder, const char* name, QSize size) {
     QImage picture(size, QImage::Format_RGB32);

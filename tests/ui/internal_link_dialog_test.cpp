@@ -4,6 +4,7 @@
 // writes into its target file.
 
 #include "dialog_window.h"
+#include "when_modal.h"
 #include "dialogs/internal_link_dialog.h"
 #include "dialogs/link_commands.h"
 #include "dialogs/link_dialog.h"
@@ -45,14 +46,7 @@ struct Window : test::DialogWindow {
     }
 };
 
-template <typename Dialog> void WhenModal(std::function<void(Dialog&)> act) {
-    QTimer::singleShot(0, [act] {
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        if (dialog)
-            act(*dialog);
-    });
-}
+using test::WhenModal;
 
 void ClickItem(QListWidget* list, int row) {
     QListWidgetItem* item = list->item(row);

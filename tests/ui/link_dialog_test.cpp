@@ -2,6 +2,7 @@
 // entry of the context menu.
 
 #include "dialog_window.h"
+#include "when_modal.h"
 #include "dialogs/link_dialog.h"
 #include "text/tag_reedit.h"
 #include "textcommands/text_commands.h"
@@ -31,13 +32,7 @@ struct Window : test::DialogWindow {
     }
 };
 
-void WhenModal(std::function<void(TlienFrm&)> act) {
-    QTimer::singleShot(0, [act] {
-        auto* dialog = qobject_cast<TlienFrm*>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        act(*dialog);
-    });
-}
+using test::WhenModal;
 
 } // namespace
 

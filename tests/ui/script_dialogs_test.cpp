@@ -2,6 +2,7 @@
 // calling dialog shows it) and the JavaScript reference window.
 
 #include "dialog_window.h"
+#include "when_modal.h"
 #include "help/help_viewer.h"
 #include "scripting/events_dialog.h"
 #include "scripting/script_commands.h"
@@ -30,13 +31,7 @@ namespace {
 using Window = test::DialogWindow;
 
 // Runs `act` on the modal dialog once it is shown.
-template <typename Act> void WhenModal(Act act) {
-    QTimer::singleShot(0, [act] {
-        auto* dialog = qobject_cast<TEventsFrm*>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        act(*dialog);
-    });
-}
+using test::WhenModal;
 
 } // namespace
 

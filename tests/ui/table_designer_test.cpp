@@ -2,6 +2,7 @@
 // properties, re-editing a table and the 3-D command's hand-over.
 
 #include "dialog_window.h"
+#include "when_modal.h"
 #include "dialogs/link_dialog.h"
 #include "dialogs/table/cell_dialog.h"
 #include "dialogs/table/sketch_widget.h"
@@ -32,14 +33,7 @@ using namespace qm::ui;
 
 namespace {
 
-template <typename Dialog>
-void WhenModal(std::function<void(Dialog&)> act) {
-    QTimer::singleShot(0, [act] {
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        act(*dialog);
-    });
-}
+using test::WhenModal;
 
 struct Window : test::DialogWindow {
     using DialogWindow::DialogWindow;

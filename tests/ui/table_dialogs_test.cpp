@@ -2,6 +2,7 @@
 // row properties dialog and its content editor.
 
 #include "dialog_window.h"
+#include "when_modal.h"
 #include "dialogs/table/cell_dialog.h"
 #include "dialogs/table/table3d_dialog.h"
 #include "dialogs/table/table_commands.h"
@@ -32,14 +33,7 @@ using namespace qm::ui;
 
 namespace {
 
-template <typename Dialog>
-void WhenModal(std::function<void(Dialog&)> act) {
-    QTimer::singleShot(0, [act] {
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        act(*dialog);
-    });
-}
+using test::WhenModal;
 
 QAction* Table3dAction(test::DialogWindow& w) {
     return w.form.findChild<QAction*>(QStringLiteral("Table3d1"));

@@ -56,7 +56,8 @@ void TWin95ColorButton::SetColour(ColourValue colour) {
 void TWin95ColorButton::OpenChooser() {
     if (!chooser_)
         return;
-    if (const std::optional<ColourValue> chosen = chooser_(colour_ == ColorNone ? MakeColour(0xFF, 0xFF, 0xFF) : colour_))
+    if (const std::optional<ColourValue> chosen =
+            chooser_(colour_ == ColorNone ? MakeColour(0xFF, 0xFF, 0xFF) : colour_))
         Q_EMIT ColourPicked(*chosen);
 }
 
@@ -93,6 +94,16 @@ void TWin95ColorButton::ShowPalette() {
     action->setDefaultWidget(grid);
     menu.addAction(action);
     menu.exec(mapToGlobal(QPoint(0, height())));
+}
+
+TWin95ColorButton* NewColourButton(ColourValue colour, TWin95ColorButton::Chooser chooser,
+                                   const char* name, QWidget* parent) {
+    auto* button = new TWin95ColorButton(colour, std::move(chooser), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    QObject::connect(button, &TWin95ColorButton::ColourPicked, button,
+                     [button](ColourValue chosen) { button->SetColour(chosen); });
+    return button;
 }
 
 } // namespace qm::ui

@@ -43,6 +43,11 @@ class TWin95ColorButton : public QPushButton {
     Chooser chooser_;
 };
 
+// A dialog's colour button named `name` that shows the colour it is given
+// and never takes the dialog's Return key.
+TWin95ColorButton* NewColourButton(ColourValue colour, TWin95ColorButton::Chooser chooser,
+                                   const char* name, QWidget* parent);
+
 // The 20 colours of the drop-down palette, in order.
 const std::array<ColourValue, 20>& PaletteColours();
 

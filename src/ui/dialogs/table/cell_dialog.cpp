@@ -85,12 +85,7 @@ TCelluleFrm::TCelluleFrm(Services services, const TTableRow& row, QString progra
 TCelluleFrm::~TCelluleFrm() = default;
 
 TWin95ColorButton* TCelluleFrm::MakeColourButton(ColourValue colour, const char* name) {
-    auto* button = new TWin95ColorButton(colour, services_.chooseColour, this);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    connect(button, &TWin95ColorButton::ColourPicked, button,
-            [button](ColourValue chosen) { button->SetColour(chosen); });
-    return button;
+    return NewColourButton(colour, services_.chooseColour, name, this);
 }
 
 QWidget* TCelluleFrm::ColourBox(QWidget* parent) {

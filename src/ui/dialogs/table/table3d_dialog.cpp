@@ -94,13 +94,9 @@ TTable3dFrm::TTable3dFrm(TWin95ColorButton::Chooser chooser, QString programFold
 }
 
 TWin95ColorButton* TTable3dFrm::MakeColourButton(ColourValue colour, const char* name) {
-    auto* button = new TWin95ColorButton(colour, chooser_, this);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    connect(button, &TWin95ColorButton::ColourPicked, this, [this, button](ColourValue chosen) {
-        button->SetColour(chosen);
-        UpdatePreview();
-    });
+    // The preview follows each colour picked.
+    TWin95ColorButton* button = NewColourButton(colour, chooser_, name, this);
+    connect(button, &TWin95ColorButton::ColourPicked, this, [this] { UpdatePreview(); });
     return button;
 }
 

@@ -67,12 +67,7 @@ TTieFrm::TTieFrm(Services services, Mode mode, const TTableProps& props, QString
 TTieFrm::~TTieFrm() = default;
 
 TWin95ColorButton* TTieFrm::MakeColourButton(ColourValue colour, const char* name) {
-    auto* button = new TWin95ColorButton(colour, services_.chooseColour, this);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    connect(button, &TWin95ColorButton::ColourPicked, button,
-            [button](ColourValue chosen) { button->SetColour(chosen); });
-    return button;
+    return NewColourButton(colour, services_.chooseColour, name, this);
 }
 
 void TTieFrm::BuildCaptionPage() {
