@@ -466,6 +466,8 @@ QMenu* TMainForm::MenuNamed(const QString& objectName) const {
 }
 
 QMenu* TMainForm::AddMenuBeforeHelp(const QString& title, const QString& objectName) {
+    if (auto* existing = menuBar()->findChild<QMenu*>(objectName, Qt::FindDirectChildrenOnly))
+        return existing;
     auto* menu = new QMenu(title, menuBar());
     menu->setObjectName(objectName);
     menuBar()->insertMenu(MenuNamed(QStringLiteral("Help1"))->menuAction(), menu);

@@ -82,7 +82,8 @@ public:
     const QString& ProgramFolder() const { return programFolder_; }
     // The top menus by object name: "File1", "Edition1", "Options1", "Help1".
     QMenu* MenuNamed(const QString& objectName) const;
-    // Adds a top menu before the help menu.
+    // The top menu of that object name, added before the help menu when no
+    // command family has made it yet (several families share "Specialise1").
     QMenu* AddMenuBeforeHelp(const QString& title, const QString& objectName);
     QToolBar* ToolBar() const { return Panel4; }
     // The pop-up menu of the documents' text (the editing menu's items).

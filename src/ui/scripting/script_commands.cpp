@@ -13,10 +13,8 @@ namespace qm::ui {
 ScriptCommands::ScriptCommands(TMainForm& window) : QObject(&window), window_(window) {
     setObjectName(QStringLiteral("ScriptCommands"));
     // Other JavaScript commands may have made the menu already.
-    JavaScript1 = window_.findChild<QMenu*>(QStringLiteral("JavaScript1"));
-    if (!JavaScript1)
-        JavaScript1 =
-            window_.AddMenuBeforeHelp(QStringLiteral("&JavaScript"), QStringLiteral("JavaScript1"));
+    JavaScript1 =
+        window_.AddMenuBeforeHelp(QStringLiteral("&JavaScript"), QStringLiteral("JavaScript1"));
     Script1 = JavaScript1->addAction(QStringLiteral("Définition d'un &script..."));
     Script1->setObjectName(QStringLiteral("Script1"));
     connect(Script1, &QAction::triggered, this, [this] { ScriptClick(); });
