@@ -340,43 +340,22 @@ TEST_F(ImageCommandTest, PreparingTheCommand) {
     EXPECT_EQ(tagText, "");
 }
 
-TEST_F(ImageCommandTest, CaretInsideForm) {
-    struct Case {
-        const char* text;
-        int caret;
-        bool inside;
-    };
-    const Case cases[] = {
-        {"<FORM>\r\nx\r\n</FORM>", 9, true}, {"<form action=a>x</form>", 15, true},
-        {"no form here", 3, false},          {"<FORM>x</FORM> y", 15, false},
-        {"x <FORM>y</FORM>", 1, false},      {"<FORM>a</FORM>\r\n<FORM>b</FORM>", 23, true},
-        {"<FORM>a</FORM>\r\nb", 17, false},
-    };
-    for (const Case& c : cases) {
-        Load(c.text, c.caret);
-        EXPECT_EQ(CaretInsideForm(buffer), c.inside) << c.text << " @" << c.caret;
-    }
-}
-
 TEST_F(ImageCommandTest, InsertingAsOneStep) {
     Load("ab", 1);
-    EXPECT_FALSE(InsertImageTag(doc, "<IMG SRC=\"a.gif\" BORDER=0>", false, false));
+    EXPECT_EQ(InsertImageTag(doc, "<IMG SRC=\"a.gif\" BORDER=0>", false, false), 1);
     EXPECT_EQ(Text(), "a<IMG SRC=\"a.gif\" BORDER=0>b");
     doc.Undo();
     EXPECT_EQ(Text(), "ab");
 
-    // A form image outside any form is left selected for the form around it.
+    // A form image takes its own line; the caret ends after it, where the
+    // form around it is looked for.
     Load("ab", 1);
-    EXPECT_TRUE(InsertImageTag(doc, "<INPUT TYPE=\"image\">", true, false));
+    EXPECT_EQ(InsertImageTag(doc, "<INPUT TYPE=\"image\">", true, false), 1);
     EXPECT_EQ(Text(), "a<INPUT TYPE=\"image\">\r\nb");
-    EXPECT_EQ(buffer.SelStart(), 1);
-    EXPECT_EQ(buffer.SelLength(), 22);
+    EXPECT_EQ(buffer.SelStart(), 23);
+    EXPECT_EQ(buffer.SelLength(), 0);
     doc.Undo();
     EXPECT_EQ(Text(), "ab");
-
-    Load("<FORM>\r\n\r\n</FORM>", 8);
-    EXPECT_FALSE(InsertImageTag(doc, "<INPUT TYPE=\"image\">", true, false));
-    EXPECT_EQ(buffer.SelLength(), 0);
 
     // Replacing the selected old tag.
     Load("x<IMG SRC=a.gif>y");

@@ -3,6 +3,7 @@
 
 #include "dialog_window.h"
 #include "when_modal.h"
+#include "dialogs/forms/form_dialog.h"
 #include "dialogs/image_commands.h"
 #include "dialogs/image_dialog.h"
 #include "dialogs/video_extension_dialog.h"
@@ -66,7 +67,8 @@ class ImageDialogTest : public QObject {
     void reeditShowsFieldsAndWritesTheSameText();
     void reeditInUtf8DocumentKeepsAccents();
     void previewTakesTheNaturalSize();
-    void formImageOutsideFormIsSelected();
+    void formImageOutsideFormOpensTheFormDialog();
+    void formImageInsideFormOpensNoFormDialog();
     void videoExtensionAndClearAll();
     void otherDialogsGetTheTagOnly();
     void scriptOffersTheImageEvents();
@@ -219,25 +221,55 @@ void ImageDialogTest::previewTakesTheNaturalSize() {
     QVERIFY(w.prompt.shown.empty());
 }
 
-void ImageDialogTest::formImageOutsideFormIsSelected() {
-    Window w("ab");
-    w.Doc().Memo1().SetSelection(1, 0);
+// Outside any form the form dialog opens on the new line: OK wraps it,
+// "Annuler" leaves it selected; inside a form nothing more happens.
+void ImageDialogTest::formImageOutsideFormOpensTheFormDialog() {
+    const std::string line = "<INPUT TYPE=\"image\" SRC=\"ok.gif\" BORDER=0 ALT=\"Envoyer\">\r\n";
+    for (const bool wrap : {true, false}) {
+        Window w("ab");
+        w.Doc().Memo1().SetSelection(1, 0);
+        w.prompt.QueueAnswer(Answer::Yes);
+        WhenModal([&w, &line, wrap](TImgSrcFrm& dialog) {
+            QCOMPARE(dialog.windowTitle(), QStringLiteral("Image de formulaire"));
+            QVERIFY(dialog.MapBox->isHidden());
+            QVERIFY(dialog.VideoBtn->isHidden());
+            dialog.MainBox->setCurrentText(QStringLiteral("ok.gif"));
+            dialog.AltEdit->setText(QStringLiteral("Envoyer"));
+            WhenModal([&w, &line, wrap](TFormeFrm& form) {
+                QCOMPARE(w.Doc().Memo1().SelStart(), 1);
+                QCOMPARE(w.Doc().Memo1().SelLength(), static_cast<int>(line.size()));
+                form.ActionBox->setCurrentText(QStringLiteral("envoi.pl"));
+                (wrap ? form.OkBtn : form.AnnulerBtn)->click();
+            });
+            dialog.OkBtn->click();
+        });
+        w.Trigger("ImageFormulaire1");
+        if (wrap) {
+            QCOMPARE(w.Text(),
+                     "a<FORM ACTION=\"envoi.pl\" METHOD=POST>\r\n" + line + "\r\n</FORM>b");
+            w.Doc().Undo(); // the form, then the image
+        }
+        QCOMPARE(w.Text(), "a" + line + "b");
+        QCOMPARE(w.Doc().Memo1().SelStart(), 1);
+        QCOMPARE(w.Doc().Memo1().SelLength(), static_cast<int>(line.size()));
+        w.Doc().Undo();
+        QCOMPARE(w.Text(), std::string("ab"));
+    }
+}
+
+void ImageDialogTest::formImageInsideFormOpensNoFormDialog() {
+    Window w("<FORM>\r\n\r\n</FORM>");
+    w.Doc().Memo1().SetSelection(8, 0);
     w.prompt.QueueAnswer(Answer::Yes);
     WhenModal([](TImgSrcFrm& dialog) {
-        QCOMPARE(dialog.windowTitle(), QStringLiteral("Image de formulaire"));
-        QVERIFY(dialog.MapBox->isHidden());
-        QVERIFY(dialog.VideoBtn->isHidden());
         dialog.MainBox->setCurrentText(QStringLiteral("ok.gif"));
-        dialog.AltEdit->setText(QStringLiteral("Envoyer"));
         dialog.OkBtn->click();
     });
     w.Trigger("ImageFormulaire1");
-    const std::string line = "<INPUT TYPE=\"image\" SRC=\"ok.gif\" BORDER=0 ALT=\"Envoyer\">\r\n";
-    QCOMPARE(w.Text(), "a" + line + "b");
-    QCOMPARE(w.Doc().Memo1().SelStart(), 1);
-    QCOMPARE(w.Doc().Memo1().SelLength(), static_cast<int>(line.size()));
-    w.Doc().Undo();
-    QCOMPARE(w.Text(), std::string("ab"));
+    const std::string line = "<INPUT TYPE=\"image\" SRC=\"ok.gif\" BORDER=0>\r\n";
+    QCOMPARE(w.Text(), "<FORM>\r\n" + line + "\r\n</FORM>");
+    QCOMPARE(w.Doc().Memo1().SelStart(), static_cast<int>(8 + line.size()));
+    QCOMPARE(w.Doc().Memo1().SelLength(), 0);
 }
 
 void ImageDialogTest::videoExtensionAndClearAll() {

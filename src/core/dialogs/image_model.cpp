@@ -7,8 +7,8 @@
 #include "platform/prompt.h"
 #include "text/ansi_case.h"
 #include "text/attribute_readers.h"
-#include "text/document_search.h"
 #include "text/entities.h"
+#include "text/quoted_value.h"
 #include "text/tag_reedit.h"
 
 namespace qm {
@@ -20,21 +20,6 @@ const char* const kImagePathNeeded = "Veuillez sp\xe9"
 namespace {
 
 constexpr std::string_view kFormImageStart = "<INPUT TYPE=\"image\"";
-
-// A free text inside double quotes, with the characters that would end the
-// value or the tag written as entities.
-std::string Quoted(std::string_view text) {
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '"')
-            out += "&quot;";
-        else if (c == '>')
-            out += "&gt;";
-        else
-            out += c;
-    }
-    return out + '"';
-}
 
 bool AllDigits(std::string_view text) {
     if (text.empty())
@@ -156,9 +141,9 @@ std::size_t FindFormImageStart(const std::string& upper) {
 
 std::string ImageTag(const ImageModel& m, bool formImage) {
     std::string tag = formImage ? std::string(kFormImageStart) : std::string("<IMG");
-    tag += " SRC=" + Quoted(m.source);
+    tag += " SRC=" + QuotedValue(m.source);
     if (!m.lowSource.empty())
-        tag += " LOWSRC=" + Quoted(m.lowSource);
+        tag += " LOWSRC=" + QuotedValue(m.lowSource);
     tag += " BORDER=" + NormalizeBorder(m.border);
     if (IsNumberValue(m.width, true) && m.width != "0")
         tag += " WIDTH=" + m.width;
@@ -166,9 +151,9 @@ std::string ImageTag(const ImageModel& m, bool formImage) {
         tag += " HEIGHT=" + m.height;
     // A name of punctuation only has no identifier left: no NAME="".
     if (const std::string name = MakeIdentifier(m.name); !name.empty())
-        tag += " NAME=" + Quoted(name);
+        tag += " NAME=" + QuotedValue(name);
     if (!m.alt.empty())
-        tag += " ALT=" + Quoted(m.alt);
+        tag += " ALT=" + QuotedValue(m.alt);
     if (IsNumberValue(m.hspace, false) && m.hspace != "1")
         tag += " HSPACE=" + m.hspace;
     if (IsNumberValue(m.vspace, false) && m.vspace != "1")
@@ -177,7 +162,7 @@ std::string ImageTag(const ImageModel& m, bool formImage) {
         tag += " ALIGN=" + std::string(kImageAlignValues[static_cast<int>(m.align)]);
     if (!formImage) {
         if (!m.video.source.empty()) {
-            tag += " DYNSRC=" + Quoted(m.video.source);
+            tag += " DYNSRC=" + QuotedValue(m.video.source);
             tag += " LOOP=" + std::to_string(m.video.loop);
             if (m.video.start == 1)
                 tag += " START=MOUSEOVER";
@@ -290,26 +275,12 @@ bool ConfirmImageFields(Prompt& prompt, std::string_view documentName, const Ima
            ConfirmSourceFile(prompt, documentName, model.lowSource);
 }
 
-bool CaretInsideForm(const EditBuffer& buffer) {
-    if (FindNoCase(buffer, "<FORM", 0) < 0)
-        return false;
-    const int open = FindBeforeCaret(buffer, "<FORM");
-    if (open == 0 || FindAfterCaret(buffer, "</FORM>") == 0)
-        return false;
-    return FindBeforeCaret(buffer, "</FORM") <= open;
-}
-
-bool InsertImageTag(EditorDocument& document, const std::string& tag, bool formImage,
-                    bool replaces) {
+int InsertImageTag(EditorDocument& document, const std::string& tag, bool formImage,
+                   bool replaces) {
     const UndoKind kind = replaces ? UndoReplaceTag : UndoInsert;
-    const std::string text = document.FromProgramText(formImage ? tag + "\r\n" : tag);
-    EditBuffer& buffer = document.Memo1();
-    const int start = buffer.SelStart();
-    document.InsertMarkup(text, {}, kind, true, true);
-    if (!formImage || CaretInsideForm(buffer))
-        return false;
-    buffer.SetSelection(start, static_cast<int>(text.size()));
-    return true;
+    const int start = document.Memo1().SelStart();
+    document.InsertProgramMarkup(formImage ? tag + "\r\n" : tag, {}, kind, true, true);
+    return start;
 }
 
 } // namespace qm

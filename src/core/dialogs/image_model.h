@@ -141,16 +141,10 @@ int VideoLoopFromText(std::string_view text);
 // image that names no existing file (No keeps the dialog open).
 bool ConfirmImageFields(Prompt& prompt, std::string_view documentName, const ImageModel& model);
 
-// Whether the caret lies inside a FORM element: the document holds "<FORM",
-// one is found before the caret, "</FORM>" after it, and no "</FORM" lies
-// between that "<FORM" and the caret.
-bool CaretInsideForm(const EditBuffer& buffer);
-
 // Writes the tag into the document as one undo step (`UndoReplaceTag` when
-// it replaces the selected old tag, else `UndoInsert`). A form image is
-// followed by CR LF; when it lands outside any form, the inserted text is
-// selected so that a form can be written around it, and the result is true.
-bool InsertImageTag(EditorDocument& document, const std::string& tag, bool formImage,
-                    bool replaces);
+// it replaces the selected old tag, else `UndoInsert`), a form image
+// followed by CR LF. The caret ends after the inserted text; the result is
+// where that text starts, so that a form image can then be wrapped in a form.
+int InsertImageTag(EditorDocument& document, const std::string& tag, bool formImage, bool replaces);
 
 } // namespace qm

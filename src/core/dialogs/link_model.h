@@ -1,7 +1,9 @@
 #pragma once
 
+#include "dialogs/frame_targets.h"
 #include "text/document_encoding.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,8 +27,12 @@ struct LinkAddress {
     bool operator==(const LinkAddress&) const = default;
 };
 
-// "Type de lien" of the external link dialog.
+// "Type de lien" of the external link dialog, also the form dialog's
+// "Type destinataire": what kind of address the text is.
 enum class LinkType { Direct = 0, Http = 1, Ftp = 2, Mail = 3, News = 4 };
+inline constexpr std::array<std::string_view, 5> kLinkTypeCaptions = {
+    "Aucun (lien direct)", "Lien HTTP", "Lien FTP", "Adresse \xe9l\xe9\x63tronique",
+    "Groupe de nouvelle"};
 
 struct ExternalLinkModel {
     std::string address;     // the link address, at most 512 characters
@@ -42,10 +48,6 @@ struct ExternalLinkModel {
 inline constexpr int kLinkAddressLimit = 512;
 inline constexpr int kLinkTargetLimit = 256;
 
-// The predefined targets in the order of "Cibles prédéfinies"; index 0,
-// "Aucune", writes no target.
-inline constexpr std::string_view kPredefinedTargets[] = {"", "_blank", "_self", "_parent",
-                                                          "_top"};
 // The predefined choice for a target text: its index when it equals one of
 // them (any case), else 0.
 int PredefinedTargetIndex(std::string_view target);

@@ -63,6 +63,16 @@ int ScriptEventNumber(std::string_view attribute) {
     return 0;
 }
 
+void OfferEvents(EventsModel& model, std::span<const std::string_view> offered,
+                 std::span<const std::string_view> explorerMarked) {
+    for (std::string_view name : offered)
+        if (const int number = ScriptEventNumber(name))
+            model.enabled[number - 1] = true;
+    for (std::string_view name : explorerMarked)
+        if (const int number = ScriptEventNumber(name))
+            model.marks[number - 1] = EventMark::Explorer;
+}
+
 std::string EventsModel::Choose(int number, const std::string& editText) {
     Store(editText);
     current = number;

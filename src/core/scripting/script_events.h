@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -62,6 +63,12 @@ struct EventsModel {
 };
 
 inline constexpr int kEventTextLimit = 255;
+
+// Configures the event dialog for an element: the `offered` events become
+// choosable and the `explorerMarked` ones get the Internet Explorer mark,
+// both by attribute name (any case). The other events are left as they are.
+void OfferEvents(EventsModel& model, std::span<const std::string_view> offered,
+                 std::span<const std::string_view> explorerMarked = {});
 
 // For each non-empty entry, in output order, « NAME="TEXT"» with a leading
 // blank; the texts are written unchanged. Empty when no entry is set. The

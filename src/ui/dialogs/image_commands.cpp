@@ -1,6 +1,7 @@
 #include "dialogs/image_commands.h"
 
 #include "app/document_manager.h"
+#include "dialogs/forms/form_commands.h"
 #include "dialogs/image_model.h"
 #include "editor/editor_document.h"
 #include "main/main_window.h"
@@ -77,9 +78,10 @@ void ImageCommands::RunImage(EditorDocument& document, bool formImage, const std
     TImgSrcFrm dialog(services, formImage, programTag, window_.ProgramFolder(), &window_);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    // A form image outside any form stays selected, ready for the form
-    // around it.
-    InsertImageTag(document, dialog.ResultTag(), formImage, reread);
+    const int start = InsertImageTag(document, dialog.ResultTag(), formImage, reread);
+    // A form image outside any form is offered a form around it.
+    if (formImage)
+        WrapInFormWhenOutside(window_, document, start, document.Memo1().SelStart());
     window_.UpdateCommandStates();
 }
 

@@ -79,10 +79,7 @@ TlienFrm::TlienFrm(Services services, const std::string& tagText, QString progra
     generalLayout->addLayout(addressRow);
     auto* typeBox = new QGroupBox(QStringLiteral("Type de lien"), general);
     auto* typeLayout = new QVBoxLayout(typeBox);
-    TypeGroup = RadioGroup(typeBox, typeLayout,
-                           {QStringLiteral("Aucun (lien direct)"), QStringLiteral("Lien HTTP"),
-                            QStringLiteral("Lien FTP"), QStringLiteral("Adresse éléctronique"),
-                            QStringLiteral("Groupe de nouvelle")});
+    TypeGroup = RadioGroup(typeBox, typeLayout, ToQList(kLinkTypeCaptions));
     generalLayout->addWidget(typeBox);
     TitleLabel = new QLabel(QStringLiteral("Astuce:"), general);
     TitleEdit = new QLineEdit(general);
@@ -122,13 +119,7 @@ TlienFrm::TlienFrm(Services services, const std::string& tagText, QString progra
     targetsLayout->addLayout(targetForm);
     auto* predefined = new QGroupBox(QStringLiteral("Cibles prédéfinies"), targets);
     auto* predefinedLayout = new QVBoxLayout(predefined);
-    TargetGroup = RadioGroup(
-        predefined, predefinedLayout,
-        {QStringLiteral("Aucune    (Lien vers le nom du cadre donné)"),
-         QStringLiteral("_blank      (Lien vers une nouvelle fenêtre du navigateur)"),
-         QStringLiteral("_self         (Lien vers le cadre d'où le lien est appelé)"),
-         QStringLiteral("_parent    (Lien vers le premier cadre parent) "),
-         QStringLiteral("_top         (Lien vers une pleine page pour sortir des cadres)")});
+    TargetGroup = RadioGroup(predefined, predefinedLayout, ToQList(kPredefinedTargetCaptions));
     targetsLayout->addWidget(predefined);
     targetsLayout->addStretch(1);
     Pages->addTab(targets, QStringLiteral("Cibles pour cadres"));

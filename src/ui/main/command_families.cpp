@@ -1,5 +1,6 @@
 #include "main/command_families.h"
 
+#include "dialogs/forms/form_commands.h"
 #include "dialogs/image_commands.h"
 #include "dialogs/link_commands.h"
 #include "dialogs/table/table_commands.h"
@@ -29,6 +30,7 @@ void InstallCommandFamilies(TMainForm& window) {
     InstallLinkCommands(window);
     InstallTableCommands(window);
     InstallImageCommands(window);
+    InstallFormCommands(window);
 }
 
 } // namespace qm::ui

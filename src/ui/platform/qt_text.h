@@ -4,7 +4,9 @@
 #include "text/utf8.h"
 
 #include <QString>
+#include <QStringList>
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -16,6 +18,14 @@ namespace qm::ui {
 // FromQ(ToQ(text)) == text for every text (docs/architecture.md).
 inline QString ToQ(std::string_view programText) {
     return QString::fromStdString(ProgramTextIn(programText, TextEncoding::Utf8));
+}
+
+// A list of captions (program text), in order.
+inline QStringList ToQList(std::span<const std::string_view> captions) {
+    QStringList list;
+    for (std::string_view caption : captions)
+        list.append(ToQ(caption));
+    return list;
 }
 
 // Characters with no Windows-1252 byte become numeric character references.
