@@ -134,7 +134,8 @@ TEST(SourceFileCheck, AccentedAndForeignFileNamesAreFoundOnDisk) {
 }
 
 TEST(DialogHelp, EveryDialogTopicHasItsPage) {
-    for (const char* topic : {"91", "lien-externe", "lien-interne", "image", "reference-javascript"}) {
+    for (const char* topic : {"91", "lien-externe", "lien-interne", "image", "reference-javascript",
+                              "image-coordonnees"}) {
         const HelpTarget target = DialogHelp(topic);
         EXPECT_EQ(HelpPageFor(target), std::string("aide/qmark/") + topic + ".html");
         const ResolvedHelp help = ResolveHelpPage(target, QM_SOURCE_DATA_DIR);

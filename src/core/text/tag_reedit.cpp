@@ -55,6 +55,8 @@ void RunElementCommand(EditorDocument& document, std::string& tagText,
     ElementRequest request{document, tagText, reeditMode, false};
     if (command.findsElementItself)
         tagText.clear();
+    else if (command.handOver)
+        request.elementFound = command.handOver(document.Memo1(), tagText);
     else
         request.elementFound = HandOverSelection(document.Memo1(), tagText, command.markers);
     if (reeditMode)

@@ -56,6 +56,10 @@ struct ElementCommand {
     // The command finds its element in the whole document itself (the page
     // properties for BODY and TITLE): no selection is made or narrowed.
     bool findsElementItself = false;
+    // When set, narrows the selection to the element in place of the
+    // standard hand-over (the image map also takes the picture after it),
+    // with the same meaning of its result.
+    std::function<bool(EditBuffer&, std::string&)> handOver{};
 };
 
 // The hand-over every element command starts with: `tagText` is cleared;

@@ -3,6 +3,7 @@
 #include "dialogs/forms/form_commands.h"
 #include "dialogs/image_commands.h"
 #include "dialogs/link_commands.h"
+#include "dialogs/map/map_commands.h"
 #include "dialogs/table/table_commands.h"
 #include "filechooser/own_file_chooser.h"
 #include "main/main_window.h"
@@ -31,6 +32,7 @@ void InstallCommandFamilies(TMainForm& window) {
     InstallTableCommands(window);
     InstallImageCommands(window);
     InstallFormCommands(window);
+    InstallMapCommands(window);
 }
 
 } // namespace qm::ui

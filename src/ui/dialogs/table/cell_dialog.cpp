@@ -246,8 +246,7 @@ void TCelluleFrm::BuildEditorMenus() {
         {"Image", "", &insertions.image, false},
         {"Lien externe", "Ctrl+K", &insertions.externalLink, true},
         {"Lien interne", "", &insertions.internalLink, true},
-        // The image map editor comes later.
-        {"Image en coordonnées", "", nullptr, false},
+        {"Image en coordonnées", "", &insertions.imageMap, false},
     };
     for (const auto& item : items) {
         QAction* action = SpecialisesMenu->addAction(QString::fromUtf8(item.caption));

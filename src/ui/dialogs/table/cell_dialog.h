@@ -45,6 +45,7 @@ class TCelluleFrm : public ElementDialog {
         std::function<std::optional<std::string>()> image;
         std::function<std::optional<std::string>()> externalLink; // a complete A start tag
         std::function<std::optional<std::string>()> internalLink; // a complete A start tag
+        std::function<std::optional<std::string>()> imageMap;     // the map and its picture
     };
     struct Services {
         Prompt& prompt;

@@ -4,6 +4,7 @@
 #include "dialogs/element_insertion.h"
 #include "dialogs/image_commands.h"
 #include "dialogs/link_commands.h"
+#include "dialogs/map/map_commands.h"
 #include "dialogs/table/table3d_dialog.h"
 #include "dialogs/table/table3d_model.h"
 #include "dialogs/table/table_dialog.h"
@@ -128,6 +129,9 @@ TCelluleFrm::Insertions TableCommands::CellInsertions() {
     };
     insertions.internalLink = [this, asked] {
         return asked(AskLinkStartTag(window_, LinkKind::Internal, QApplication::activeModalWidget()));
+    };
+    insertions.imageMap = [this] {
+        return AskImageMapCellText(window_, QApplication::activeModalWidget());
     };
     return insertions;
 }
