@@ -3,6 +3,7 @@
 
 #include "dialog_window.h"
 #include "dialogs/forms/form_dialog.h"
+#include "help/help_viewer.h"
 #include "scripting/events_dialog.h"
 #include "when_modal.h"
 
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QtTest>
 
 using namespace qm;
@@ -44,7 +46,7 @@ class FormDialogTest : public QObject {
     void emptyDialogInsertsWithTheCaretBetween();
     void selectionIsWrappedInOneStep();
     void destinationTypeFillsTheActionAndKeepsWhatWasTyped();
-    void cancelChangesNothing();
+    void helpThenCancelChangesNothing();
     void scriptOffersTheFormEvents();
 };
 
@@ -133,10 +135,17 @@ void FormDialogTest::destinationTypeFillsTheActionAndKeepsWhatWasTyped() {
     QCOMPARE(w.Text(), std::string("<FORM ACTION=\"ftp://moi@ici/\" METHOD=POST>\r\n\r\n</FORM>"));
 }
 
-void FormDialogTest::cancelChangesNothing() {
+void FormDialogTest::helpThenCancelChangesNothing() {
     Window w("abc");
     w.Doc().Memo1().SetSelection(1, 1);
-    WhenModal([](TFormeFrm& dialog) { dialog.AnnulerBtn->click(); });
+    WhenModal([](TFormeFrm& dialog) {
+        dialog.AideBtn->click();
+        QVERIFY(dialog.Help());
+        QVERIFY(dialog.Help()->Browser()->source().toString().endsWith(
+            QStringLiteral("aide/qmark/formulaire.html")));
+        QVERIFY(dialog.Help()->Notice()->text().isEmpty());
+        dialog.AnnulerBtn->click();
+    });
     w.Trigger();
     QCOMPARE(w.Text(), std::string("abc"));
     QCOMPARE(w.Doc().Memo1().SelStart(), 1);
