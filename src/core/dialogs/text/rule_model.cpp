@@ -1,0 +1,79 @@
+#include "dialogs/text/rule_model.h"
+
+#include "text/ansi_case.h"
+#include "text/attribute_readers.h"
+
+#include <charconv>
+
+namespace qm {
+
+namespace {
+
+// The text as a whole number, or -1 when it is not one (or too long).
+int WholeNumber(std::string_view text) {
+    int value = -1;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty() || text[0] == '-')
+        return -1;
+    return value;
+}
+
+} // namespace
+
+std::string NormalizeRuleWidth(std::string_view text, bool percent) {
+    if (text.ends_with('%'))
+        text.remove_suffix(1);
+    const int value = WholeNumber(text);
+    if (value < 1 || value > (percent ? 100 : 9999))
+        return {};
+    return std::to_string(value);
+}
+
+std::string NormalizeRuleSize(std::string_view text) {
+    const int value = WholeNumber(text);
+    if (value < 0)
+        return "2";
+    return value >= 1 && value <= 10 ? std::to_string(value) : "1";
+}
+
+std::string RuleTag(const RuleModel& m) {
+    std::string tag = "<HR";
+    if (!m.width.empty() && (m.width != "100" || !m.percent))
+        tag += " WIDTH=" + m.width + (m.percent ? "%" : "");
+    if (m.align == RuleAlign::Left)
+        tag += " ALIGN=left";
+    else if (m.align == RuleAlign::Right)
+        tag += " ALIGN=right";
+    if (const int size = WholeNumber(m.size); size == 1 || (size >= 3 && size <= 10))
+        tag += " SIZE=" + std::to_string(size);
+    if (!m.shaded)
+        tag += " NOSHADE";
+    if (m.colour != 0 && m.colour != ColorNone)
+        tag += " COLOR=\"" + ColorToHtml(m.colour) + '"';
+    return tag + EventAttributesOf(m.events) + ">";
+}
+
+RuleModel ReadRule(std::string_view tagText) {
+    std::string tag(StartTagOf(tagText));
+    for (char& c : tag)
+        if (c == '\r' || c == '\n' || c == '\t')
+            c = ' ';
+    RuleModel m;
+    m.percent = IsPercentValue("WIDTH=", tag);
+    const int width = ReadAttrNumber("WIDTH=", tag);
+    m.width = NormalizeRuleWidth(std::to_string(width < 0 ? 100 : width), m.percent);
+    if (const std::string size = ReadAttrValue("SIZE=", tag, false); !size.empty())
+        m.size = NormalizeRuleSize(size);
+    const std::string align = AnsiLowerCase(ReadAttrValue("ALIGN=", tag, false));
+    if (align == "left")
+        m.align = RuleAlign::Left;
+    else if (align == "right")
+        m.align = RuleAlign::Right;
+    if (const std::string colour = ReadAttrValue("COLOR=", tag, false); !colour.empty())
+        m.colour = HtmlColorToColor(colour.substr(0, 7));
+    m.shaded = AnsiUpperCase(tag).find("NOSHADE") == std::string::npos;
+    m.events = ReadEventEntries(tag);
+    return m;
+}
+
+} // namespace qm

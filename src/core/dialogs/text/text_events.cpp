@@ -1,0 +1,41 @@
+#include "dialogs/text/text_events.h"
+
+#include <string_view>
+
+namespace qm {
+
+namespace {
+
+constexpr std::string_view kMouseAndKeyEvents[] = {
+    "onClick",     "onDblClick", "onMouseDown", "onMouseMove", "onMouseOut",
+    "onMouseOver", "onMouseUp",  "onKeyDown",   "onKeyPress",  "onKeyup"};
+
+void Offer(EventsModel& events, std::string_view name) {
+    events.enabled[ScriptEventNumber(name) - 1] = true;
+}
+
+} // namespace
+
+std::string EventAttributesOf(const EventEntries& entries) {
+    EventsModel events;
+    events.entries = entries;
+    return EventAttributes(events);
+}
+
+EventEntries ReadEventEntries(std::string_view element) {
+    EventsModel events;
+    ReadEventAttributes(element, events);
+    return events.entries;
+}
+
+void OfferRuleEvents(EventsModel& events) {
+    for (std::string_view name : kMouseAndKeyEvents)
+        Offer(events, name);
+}
+
+void OfferFontEvents(EventsModel& events) {
+    OfferRuleEvents(events);
+    Offer(events, "onHelp");
+}
+
+} // namespace qm
