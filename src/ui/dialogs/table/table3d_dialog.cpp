@@ -2,9 +2,9 @@
 
 #include "dialogs/table/memo_lines.h"
 #include "platform/qt_text.h"
+#include "widgets/installed_fonts.h"
 
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QFormLayout>
 #include <QFrame>
 #include <QGroupBox>
@@ -15,22 +15,6 @@
 #include <QVBoxLayout>
 
 namespace qm::ui {
-
-namespace {
-
-QColor ToColor(ColourValue c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
-
-std::vector<std::string> InstalledFamilies() {
-    QStringList families = QFontDatabase::families();
-    families.sort(Qt::CaseInsensitive);
-    std::vector<std::string> out;
-    out.reserve(static_cast<std::size_t>(families.size()));
-    for (const QString& family : families)
-        out.push_back(FromQ(family));
-    return out;
-}
-
-} // namespace
 
 TTable3dFrm::TTable3dFrm(TWin95ColorButton::Chooser chooser, QString programFolder,
                          QWidget* parent)
@@ -112,11 +96,11 @@ void TTable3dFrm::UpdatePreview() {
     font.setPointSize(Table3dPreviewPoints(FromQ(FontSize->currentText())));
     Memo1->setFont(font);
     QPalette colours = Memo1->palette();
-    colours.setColor(QPalette::Text, ToColor(TextColourBtn->Colour()));
-    colours.setColor(QPalette::Base, ToColor(FaceColourBtn->Colour()));
+    colours.setColor(QPalette::Text, ToQColor(TextColourBtn->Colour()));
+    colours.setColor(QPalette::Base, ToQColor(FaceColourBtn->Colour()));
     Memo1->setPalette(colours);
     QPalette frame = shadow_->palette();
-    frame.setColor(QPalette::Window, ToColor(ShadowColourBtn->Colour()));
+    frame.setColor(QPalette::Window, ToQColor(ShadowColourBtn->Colour()));
     shadow_->setPalette(frame);
 }
 
