@@ -42,6 +42,8 @@ class ElementDialog : public QDialog {
     // Called by "OK": stores the fields into the model and checks them;
     // false keeps the dialog open (the reason was told through the prompt).
     virtual bool AcceptFields() { return true; }
+    // For a dialog whose mode changes its help page.
+    void SetHelpTopic(std::string topic) { helpTopic_ = std::move(topic); }
 
   private:
     void AideBtnClick();

@@ -5,6 +5,7 @@
 #include "dialogs/link_commands.h"
 #include "dialogs/map/map_commands.h"
 #include "dialogs/table/table_commands.h"
+#include "dialogs/text/text_property_commands.h"
 #include "filechooser/own_file_chooser.h"
 #include "main/main_window.h"
 #include "preferences/preferences_command.h"
@@ -33,6 +34,7 @@ void InstallCommandFamilies(TMainForm& window) {
     InstallImageCommands(window);
     InstallFormCommands(window);
     InstallMapCommands(window);
+    InstallTextPropertyCommands(window);
 }
 
 } // namespace qm::ui

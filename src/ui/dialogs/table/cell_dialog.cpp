@@ -225,11 +225,20 @@ void TCelluleFrm::BuildEditorMenus() {
         if (!item.shortcut.empty())
             action->setShortcut(QKeySequence(ToQ(item.shortcut), QKeySequence::PortableText));
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        // The font dialog that gives "Police" its texts is not built yet.
-        action->setEnabled(!item.fromFontDialog);
-        const std::string start(item.start);
-        const std::string end(item.end);
-        connect(action, &QAction::triggered, this, [this, start, end] { WrapSelection(start, end); });
+        if (item.fromFontDialog) {
+            // "Police" wraps the selection in the font dialog's texts.
+            action->setEnabled(static_cast<bool>(services_.insertions.font));
+            connect(action, &QAction::triggered, this, [this] {
+                const std::optional<FontTexts> texts = services_.insertions.font();
+                if (texts && (!texts->start.empty() || !texts->end.empty()))
+                    WrapSelection(texts->start, texts->end);
+            });
+        } else {
+            const std::string start(item.start);
+            const std::string end(item.end);
+            connect(action, &QAction::triggered, this,
+                    [this, start, end] { WrapSelection(start, end); });
+        }
         addAction(action); // the shortcuts work anywhere in the dialog
     }
     CommunsBtn->setMenu(CommunsMenu);

@@ -4,6 +4,7 @@
 #include "dialogs/table/cell_content_editor.h"
 #include "dialogs/table/cell_page.h"
 #include "dialogs/table/table_model.h"
+#include "dialogs/text/font_writer.h"
 #include "widgets/dialog_fields.h"
 #include "widgets/win95_color_button.h"
 
@@ -46,6 +47,8 @@ class TCelluleFrm : public ElementDialog {
         std::function<std::optional<std::string>()> externalLink; // a complete A start tag
         std::function<std::optional<std::string>()> internalLink; // a complete A start tag
         std::function<std::optional<std::string>()> imageMap;     // the map and its picture
+        // The "&Communs" menu's "Police": the font dialog's start and end texts.
+        std::function<std::optional<FontTexts>()> font;
     };
     struct Services {
         Prompt& prompt;

@@ -12,6 +12,7 @@
 #include "dialogs/table/table_grid.h"
 #include "dialogs/table/table_reader.h"
 #include "dialogs/table/table_writer.h"
+#include "dialogs/text/text_property_commands.h"
 #include "editor/editor_document.h"
 #include "main/main_window.h"
 #include "platform/prompt.h"
@@ -133,6 +134,7 @@ TCelluleFrm::Insertions TableCommands::CellInsertions() {
     insertions.imageMap = [this] {
         return AskImageMapCellText(window_, QApplication::activeModalWidget());
     };
+    insertions.font = [this] { return AskFontTexts(window_, QApplication::activeModalWidget()); };
     return insertions;
 }
 
