@@ -224,6 +224,14 @@ TEST(MapModelRules, ZonesAreAddedModifiedAndDeleted) {
 
     model.DeleteZone(0);
     EXPECT_TRUE(model.zones.empty());
+    // Another shape kind hides the outline; switching shape erases a polygon being drawn.
+    model.SetOutline(Rect(1, 1, 5, 5));
+    model.ChooseShape(MapShapeKind::Circle);
+    EXPECT_FALSE(model.outline);
+    model.ChooseShape(MapShapeKind::Polygon);
+    model.PolygonClickAt({3, 3});
+    model.ChooseShape(MapShapeKind::Polygon);
+    EXPECT_TRUE(model.polygon.points.empty());
     model.name = "carte";
     model.ClearAll();
     EXPECT_EQ(model.name, "carte");
@@ -302,6 +310,13 @@ TEST(MapReader, MapsAreReadBackWhateverTheirForm) {
         {"unclosed zone and picture",
          "<MAP NAME=\"m\"><AREA NOHREF </MAP><IMG SRC=\"a.gif\"",
          {"m", "<IMG SRC=\"a.gif\">", {"<AREA NOHREF>"}}},
+        {"unclosed quotes are closed",
+         "<MAP NAME=m><AREA HREF=\"a </MAP</MAP><IMG SRC=\"a.gif",
+         {"m", "<IMG SRC=\"a.gif\">", {"<AREA HREF=\"a </MAP\">"}}},
+        {"no end of map made by closing",
+         "<MAP NAME=m><AREA HREF=a </MAP</MAP>",
+         {"m", "", {"<AREA HREF=a </MAP >"}}},
+        {"zone without attributes", "<MAP NAME=m><AREA </MAP>", {"m", "", {"<AREA>"}}},
         {"a > inside quotes",
          "<MAP NAME=\"a>b\"><AREA ALT=\"x>y\" NOHREF></MAP>",
          {"a>b", "", {"<AREA ALT=\"x>y\" NOHREF>"}}},

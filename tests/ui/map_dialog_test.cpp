@@ -9,6 +9,8 @@
 #include "dialogs/map/map_sketch.h"
 #include "dialogs/table/cell_dialog.h"
 #include "platform/qt_text.h"
+#include "scripting/events_dialog.h"
+#include "scripting/script_events.h"
 #include "text/tag_reedit.h"
 #include "textcommands/text_commands.h"
 
@@ -19,6 +21,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTextEdit>
 #include <QtTest>
@@ -174,13 +177,29 @@ void MapDialogTest::nameAndPictureQuestions() {
         QVERIFY(dialog.isVisible());
         QCOMPARE(w.prompt.shown.back().first, std::string(kMapNameNeeded));
         dialog.QuickPicture();
+        dialog.ChooseShape(MapShapeKind::Circle);
         Drag(dialog.Sketch, {5, 5}, {40, 36});
+        QCOMPARE(dialog.Boxes[2]->value(), 15);
         dialog.AddZone(ZoneLink::None);
         // Another picture with zones drawn: question 44, "Non" keeps them.
         w.prompt.QueueAnswer(Answer::No);
         dialog.QuickPicture();
         QCOMPARE(w.prompt.shown.back().first, std::string(kPictureReplaceQuestion));
         QCOMPARE(dialog.ZoneList->count(), 1);
+        // The zone's events: the eight a zone takes are offered.
+        WhenModal([](TEventsFrm& events) {
+            CloseAtEnd closingEvents{events};
+            QVERIFY(events.EventButton(ScriptEventNumber("onHelp"))->isEnabled());
+            QVERIFY(!events.EventButton(ScriptEventNumber("onKeyDown"))->isEnabled());
+            events.EventButton(ScriptEventNumber("onClick"))->click();
+            events.Edit1->setText(QStringLiteral("f()"));
+            events.OkBtn->click();
+        });
+        dialog.ZoneList->setCurrentRow(0);
+        dialog.EditZoneEvents(0);
+        QCOMPARE(
+            dialog.ZoneList->item(0)->text(),
+            QStringLiteral("<AREA SHAPE=\"CIRCLE\" COORDS=\"20,20,15\" NOHREF  onClick=\"f()\">"));
         // The zone list's Delete key.
         dialog.ZoneList->setCurrentRow(0);
         QTest::keyClick(dialog.ZoneList, Qt::Key_Delete);

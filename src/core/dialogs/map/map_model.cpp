@@ -32,7 +32,11 @@ void MapModel::ClearAll() {
 void MapModel::ChooseShape(MapShapeKind kind) {
     if (polygon.open)
         polygon = {};
+    // An outline of the other kind would otherwise become the new zone.
+    if (outline && outline->kind != kind)
+        outline.reset();
     shapeKind = kind;
+    boxes = outline ? BoxesOf(*outline) : CoordinateBoxes{};
 }
 
 bool MapModel::CanAddZone() const {

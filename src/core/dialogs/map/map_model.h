@@ -43,7 +43,8 @@ struct MapModel {
     // The name and the insert flag stay.
     void ClearAll();
 
-    // Choosing a shape from the pop-up menu; a polygon being drawn is erased.
+    // Choosing a shape from the pop-up menu: a polygon being drawn, or an
+    // outline of another kind, is erased.
     void ChooseShape(MapShapeKind kind);
 
     // A zone can be added with a link once there is a picture and a finished

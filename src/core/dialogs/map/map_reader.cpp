@@ -7,6 +7,8 @@
 #include "text/ansi_case.h"
 #include "text/document_encoding.h"
 
+#include <algorithm>
+
 namespace qm {
 
 namespace {
@@ -42,6 +44,30 @@ std::size_t ImgTagLength(std::string_view text, std::string_view upper) {
         return 0;
     const std::string_view tag = StartTagOf(text);
     return tag.ends_with('>') ? tag.size() : 0;
+}
+
+// The next AREA tag: "<AREA" followed by a blank, or by ">" for one
+// without attributes.
+std::size_t FindAreaTag(std::string_view upper, std::size_t from) {
+    for (std::size_t at = upper.find("<AREA", from); at != std::string_view::npos;
+         at = upper.find("<AREA", at + 1))
+        if (at + 5 < upper.size() && (upper[at + 5] == ' ' || upper[at + 5] == '>'))
+            return at;
+    return std::string_view::npos;
+}
+
+// A tag cut off before its ">" (StartTagOf found none outside quotes),
+// closed so that it reads back the same once written: an open quote is
+// closed, and the ">" never makes an end of map.
+std::string ClosedTag(std::string_view tag) {
+    std::string closed(tag);
+    if (closed.ends_with('>'))
+        return closed;
+    if (std::count(closed.begin(), closed.end(), '"') % 2 != 0)
+        closed += '"';
+    if (AnsiUpperCase(closed).ends_with("</MAP"))
+        closed += ' ';
+    return closed + '>';
 }
 
 int PixelAttribute(std::string_view tag, std::string_view name) {
@@ -108,22 +134,18 @@ MapText ReadMapText(std::string_view tagText) {
     const std::size_t rest = map == std::string::npos ? 0 : map + mapTag.size();
 
     if (const std::size_t img = upper.find("<IMG ", rest); img != std::string::npos) {
-        std::string tag(StartTagOf(std::string_view(text).substr(img)));
-        if (!tag.ends_with('>'))
-            tag += '>';
-        result.pictureTag = PictureTagWithoutUsemap(tag);
+        result.pictureTag =
+            PictureTagWithoutUsemap(ClosedTag(StartTagOf(std::string_view(text).substr(img))));
     }
 
     const std::size_t end = upper.find("</MAP>", rest);
     if (end == std::string::npos)
         return result;
-    for (std::size_t at = upper.find("<AREA ", rest); at != std::string::npos && at < end;
-         at = upper.find("<AREA ", at + 1)) {
+    for (std::size_t at = FindAreaTag(upper, rest); at != std::string::npos && at < end;
+         at = FindAreaTag(upper, at + 1)) {
         const std::string_view zone = StartTagOf(std::string_view(text).substr(at, end - at));
-        std::string area(Trimmed(zone));
-        if (!area.ends_with('>'))
-            area += '>'; // an unclosed zone still ends where the map does
-        result.zones.push_back(std::move(area));
+        // An unclosed zone still ends where the map does.
+        result.zones.push_back(ClosedTag(Trimmed(zone)));
         at += zone.size() - 1;
     }
     return result;

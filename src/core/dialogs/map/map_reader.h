@@ -33,8 +33,9 @@ struct MapText {
 
 // NAME of the map's start tag; the first "<IMG " tag after it (up to its
 // ">" outside quotes), without its USEMAP attribute; and, when "</MAP>"
-// occurs, every "<AREA " tag before it, trimmed, line breaks inside it
-// turned to blanks. Never fails: a missing part stays empty.
+// occurs, every AREA tag before it, trimmed, line breaks inside it turned
+// to blanks, closed by ">" when it was not. Never fails: a missing part
+// stays empty.
 MapText ReadMapText(std::string_view tagText);
 
 // The picture tag without its USEMAP attribute, whatever its quoting.

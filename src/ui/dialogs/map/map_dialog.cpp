@@ -6,6 +6,7 @@
 #include "dialogs/source_file_check.h"
 #include "platform/qt_text.h"
 
+#include <QActionGroup>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -85,7 +86,7 @@ TMapFrm::TMapFrm(Services services, const std::string& tagText, bool insert, QSt
         ShowZones();
         ShowBoxes();
     }
-    resize(sizeHint().expandedTo(QSize(640, 420)));
+    resize(sizeHint().expandedTo(QSize(860, 500)));
 }
 
 QWidget* TMapFrm::BuildSidePanel() {
@@ -124,6 +125,8 @@ QWidget* TMapFrm::BuildSidePanel() {
     ZoneList->setObjectName(QStringLiteral("ZoneList"));
     ZoneList->setContextMenuPolicy(Qt::CustomContextMenu);
     ZoneList->installEventFilter(this);
+    // Wide enough to read a zone's shape and coordinates without scrolling.
+    ZoneList->setMinimumWidth(ZoneList->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 30);
     layout->addWidget(ZoneList, 1);
 
     auto* buttons = new QGridLayout;
@@ -158,12 +161,14 @@ void TMapFrm::BuildMenus() {
     } shapes[] = {{"&Rectangle", MapShapeKind::Rectangle},
                   {"&Cercle", MapShapeKind::Circle},
                   {"&Polygone", MapShapeKind::Polygon}};
+    auto* shapeGroup = new QActionGroup(ShapeMenu);
     for (const auto& shape : shapes) {
         const MapShapeKind kind = shape.kind;
         QAction* action = ShapeMenu->addAction(QString::fromUtf8(shape.caption), this,
                                                [this, kind] { ChooseShape(kind); });
         action->setCheckable(true);
         action->setData(static_cast<int>(kind));
+        shapeGroup->addAction(action);
     }
     ShapeBtn->setMenu(ShapeMenu);
 
@@ -279,9 +284,6 @@ void TMapFrm::LoadPicture() {
 
 void TMapFrm::ChooseShape(MapShapeKind kind) {
     model_.ChooseShape(kind);
-    if (model_.outline && model_.outline->kind != kind)
-        model_.outline.reset();
-    model_.boxes = model_.outline ? BoxesOf(*model_.outline) : CoordinateBoxes{};
     ShowBoxes();
 }
 
