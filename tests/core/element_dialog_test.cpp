@@ -142,6 +142,11 @@ TEST(DialogHelp, EveryDialogTopicHasItsPage) {
         EXPECT_EQ(help.page, std::string(QM_SOURCE_DATA_DIR) + "/aide/qmark/" + topic + ".html");
         EXPECT_EQ(help.notice, "");
     }
+    // The form controls share one page, each with its part.
+    const ResolvedHelp part = ResolveHelpPage(DialogHelp("elements-formulaire#384"), QM_SOURCE_DATA_DIR);
+    EXPECT_EQ(part.page,
+              std::string(QM_SOURCE_DATA_DIR) + "/aide/qmark/elements-formulaire.html#384");
+    EXPECT_EQ(part.notice, "");
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <set>
 
 namespace qm {
@@ -70,6 +72,19 @@ TEST(FormControlKinds, TableGivesPagesPresetsTopicsAndDistinctNames) {
     EXPECT_EQ(accelerators.size(), 12u);
     EXPECT_FALSE(accelerators.contains('f')); // "Feuille de &formulaire..." heads the menu
     EXPECT_EQ(FormPageCaption(FormPage::RadioButtons), "case radio");
+}
+
+// Every topic "&Aide" can ask for is a part of the controls' help page.
+TEST(FormControlKinds, EveryHelpTopicHasItsPartOfThePage) {
+    std::ifstream in(std::string(QM_SOURCE_DATA_DIR) + "/aide/qmark/" +
+                     std::string(kFormControlsHelpPage) + ".html");
+    const std::string page{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_FALSE(page.empty());
+    for (const FormControlKindInfo& info : FormControlKinds()) {
+        const FormControlModel model = NewFormControl(info.kind);
+        const int topic = FormPageHelpTopic(model.page, model.textType, model.buttonType);
+        EXPECT_NE(page.find("id=\"" + std::to_string(topic) + "\""), std::string::npos) << topic;
+    }
 }
 
 TEST(FormControlKinds, TypeChangesDescriptionTopicAndScript) {

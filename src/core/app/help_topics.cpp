@@ -122,8 +122,11 @@ std::string HelpPageFor(const HelpTarget& target) {
         return "aide/refer/" + std::to_string(target.context) + ".html";
     case HelpTarget::Kind::JavaScriptKeyword:
         return "aide/javascr/index.html#" + FragmentOf(target.keyword);
-    case HelpTarget::Kind::DialogTopic:
-        return "aide/qmark/" + target.keyword + ".html";
+    case HelpTarget::Kind::DialogTopic: {
+        const std::size_t hash = target.keyword.find('#');
+        const std::string anchor = hash == std::string::npos ? "" : target.keyword.substr(hash);
+        return "aide/qmark/" + target.keyword.substr(0, hash) + ".html" + anchor;
+    }
     case HelpTarget::Kind::Contents:
     case HelpTarget::Kind::Finder:
         break;

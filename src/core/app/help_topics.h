@@ -14,6 +14,8 @@ class EditBuffer;
 //   JavaScriptKeyword W   -> aide/javascr/index.html#W  (W upper case, an anchor
 //                                                        of the keyword page)
 //   DialogTopic T         -> aide/qmark/T.html          (the page of one dialog)
+//   DialogTopic T#A       -> aide/qmark/T.html#A        (a part of a dialog's page:
+//                                                        the form controls share one)
 struct HelpTarget {
     enum class Kind { Contents, ReferenceContext, JavaScriptKeyword, Finder, DialogTopic } kind =
         Kind::Contents;
@@ -38,7 +40,7 @@ HelpTarget HelpOnWord(std::string_view word);
 HelpTarget HelpContents();
 
 // The page of a dialog's "&Aide" button: its topic number ("91") or page
-// name ("lien-externe").
+// name ("lien-externe"), followed by "#ANCHOR" for a part of the page.
 HelpTarget DialogHelp(std::string_view topic);
 
 // The page of a target relative to the data folder, with "/" separators; may

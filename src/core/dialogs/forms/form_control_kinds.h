@@ -69,8 +69,10 @@ std::string_view FormPageCaption(FormPage page);
 std::string_view FormPageDescription(FormPage page, TextBoxType textType, ButtonType buttonType);
 
 // The help topic of "&Aide": the page's, or for the text box and push
-// button pages that of the current type.
+// button pages that of the current type. The controls share one help page,
+// on which each topic is the anchor of its part.
 int FormPageHelpTopic(FormPage page, TextBoxType textType, ButtonType buttonType);
+inline constexpr std::string_view kFormControlsHelpPage = "elements-formulaire";
 
 // "&Script" is offered for every page but the hidden input, and not while
 // the text box is a password box.
