@@ -18,7 +18,9 @@ namespace {
 
 using test::FakePrompt;
 
-std::string Html(const FormControlModel& model) { return JoinElementLines(FormControlPieces(model)); }
+std::string Html(const FormControlModel& model) {
+    return JoinElementLines(FormControlPieces(model));
+}
 
 FormControlModel Named(FormControlKind kind, std::string name = "n") {
     FormControlModel model = NewFormControl(kind);
@@ -103,8 +105,8 @@ TEST(FormControlKinds, TypeChangesDescriptionTopicAndScript) {
 std::string Offered(const EventsModel& events, EventMark mark) {
     std::string names;
     for (int number : EventOutputOrder()) {
-        const bool wanted = mark == EventMark::None ? events.enabled[number - 1]
-                                                    : events.marks[number - 1] == mark;
+        const bool wanted =
+            mark == EventMark::None ? events.enabled[number - 1] : events.marks[number - 1] == mark;
         if (wanted)
             names += std::string(ScriptEventByNumber(number).attribute) + " ";
     }
@@ -183,7 +185,8 @@ TEST(ValueList, RadioButtonsKeepAtMostOneChecked) {
     radios.ToggleChecked(1);
     EXPECT_EQ(radios.Entries(), (std::vector<ValueEntry>{{"a", false}, {"b", true}, {"c", false}}));
     radios.ToggleChecked(1); // unchecking leaves none checked
-    EXPECT_EQ(radios.Entries(), (std::vector<ValueEntry>{{"a", false}, {"b", false}, {"c", false}}));
+    EXPECT_EQ(radios.Entries(),
+              (std::vector<ValueEntry>{{"a", false}, {"b", false}, {"c", false}}));
 }
 
 TEST(ValueList, MovesSwapWithNeighbourAndEnableAtTheEnds) {

@@ -12,6 +12,9 @@
 #include "settings/settings_store.h"
 #include "temp_folder.h"
 
+#include <QAction>
+#include <QtTest>
+
 #include <filesystem>
 
 namespace qm::test {
@@ -39,6 +42,12 @@ struct DialogWindow {
         doc.Memo1().SetSelection(0, 0);
     }
     EditorDocument& Doc() { return *form.ActiveEditor(); }
+    // Runs the main window's action of that object name.
+    void Trigger(const char* action) {
+        auto* item = form.findChild<QAction*>(QLatin1String(action));
+        QVERIFY(item);
+        item->trigger();
+    }
     std::string Text() { return Doc().Memo1().Text(); }
 
     DialogProgramFolder program;

@@ -36,11 +36,6 @@ namespace {
 
 struct Window : test::DialogWindow {
     using DialogWindow::DialogWindow;
-    void Trigger(const char* action) {
-        auto* item = form.findChild<QAction*>(QLatin1String(action));
-        QVERIFY(item);
-        item->trigger();
-    }
     void Reedit() {
         TextCommands& commands = *TextCommands::Of(form);
         QVERIFY(Commande1Click(Doc(), commands.TagText(), commands.Registry(), "IMG"));

@@ -32,11 +32,6 @@ namespace {
 
 struct Window : test::DialogWindow {
     using DialogWindow::DialogWindow;
-    void Trigger(const char* action) {
-        auto* found = form.findChild<QAction*>(QString::fromLatin1(action));
-        QVERIFY(found);
-        found->trigger();
-    }
     void Reedit() {
         TextCommands& commands = *TextCommands::Of(form);
         QVERIFY(Commande1Click(Doc(), commands.TagText(), commands.Registry(), "A"));

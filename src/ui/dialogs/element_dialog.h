@@ -39,14 +39,10 @@ class ElementDialog : public QDialog {
     void ScriptRequested();
 
   protected:
-    // A dialog whose help follows one of its choices (the form elements
-    // dialog's type selectors) changes the page "&Aide" shows.
-    void SetHelpTopic(std::string topic) { helpTopic_ = std::move(topic); }
-
     // Called by "OK": stores the fields into the model and checks them;
     // false keeps the dialog open (the reason was told through the prompt).
     virtual bool AcceptFields() { return true; }
-    // For a dialog whose mode changes its help page.
+    // For a dialog whose mode or type selector changes its help page.
     void SetHelpTopic(std::string topic) { helpTopic_ = std::move(topic); }
 
   private:

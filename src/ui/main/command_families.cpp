@@ -1,6 +1,7 @@
 #include "main/command_families.h"
 
 #include "dialogs/forms/form_commands.h"
+#include "dialogs/forms/form_element_commands.h"
 #include "dialogs/image_commands.h"
 #include "dialogs/link_commands.h"
 #include "dialogs/map/map_commands.h"
@@ -33,6 +34,7 @@ void InstallCommandFamilies(TMainForm& window) {
     InstallTableCommands(window);
     InstallImageCommands(window);
     InstallFormCommands(window);
+    InstallFormElementCommands(window);
     InstallMapCommands(window);
     InstallTextPropertyCommands(window);
 }

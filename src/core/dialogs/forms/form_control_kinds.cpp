@@ -99,9 +99,9 @@ constexpr std::string_view kClickableEvents[] = {
     "onMouseUp",   "onAfterUpdate", "onBeforeUpdate", "onChange", "onHelp",
     "onMouseMove", "onMouseOut",    "onMouseOver"};
 constexpr std::string_view kTypingEvents[] = {
-    "onBlur",      "onFocus",    "onMouseDown", "onMouseUp", "onAfterUpdate",
-    "onBeforeUpdate", "onChange", "onHelp",     "onMouseMove", "onMouseOut",
-    "onMouseOver", "onSelect",   "onKeyUp",     "onKeyPress", "onKeyDown"};
+    "onBlur",         "onFocus",  "onMouseDown", "onMouseUp",   "onAfterUpdate",
+    "onBeforeUpdate", "onChange", "onHelp",      "onMouseMove", "onMouseOut",
+    "onMouseOver",    "onSelect", "onKeyUp",     "onKeyPress",  "onKeyDown"};
 
 constexpr std::string_view kButtonMarks[] = {"onAfterUpdate", "onBeforeUpdate", "onChange",
                                              "onHelp",        "onMouseMove",    "onMouseOut",
@@ -141,7 +141,9 @@ PageEvents EventsOf(FormPage page) {
 
 } // namespace
 
-const std::array<FormControlKindInfo, kFormControlKindCount>& FormControlKinds() { return kKinds; }
+const std::array<FormControlKindInfo, kFormControlKindCount>& FormControlKinds() {
+    return kKinds;
+}
 
 const FormControlKindInfo& FormControlKindOf(FormControlKind kind) {
     return kKinds[static_cast<std::size_t>(kind)];
@@ -176,7 +178,8 @@ std::string_view FormPageCaption(FormPage page) {
 std::string_view FormPageDescription(FormPage page, TextBoxType textType, ButtonType buttonType) {
     switch (page) {
     case P::CheckBoxes:
-        return "La case \xe0 cocher permet d'effectuer un ou plusieurs choix parmi une ou plusieurs "
+        return "La case \xe0 cocher permet d'effectuer un ou plusieurs choix parmi une ou "
+               "plusieurs "
                "options.";
     case P::RadioButtons:
         return "La case radio est utilis\xe9"
@@ -194,11 +197,10 @@ std::string_view FormPageDescription(FormPage page, TextBoxType textType, Button
                "texte d'une hauteur et largeur determin\xe9"
                "es.";
     case P::TextBox:
-        return textType == TextBoxType::Password
-                   ? "La bo\xeete mot de passe cache l'entr\xe9"
-                     "e du texte sur la ligne."
-                   : "La bo\xeete texte permet l'entr\xe9"
-                     "e d'une seule ligne de texte.";
+        return textType == TextBoxType::Password ? "La bo\xeete mot de passe cache l'entr\xe9"
+                                                   "e du texte sur la ligne."
+                                                 : "La bo\xeete texte permet l'entr\xe9"
+                                                   "e d'une seule ligne de texte.";
     case P::PushButton:
         switch (buttonType) {
         case ButtonType::Reset:
@@ -253,10 +255,7 @@ void OfferFormControlEvents(FormPage page, EventsModel& events) {
     events.enabled.fill(false);
     events.marks.fill(EventMark::None);
     const PageEvents chosen = EventsOf(page);
-    for (std::string_view name : chosen.offered)
-        events.enabled[static_cast<std::size_t>(ScriptEventNumber(name) - 1)] = true;
-    for (std::string_view name : chosen.marked)
-        events.marks[static_cast<std::size_t>(ScriptEventNumber(name) - 1)] = EventMark::Explorer;
+    OfferEvents(events, chosen.offered, chosen.marked);
 }
 
 } // namespace qm

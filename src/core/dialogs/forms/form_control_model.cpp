@@ -83,7 +83,9 @@ bool Fail(Prompt& prompt, const char* message) {
     return false;
 }
 
-bool NoName(const FormControlModel& model) { return MakeIdentifier(model.name).empty(); }
+bool NoName(const FormControlModel& model) {
+    return MakeIdentifier(model.name).empty();
+}
 
 } // namespace
 

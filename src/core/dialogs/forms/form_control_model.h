@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/forms/form_control_kinds.h"
+#include "dialogs/forms/form_text_limit.h"
 #include "dialogs/forms/value_list.h"
 
 #include <string>
@@ -15,10 +16,6 @@ class Prompt;
 
 // "Coupure de ligne (extension de Netscape)".
 enum class TextWrap { Off = 0, Virtual, Physical };
-
-// Free texts hold at most this many characters (the name, the values, the
-// button text, the hidden value, the accepted types).
-inline constexpr int kFormTextLimit = 256;
 
 struct FormControlModel {
     FormPage page = FormPage::CheckBoxes;

@@ -22,8 +22,8 @@ std::string NumberAttribute(std::string_view name, int value) {
 
 ElementLines ChoicePieces(const FormControlModel& model) {
     const std::string start = std::string("<INPUT TYPE=\"") +
-                              (model.page == FormPage::RadioButtons ? "radio" : "checkbox") +
-                              "\"" + NameAttribute(model) + " VALUE=";
+                              (model.page == FormPage::RadioButtons ? "radio" : "checkbox") + "\"" +
+                              NameAttribute(model) + " VALUE=";
     ElementLines pieces;
     for (const ValueEntry& entry : model.values.Entries()) {
         std::string line = start + QuotedValue(entry.label);
@@ -43,8 +43,8 @@ std::string OptionLine(const ValueEntry& entry) {
 }
 
 ElementLines ListBoxPieces(const FormControlModel& model) {
-    std::string start = "<SELECT" + NameAttribute(model) +
-                        " SIZE=" + std::to_string(model.visibleLines);
+    std::string start =
+        "<SELECT" + NameAttribute(model) + " SIZE=" + std::to_string(model.visibleLines);
     if (model.multiple)
         start += " MULTIPLE";
     ElementLines pieces{start + model.events + ">", std::string(kCrLf)};

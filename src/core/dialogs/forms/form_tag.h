@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/forms/form_text_limit.h"
 #include "dialogs/link_model.h"
 
 #include <array>
@@ -29,8 +30,6 @@ inline constexpr std::array<std::string_view, 3> kFormEncodingCaptions = {"-----
 std::string_view FormActionTemplate(LinkType destination);
 // The example line shown under "Action:" for a destination type.
 std::string_view FormActionExample(LinkType destination);
-
-inline constexpr int kFormTextLimit = 256;
 
 struct FormModel {
     std::string action{FormActionTemplate(LinkType::Http)};

@@ -36,9 +36,13 @@ void ValueList::UncheckAllBut(int index) {
             entries_[static_cast<std::size_t>(i)].checked = false;
 }
 
-void ValueList::ClickLabel(int index) { Select(index == selected_ ? -1 : index); }
+void ValueList::ClickLabel(int index) {
+    Select(index == selected_ ? -1 : index);
+}
 
-void ValueList::Select(int index) { selected_ = index >= 0 && index < Size() ? index : -1; }
+void ValueList::Select(int index) {
+    selected_ = index >= 0 && index < Size() ? index : -1;
+}
 
 void ValueList::EditSelected(std::string label) {
     if (selected_ >= 0 && !label.empty())

@@ -56,14 +56,12 @@ QButtonGroup* Choices(QGroupBox* group, const char* name, std::initializer_list<
     return choice;
 }
 
-// A page: its description on top, then its fields.
-QVBoxLayout* PageLayout(QWidget* page, QLabel*& description) {
-    auto* layout = new QVBoxLayout(page);
-    description = new QLabel(page);
-    description->setObjectName(QStringLiteral("Description"));
-    description->setWordWrap(true);
-    layout->addWidget(description);
-    return layout;
+// A short field on its own at the left of a form row.
+QLayout* LeftAligned(QWidget* field) {
+    auto* row = new QHBoxLayout;
+    row->addWidget(field);
+    row->addStretch(1);
+    return row;
 }
 
 // A push button shows "&" as an accelerator mark; its preview doubles it.
@@ -86,7 +84,7 @@ TBoitesFrm::TBoitesFrm(FormControlKind kind, Services services, QString programF
     switch (model_.page) {
     case FormPage::CheckBoxes:
     case FormPage::RadioButtons:
-        page = BuildChoicesPage(model_.page == FormPage::RadioButtons);
+        page = BuildChoicesPage();
         break;
     case FormPage::ListBox:
         page = BuildListBoxPage();
@@ -140,8 +138,7 @@ QLayout* TBoitesFrm::NewValueRow(QWidget* page, bool withCheckedBox) {
     return row;
 }
 
-SpinTextBox* TBoitesFrm::NumberEdit(QWidget* page, const char* name, NumberField field,
-                                    int value) {
+SpinTextBox* TBoitesFrm::NumberEdit(QWidget* page, const char* name, NumberField field, int value) {
     const NumberFieldRule rule = RuleOf(field);
     int maximum = 1;
     for (int digit = 0; digit < rule.digits; ++digit)
@@ -162,64 +159,62 @@ SpinTextBox* TBoitesFrm::NumberEdit(QWidget* page, const char* name, NumberField
     return box;
 }
 
-QWidget* TBoitesFrm::BuildChoicesPage(bool radio) {
-    auto* page = new QWidget(Pages);
-    QVBoxLayout* layout = PageLayout(page, Description);
-    auto* form = new QFormLayout;
-    NameEdit = TextEdit(page, "NameEdit");
-    form->addRow(QStringLiteral("Nom identificateur"), NameEdit);
-    layout->addLayout(form);
-    LineBreakBox = new QCheckBox(QStringLiteral("Insertion d'une nouvelle ligne après chaque valeur"),
-                                 page);
+TBoitesFrm::PageParts TBoitesFrm::NewPage(const QString& nameCaption) {
+    PageParts parts;
+    parts.page = new QWidget(Pages);
+    parts.layout = new QVBoxLayout(parts.page);
+    Description = new QLabel(parts.page);
+    Description->setObjectName(QStringLiteral("Description"));
+    Description->setWordWrap(true);
+    parts.layout->addWidget(Description);
+    parts.form = new QFormLayout;
+    parts.layout->addLayout(parts.form);
+    if (!nameCaption.isEmpty()) {
+        NameEdit = TextEdit(parts.page, "NameEdit");
+        parts.form->addRow(nameCaption, NameEdit);
+    }
+    return parts;
+}
+
+QVBoxLayout* TBoitesFrm::ValuesGroup(const PageParts& parts, bool withCheckedBox) {
+    auto* group = new QGroupBox(QStringLiteral("Valeur(s) de l'élément"), parts.page);
+    auto* groupLayout = new QVBoxLayout(group);
+    groupLayout->addLayout(NewValueRow(group, withCheckedBox));
+    parts.layout->addWidget(group, 1);
+    return groupLayout;
+}
+
+QWidget* TBoitesFrm::BuildChoicesPage() {
+    const PageParts parts = NewPage(QStringLiteral("Nom identificateur"));
+    LineBreakBox = new QCheckBox(
+        QStringLiteral("Insertion d'une nouvelle ligne après chaque valeur"), parts.page);
     LineBreakBox->setObjectName(QStringLiteral("LineBreakBox"));
     LineBreakBox->setChecked(model_.lineBreak);
-    layout->addWidget(LineBreakBox);
-    auto* group = new QGroupBox(QStringLiteral("Valeur(s) de l'élément"), page);
-    auto* groupLayout = new QVBoxLayout(group);
-    groupLayout->addLayout(NewValueRow(group, true));
-    Values = new ValueListView(model_.values, true, group);
-    Values->setObjectName(radio ? QStringLiteral("RadioValues") : QStringLiteral("CheckValues"));
-    groupLayout->addWidget(Values, 1);
-    layout->addWidget(group, 1);
-    return page;
+    parts.layout->addWidget(LineBreakBox);
+    QVBoxLayout* values = ValuesGroup(parts, true);
+    Values = new ValueListView(model_.values, true, parts.page);
+    values->addWidget(Values, 1);
+    return parts.page;
 }
 
 QWidget* TBoitesFrm::BuildListBoxPage() {
-    auto* page = new QWidget(Pages);
-    QVBoxLayout* layout = PageLayout(page, Description);
-    auto* form = new QFormLayout;
-    NameEdit = TextEdit(page, "NameEdit");
-    form->addRow(QStringLiteral("Nom identificateur"), NameEdit);
+    const PageParts parts = NewPage(QStringLiteral("Nom identificateur"));
     VisibleLinesEdit =
-        NumberEdit(page, "VisibleLinesEdit", NumberField::VisibleLines, model_.visibleLines);
-    auto* linesRow = new QHBoxLayout;
-    linesRow->addWidget(VisibleLinesEdit);
-    linesRow->addStretch(1);
-    form->addRow(QStringLiteral("Lignes visibles:"), linesRow);
-    layout->addLayout(form);
-    MultipleBox = new QCheckBox(QStringLiteral("Liste à sélection multiple"), page);
+        NumberEdit(parts.page, "VisibleLinesEdit", NumberField::VisibleLines, model_.visibleLines);
+    parts.form->addRow(QStringLiteral("Lignes visibles:"), LeftAligned(VisibleLinesEdit));
+    MultipleBox = new QCheckBox(QStringLiteral("Liste à sélection multiple"), parts.page);
     MultipleBox->setObjectName(QStringLiteral("MultipleBox"));
-    layout->addWidget(MultipleBox);
-    auto* group = new QGroupBox(QStringLiteral("Valeur(s) de l'élément"), page);
-    auto* groupLayout = new QVBoxLayout(group);
-    groupLayout->addLayout(NewValueRow(group, false));
-    Values = new ValueListView(model_.values, false, group);
-    groupLayout->addWidget(Values, 1);
-    layout->addWidget(group, 1);
-    return page;
+    parts.layout->addWidget(MultipleBox);
+    QVBoxLayout* values = ValuesGroup(parts, false);
+    Values = new ValueListView(model_.values, false, parts.page);
+    values->addWidget(Values, 1);
+    return parts.page;
 }
 
 QWidget* TBoitesFrm::BuildDropDownPage() {
-    auto* page = new QWidget(Pages);
-    QVBoxLayout* layout = PageLayout(page, Description);
-    auto* form = new QFormLayout;
-    NameEdit = TextEdit(page, "NameEdit");
-    form->addRow(QStringLiteral("Nom identificateur"), NameEdit);
-    layout->addLayout(form);
-    auto* group = new QGroupBox(QStringLiteral("Valeur(s) de l'élément"), page);
-    auto* groupLayout = new QVBoxLayout(group);
-    groupLayout->addLayout(NewValueRow(group, false));
-    DropDownViews = new QStackedWidget(group);
+    const PageParts parts = NewPage(QStringLiteral("Nom identificateur"));
+    QVBoxLayout* values = ValuesGroup(parts, false);
+    DropDownViews = new QStackedWidget(parts.page);
     DropDownViews->setObjectName(QStringLiteral("DropDownViews"));
     auto* previewPage = new QWidget(DropDownViews);
     auto* previewLayout = new QVBoxLayout(previewPage);
@@ -233,106 +228,87 @@ QWidget* TBoitesFrm::BuildDropDownPage() {
     DropDownViews->addWidget(previewPage);
     Values = new ValueListView(model_.dropDown.list, false, DropDownViews);
     DropDownViews->addWidget(Values);
-    groupLayout->addWidget(DropDownViews, 1);
-    ViewAsListBox = new QCheckBox(QStringLiteral("Voir comme une liste"), group);
+    values->addWidget(DropDownViews, 1);
+    ViewAsListBox = new QCheckBox(QStringLiteral("Voir comme une liste"), parts.page);
     ViewAsListBox->setObjectName(QStringLiteral("ViewAsListBox"));
-    groupLayout->addWidget(ViewAsListBox);
-    layout->addWidget(group, 1);
+    values->addWidget(ViewAsListBox);
     connect(ViewAsListBox, &QCheckBox::toggled, this, [this](bool on) { ViewAsListClick(on); });
-    return page;
+    return parts.page;
 }
 
 QWidget* TBoitesFrm::BuildTextAreaPage() {
-    auto* page = new QWidget(Pages);
-    QVBoxLayout* layout = PageLayout(page, Description);
-    auto* form = new QFormLayout;
-    NameEdit = TextEdit(page, "NameEdit");
-    form->addRow(QStringLiteral("Nom identificateur"), NameEdit);
-    ColumnsEdit = NumberEdit(page, "ColumnsEdit", NumberField::Columns, model_.columns);
-    RowsEdit = NumberEdit(page, "RowsEdit", NumberField::Rows, model_.rows);
+    const PageParts parts = NewPage(QStringLiteral("Nom identificateur"));
+    ColumnsEdit = NumberEdit(parts.page, "ColumnsEdit", NumberField::Columns, model_.columns);
+    RowsEdit = NumberEdit(parts.page, "RowsEdit", NumberField::Rows, model_.rows);
     auto* sizes = new QHBoxLayout;
     sizes->addWidget(ColumnsEdit);
     sizes->addSpacing(12);
-    auto* rowsLabel = new QLabel(QStringLiteral("Rangée:"), page);
+    auto* rowsLabel = new QLabel(QStringLiteral("Rangée:"), parts.page);
     rowsLabel->setBuddy(RowsEdit);
     sizes->addWidget(rowsLabel);
     sizes->addWidget(RowsEdit);
     sizes->addStretch(1);
-    form->addRow(QStringLiteral("Colonne:"), sizes);
-    layout->addLayout(form);
-    auto* wrap = new QGroupBox(QStringLiteral("Coupure de ligne (extension de Netscape)"), page);
+    parts.form->addRow(QStringLiteral("Colonne:"), sizes);
+    auto* wrap =
+        new QGroupBox(QStringLiteral("Coupure de ligne (extension de Netscape)"), parts.page);
     WrapChoice = Choices(wrap, "WrapChoice",
                          {QStringLiteral("Désactivée (par défaut)"), QStringLiteral("Virtuelle"),
                           QStringLiteral("Physique")},
                          static_cast<int>(model_.wrap));
-    layout->addWidget(wrap);
-    auto* sketch = new QGroupBox(QStringLiteral("Esquisse"), page);
+    parts.layout->addWidget(wrap);
+    auto* sketch = new QGroupBox(QStringLiteral("Esquisse"), parts.page);
     auto* sketchLayout = new QVBoxLayout(sketch);
     InitialTextEdit = new QPlainTextEdit(sketch);
     InitialTextEdit->setObjectName(QStringLiteral("InitialTextEdit"));
     InitialTextEdit->setLineWrapMode(QPlainTextEdit::NoWrap);
     InitialTextEdit->setTabChangesFocus(true);
     sketchLayout->addWidget(InitialTextEdit);
-    layout->addWidget(sketch, 1);
-    return page;
+    parts.layout->addWidget(sketch, 1);
+    return parts.page;
 }
 
 QWidget* TBoitesFrm::BuildTextBoxPage() {
-    auto* page = new QWidget(Pages);
-    QVBoxLayout* layout = PageLayout(page, Description);
-    auto* type = new QGroupBox(QStringLiteral("Type de boîte texte"), page);
+    const PageParts parts = NewPage(QStringLiteral("Nom identificateur:"));
+    auto* type = new QGroupBox(QStringLiteral("Type de boîte texte"), parts.page);
     TextTypeChoice = Choices(type, "TextTypeChoice",
                              {QStringLiteral("Boîte texte"), QStringLiteral("Boîte mot de passe")},
                              static_cast<int>(model_.textType));
-    layout->addWidget(type);
-    auto* form = new QFormLayout;
-    NameEdit = TextEdit(page, "NameEdit");
-    form->addRow(QStringLiteral("Nom identificateur:"), NameEdit);
-    VisibleLengthEdit =
-        NumberEdit(page, "VisibleLengthEdit", NumberField::VisibleLength, model_.visibleLength);
-    MaxLengthEdit = NumberEdit(page, "MaxLengthEdit", NumberField::MaxLength, model_.maxLength);
-    for (auto [caption, box] : {std::pair{QStringLiteral("Longueur maximale visible:"),
-                                          VisibleLengthEdit},
-                                std::pair{QStringLiteral("Longueur maximale permise:"),
-                                          MaxLengthEdit}}) {
-        auto* row = new QHBoxLayout;
-        row->addWidget(box);
-        row->addStretch(1);
-        form->addRow(caption, row);
-    }
-    layout->addLayout(form);
-    auto* properties = new QGroupBox(QStringLiteral("Propriétés"), page);
+    parts.layout->insertWidget(1, type); // under the description, above the fields
+    VisibleLengthEdit = NumberEdit(parts.page, "VisibleLengthEdit", NumberField::VisibleLength,
+                                   model_.visibleLength);
+    MaxLengthEdit =
+        NumberEdit(parts.page, "MaxLengthEdit", NumberField::MaxLength, model_.maxLength);
+    parts.form->addRow(QStringLiteral("Longueur maximale visible:"),
+                       LeftAligned(VisibleLengthEdit));
+    parts.form->addRow(QStringLiteral("Longueur maximale permise:"), LeftAligned(MaxLengthEdit));
+    auto* properties = new QGroupBox(QStringLiteral("Propriétés"), parts.page);
     auto* propertiesLayout = new QHBoxLayout(properties);
     InitialValueEdit = TextEdit(properties, "InitialValueEdit", model_.maxLength);
     InitialValueEdit->setToolTip(QStringLiteral("Valeur initiale de la boîte texte"));
     propertiesLayout->addWidget(InitialValueEdit);
     propertiesLayout->addStretch(1);
-    layout->addWidget(properties);
-    layout->addStretch(1);
+    parts.layout->addWidget(properties);
+    parts.layout->addStretch(1);
     connect(TextTypeChoice, &QButtonGroup::idClicked, this, [this] { TypeChanged(); });
-    connect(VisibleLengthEdit, &SpinTextBox::TextEdited, this, [this] { SizeTextBoxPreview(); });
-    connect(MaxLengthEdit, &SpinTextBox::TextEdited, this, [this] { SizeTextBoxPreview(); });
-    connect(VisibleLengthEdit, &SpinTextBox::editingFinished, this,
-            [this] { SizeTextBoxPreview(); });
-    connect(MaxLengthEdit, &SpinTextBox::editingFinished, this, [this] { SizeTextBoxPreview(); });
+    for (SpinTextBox* box : {VisibleLengthEdit, MaxLengthEdit}) {
+        connect(box, &SpinTextBox::TextEdited, this, [this] { SizeTextBoxPreview(); });
+        connect(box, &SpinTextBox::editingFinished, this, [this] { SizeTextBoxPreview(); });
+    }
     SizeTextBoxPreview();
-    return page;
+    return parts.page;
 }
 
 QWidget* TBoitesFrm::BuildButtonPage() {
-    auto* page = new QWidget(Pages);
-    QVBoxLayout* layout = PageLayout(page, Description);
-    auto* type = new QGroupBox(QStringLiteral("Type de bouton"), page);
+    const PageParts parts = NewPage({});
+    auto* type = new QGroupBox(QStringLiteral("Type de bouton"), parts.page);
     ButtonTypeChoice = Choices(type, "ButtonTypeChoice",
                                {QStringLiteral("Bouton"), QStringLiteral("Bouton recommencer"),
                                 QStringLiteral("Bouton soumettre")},
                                static_cast<int>(model_.buttonType));
-    layout->addWidget(type);
-    auto* form = new QFormLayout;
-    ButtonTextEdit = TextEdit(page, "ButtonTextEdit");
-    form->addRow(QStringLiteral("Texte visible sur le bouton"), ButtonTextEdit);
-    layout->addLayout(form);
-    auto* sketch = new QGroupBox(QStringLiteral("Esquisse"), page);
+    parts.layout->insertWidget(1, type);
+    ButtonTextEdit = TextEdit(parts.page, "ButtonTextEdit");
+    parts.form->addRow(QStringLiteral("Texte visible sur le bouton"), ButtonTextEdit);
+    auto* sketch = new QGroupBox(QStringLiteral("Esquisse"), parts.page);
     auto* sketchLayout = new QHBoxLayout(sketch);
     ButtonPreview = new QPushButton(sketch);
     ButtonPreview->setObjectName(QStringLiteral("ButtonPreview"));
@@ -340,39 +316,29 @@ QWidget* TBoitesFrm::BuildButtonPage() {
     ButtonPreview->setAutoDefault(false);
     sketchLayout->addWidget(ButtonPreview);
     sketchLayout->addStretch(1);
-    layout->addWidget(sketch);
-    layout->addStretch(1);
+    parts.layout->addWidget(sketch);
+    parts.layout->addStretch(1);
     connect(ButtonTypeChoice, &QButtonGroup::idClicked, this, [this] { TypeChanged(); });
     connect(ButtonTextEdit, &QLineEdit::textChanged, this,
             [this](const QString& text) { ButtonPreview->setText(ButtonCaption(text)); });
-    return page;
+    return parts.page;
 }
 
 QWidget* TBoitesFrm::BuildHiddenPage() {
-    auto* page = new QWidget(Pages);
-    QVBoxLayout* layout = PageLayout(page, Description);
-    auto* form = new QFormLayout;
-    NameEdit = TextEdit(page, "NameEdit");
-    form->addRow(QStringLiteral("Nom identificateur:"), NameEdit);
-    HiddenValueEdit = TextEdit(page, "HiddenValueEdit");
-    form->addRow(QStringLiteral("Valeur cachée associée:"), HiddenValueEdit);
-    layout->addLayout(form);
-    layout->addStretch(1);
-    return page;
+    const PageParts parts = NewPage(QStringLiteral("Nom identificateur:"));
+    HiddenValueEdit = TextEdit(parts.page, "HiddenValueEdit");
+    parts.form->addRow(QStringLiteral("Valeur cachée associée:"), HiddenValueEdit);
+    parts.layout->addStretch(1);
+    return parts.page;
 }
 
 QWidget* TBoitesFrm::BuildFilePage() {
-    auto* page = new QWidget(Pages);
-    QVBoxLayout* layout = PageLayout(page, Description);
-    auto* form = new QFormLayout;
-    NameEdit = TextEdit(page, "NameEdit");
-    form->addRow(QStringLiteral("Nom identificateur:"), NameEdit);
-    AcceptEdit = TextEdit(page, "AcceptEdit");
+    const PageParts parts = NewPage(QStringLiteral("Nom identificateur:"));
+    AcceptEdit = TextEdit(parts.page, "AcceptEdit");
     AcceptEdit->setToolTip(QStringLiteral("Types de fichiers acceptés, par exemple image/*"));
-    form->addRow(QStringLiteral("Fichier en attache:"), AcceptEdit);
-    layout->addLayout(form);
-    layout->addStretch(1);
-    return page;
+    parts.form->addRow(QStringLiteral("Fichier en attache:"), AcceptEdit);
+    parts.layout->addStretch(1);
+    return parts.page;
 }
 
 void TBoitesFrm::AddClick() {
@@ -430,9 +396,8 @@ void TBoitesFrm::TypeChanged() {
     SetHelpTopic(std::string(kFormControlsHelpPage) + "#" + std::to_string(HelpTopic()));
     ScriptBtn->setVisible(FormPageTakesScript(model_.page, model_.textType));
     if (InitialValueEdit)
-        InitialValueEdit->setEchoMode(model_.textType == TextBoxType::Password
-                                          ? QLineEdit::Password
-                                          : QLineEdit::Normal);
+        InitialValueEdit->setEchoMode(model_.textType == TextBoxType::Password ? QLineEdit::Password
+                                                                               : QLineEdit::Normal);
 }
 
 int TBoitesFrm::HelpTopic() const {
@@ -442,10 +407,11 @@ int TBoitesFrm::HelpTopic() const {
 void TBoitesFrm::SizeTextBoxPreview() {
     // The initial value holds no more than the maximum length allows, and
     // the box is as wide as the visible length (up to a reasonable width).
-    InitialValueEdit->setMaxLength(NumberFieldValue(NumberField::MaxLength, FromQ(MaxLengthEdit->Text())));
-    const int columns = std::min(
-        NumberFieldValue(NumberField::VisibleLength, FromQ(VisibleLengthEdit->Text())),
-        kPreviewColumnsShown);
+    InitialValueEdit->setMaxLength(
+        NumberFieldValue(NumberField::MaxLength, FromQ(MaxLengthEdit->Text())));
+    const int columns =
+        std::min(NumberFieldValue(NumberField::VisibleLength, FromQ(VisibleLengthEdit->Text())),
+                 kPreviewColumnsShown);
     const QFontMetrics metrics(InitialValueEdit->font());
     InitialValueEdit->setFixedWidth(metrics.horizontalAdvance(QLatin1Char('x')) * columns +
                                     2 * metrics.horizontalAdvance(QLatin1Char(' ')) + 8);
@@ -466,7 +432,8 @@ void TBoitesFrm::ReadFields() {
     if (LineBreakBox)
         model_.lineBreak = LineBreakBox->isChecked();
     if (VisibleLinesEdit)
-        model_.visibleLines = NumberFieldValue(NumberField::VisibleLines, FromQ(VisibleLinesEdit->Text()));
+        model_.visibleLines =
+            NumberFieldValue(NumberField::VisibleLines, FromQ(VisibleLinesEdit->Text()));
     if (MultipleBox)
         model_.multiple = MultipleBox->isChecked();
     if (ColumnsEdit) {
@@ -495,6 +462,8 @@ bool TBoitesFrm::AcceptFields() {
     return ValidateFormControl(model_, services_.prompt);
 }
 
-ElementLines TBoitesFrm::ResultPieces() const { return FormControlPieces(model_); }
+ElementLines TBoitesFrm::ResultPieces() const {
+    return FormControlPieces(model_);
+}
 
 } // namespace qm::ui

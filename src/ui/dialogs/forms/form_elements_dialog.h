@@ -11,12 +11,14 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QStackedWidget;
 class QTabWidget;
+class QVBoxLayout;
 
 namespace qm {
 class EditorDocument;
@@ -96,7 +98,18 @@ class TBoitesFrm : public ElementDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    QWidget* BuildChoicesPage(bool radio);
+    // A new page: its description on top, then a form whose first row is
+    // the name field (none for an empty caption).
+    struct PageParts {
+        QWidget* page = nullptr;
+        QVBoxLayout* layout = nullptr;
+        QFormLayout* form = nullptr;
+    };
+    PageParts NewPage(const QString& nameCaption);
+    // The group "Valeur(s) de l'élément" with its new-value row, below the
+    // page's fields; the caller adds the list to the layout returned.
+    QVBoxLayout* ValuesGroup(const PageParts& parts, bool withCheckedBox);
+    QWidget* BuildChoicesPage();
     QWidget* BuildListBoxPage();
     QWidget* BuildDropDownPage();
     QWidget* BuildTextAreaPage();

@@ -53,7 +53,9 @@ void ValueListWidget::mousePressEvent(QMouseEvent* event) {
 
 // A double click is two clicks for the box and the selection alike; the
 // second press arrives here instead of in mousePressEvent.
-void ValueListWidget::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+void ValueListWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    mousePressEvent(event);
+}
 
 void ValueListWidget::keyPressEvent(QKeyEvent* event) {
     const int row = selectedItems().isEmpty() ? -1 : this->row(selectedItems().first());
