@@ -4,6 +4,7 @@
 #include "scripted_chooser.h"
 #include "when_modal.h"
 
+#include "dialogs/image_dialog.h"
 #include "dialogs/map/map_commands.h"
 #include "dialogs/map/map_dialog.h"
 #include "dialogs/map/map_sketch.h"
@@ -15,6 +16,8 @@
 #include "textcommands/text_commands.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -81,6 +84,7 @@ class MapDialogTest : public QObject {
     void newMapWritesTheExactTextAsOneUndoStep();
     void reeditShowsTheZonesAndWritesTheSameText();
     void nameAndPictureQuestions();
+    void pictureWithParametersRereadsTheTag();
     void cellEditorItemPutsTheMapIn();
 };
 
@@ -151,6 +155,10 @@ void MapDialogTest::reeditShowsTheZonesAndWritesTheSameText() {
     QCOMPARE(w.Text(), text);
     w.Doc().Undo();
     QCOMPARE(w.Text(), text);
+    // The undo puts the replaced map back selected, as the command had narrowed it.
+    QCOMPARE(w.Doc().Memo1().SelStart(), 14);
+    QCOMPARE(w.Doc().Memo1().SelLength(), static_cast<int>(map.size()));
+    QVERIFY(!w.Doc().UndoPossible());
     // Modifying a zone and putting it back with its own link.
     WhenModal([&](TMapFrm& dialog) {
         CloseAtEnd closing{dialog};
@@ -210,6 +218,39 @@ void MapDialogTest::nameAndPictureQuestions() {
     });
     w.MapAction()->trigger();
     QCOMPARE(w.Text(), std::string());
+}
+
+// A selection that is one picture tag becomes the new map's picture; the
+// image dialog re-reads it, and its tag replaces it after question 44.
+void MapDialogTest::pictureWithParametersRereadsTheTag() {
+    const std::string tag = "<IMG SRC=\"nulle-part.png\" WIDTH=\"60\" HEIGHT=\"40\">";
+    MapWindow w("x " + tag + " y");
+    w.Doc().Memo1().SetSelection(2, static_cast<int>(tag.size()));
+    WhenModal([&](TMapFrm& dialog) {
+        CloseAtEnd closing{dialog};
+        QCOMPARE(dialog.Model().pictureTag, tag);
+        dialog.Model().SetOutline({MapShapeKind::Rectangle, 1, 2, 3, 4, 0});
+        dialog.AddZone(ZoneLink::None);
+        QCOMPARE(dialog.ZoneList->count(), 1);
+        WhenModal([&](TImgSrcFrm& image) {
+            QCOMPARE(image.MainBox->currentText(), QStringLiteral("nulle-part.png"));
+            QVERIFY(image.MapBox->isHidden());
+            QVERIFY(!image.ScriptBtn->isEnabled());
+            image.MainBox->setCurrentText(QString::fromStdString(w.picture));
+            image.OkBtn->click();
+        });
+        w.prompt.QueueAnswer(Answer::Yes); // question 44: the zone goes
+        dialog.PictureWithParameters();
+        QCOMPARE(w.prompt.shown.back().first, std::string(kPictureReplaceQuestion));
+        QVERIFY(dialog.Model().pictureTag.starts_with("<IMG SRC=\"" + w.picture + "\""));
+        QCOMPARE(dialog.ZoneList->count(), 0);
+        QVERIFY(!dialog.Sketch->Picture().isNull());
+        dialog.NameEdit->setText(QStringLiteral("m"));
+        dialog.OkBtn->click();
+    });
+    w.MapAction()->trigger();
+    QVERIFY(w.Text().starts_with("x <MAP NAME=\"m\">\r\n</MAP>\r\n<IMG SRC=\"" + w.picture));
+    QVERIFY(w.Text().ends_with(" USEMAP=\"#m\"> y"));
 }
 
 void MapDialogTest::cellEditorItemPutsTheMapIn() {
