@@ -121,7 +121,6 @@ void TextPropertyDialogsTest::fontWrapsTheSelectionAsOneStep() {
 
     WhenModal([](TFontFrm& dialog) {
         dialog.ListBox1->setCurrentRow(4);
-        Q_EMIT dialog.ListBox1->itemClicked(dialog.ListBox1->item(4));
         QCOMPARE(dialog.Edit1->text(), QStringLiteral("5"));
         Style(dialog, FontStyleTag::B)->setChecked(true);
         Style(dialog, FontStyleTag::I)->setChecked(true);

@@ -76,7 +76,8 @@ QWidget* TFontFrm::BuildFontPage() {
     for (char size = '1'; size <= '7'; ++size)
         ListBox1->addItem(QString(QLatin1Char(size)));
     const int rowHeight = ListBox1->sizeHintForRow(0);
-    ListBox1->setFixedHeight(rowHeight * 4 + 2 * ListBox1->frameWidth());
+    ListBox1->setFixedHeight(rowHeight * 7 + 2 * ListBox1->frameWidth());
+    ListBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListBox1->setMaximumWidth(Edit1->sizeHint().width());
     sizeColumn->addWidget(sizeLabel);
     sizeColumn->addWidget(Edit1);
@@ -154,8 +155,10 @@ QWidget* TFontFrm::BuildFontPage() {
         ShowSize();
         UpdateSample();
     });
-    connect(ListBox1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        model_.size = FromQ(item->text());
+    connect(ListBox1, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row < 0)
+            return;
+        model_.size = FromQ(ListBox1->item(row)->text());
         ShowSize();
         UpdateSample();
     });
