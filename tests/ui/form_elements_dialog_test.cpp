@@ -75,6 +75,7 @@ class FormElementsDialogTest : public QObject {
     void menuHoldsTheTwelveEntriesAfterTheForm();
     void eachKindWritesItsHtmlInsideAForm();
     void outsideEveryFormTheControlIsSelectedForTheFormDialog();
+    void utf8DocumentGetsTheControlInItsOwnBytes();
     void checkBoxListAddsEditsMovesAndStopsAtForty();
     void radioBoxesKeepOneCheckedAndDropDownSwitchesViews();
     void typeSelectorsLeadDescriptionHelpAndScript();
@@ -240,6 +241,30 @@ void FormElementsDialogTest::outsideEveryFormTheControlIsSelectedForTheFormDialo
         w.Doc().Undo();
         QCOMPARE(w.Text(), std::string("ab"));
     }
+}
+
+// In a UTF-8 page the values arrive as typed, a letter Windows-1252 lacks
+// included, and the control selected for the form is the whole of it in
+// the document's own bytes.
+void FormElementsDialogTest::utf8DocumentGetsTheControlInItsOwnBytes() {
+    Window w("");
+    w.Doc().Memo1().SetFormat({TextEncoding::Utf8, false, LineEndStyle::CrLf});
+    w.Doc().InsertMarkup("ab", {}, UndoInsert, false, true);
+    w.Doc().ClearHistory();
+    w.Doc().Memo1().SetSelection(1, 0);
+    const std::string html = "<INPUT TYPE=\"checkbox\" NAME=\"Prenom\" VALUE=\"\xc3\xa9t\xc3\xa9 "
+                             "\xce\xbb\"> \xc3\xa9t\xc3\xa9 \xce\xbb<BR>\r\n";
+    WhenModal([&w, &html](TBoitesFrm& dialog) {
+        dialog.NameEdit->setText(QStringLiteral("Prénom"));
+        AddValue(dialog, QStringLiteral("été λ"));
+        WhenModal([&w, &html](TFormeFrm& form) {
+            QCOMPARE(w.Doc().Memo1().SelLength(), static_cast<int>(html.size()));
+            form.AnnulerBtn->click();
+        });
+        dialog.OkBtn->click();
+    });
+    w.Trigger("Botecoche1");
+    QCOMPARE(w.Text(), "a" + html + "b");
 }
 
 void FormElementsDialogTest::checkBoxListAddsEditsMovesAndStopsAtForty() {
