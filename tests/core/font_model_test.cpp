@@ -172,6 +172,18 @@ TEST(FontModel, Reading) {
          "",
          {}},
         {"out of range size", "<FONT SIZE=12>x</FONT>", {}, "7", "", {}},
+        {"names inside other names",
+         "<FONT onResize=\"5\" BGCOLOR=#FF0000>x</FONT>",
+         {},
+         "3",
+         "",
+         {}},
+        {"names inside quotes are text",
+         "<FONT FACE=\"<B> SIZE=5\",\"</B>\" onClick=\"COLOR=red\">x</FONT>",
+         {"<B> SIZE=5", "</B>"},
+         "3",
+         "",
+         {}},
         {"no end tag", "<FONT SIZE=5 COLOR=\"#123456\"", {}, "5", "#123456", {}},
         {"not a font at all", "xyz", {}, "3", "", {}},
         {"empty", "", {}, "3", "", {}},
@@ -224,13 +236,13 @@ TEST(FontModel, ReplacedText) {
 }
 
 // Generated models that the element carries field for field: faces without
-// double quotes or attribute names, sizes as the size box keeps them, events
-// as typed. A base font is not in the generator: it carries no styles or
+// double quotes (attribute names inside them are text), sizes as the size
+// box keeps them, events as typed. A base font is not in the generator: it carries no styles or
 // events.
 TEST(FontModel, RoundTrip) {
     test::RandomText random(3909);
-    static const char* const kFaces[] = {"Arial",     "Courier New", "Comic Sans MS",
-                                         "\xc9toile", "B",           "Wingdings 2"};
+    static const char* const kFaces[] = {"Arial",     "Courier New", "Size=2 Color=#FF0000",
+                                         "\xc9toile", "B",           "onClick=x"};
     static const char* const kSizes[] = {"1", "2", "3", "4", "5", "6", "7", "+1", "-2", "+7"};
     for (int round = 0; round < 300; ++round) {
         FontModel m;
@@ -243,7 +255,7 @@ TEST(FontModel, RoundTrip) {
             style = random.Chance(20);
         const bool element = !FontAttributes(m).empty();
         if (element && random.Chance(30))
-            Event(m, "onMouseOver") = "survol(this, 'a b')";
+            Event(m, "onMouseOver") = "survol(this, 'SIZE=1 COLOR=x')";
         const FontTexts texts = FontElementTexts(m);
         // The element as the dialog writes it, around some text, and its
         // FONT tags when there are none.

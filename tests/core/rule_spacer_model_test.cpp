@@ -104,6 +104,8 @@ TEST(RuleModel, Reading) {
         {"width not a number", "<HR WIDTH=abc>", "", false, "2", RuleAlign::Center, true,
          "#000000"},
         {"no >", "<HR SIZE=3", "100", true, "3", RuleAlign::Center, true, "#000000"},
+        {"names inside other names", "<HR onResize=\"5\" VALIGN=left BGCOLOR=#FF0000>", "100", true,
+         "2", RuleAlign::Center, true, "#000000"},
         {"colour name", "<HR COLOR=red>", "100", true, "2", RuleAlign::Center, true, "#000000"},
         {"empty", "", "100", true, "2", RuleAlign::Center, true, "#000000"},
     };
@@ -132,7 +134,8 @@ TEST(RuleModel, RoundTrip) {
         if (random.Chance(50))
             m.colour = static_cast<ColourValue>(random.Below(0x1000000));
         if (random.Chance(30))
-            m.events[static_cast<std::size_t>(ScriptEventNumber("onMouseOut") - 1)] = "f('a b')";
+            m.events[static_cast<std::size_t>(ScriptEventNumber("onMouseOut") - 1)] =
+                "f('WIDTH=5 NOSHADE')";
         const std::string tag = RuleTag(m);
         EXPECT_EQ(ReadRule(tag), m) << tag;
         EXPECT_EQ(RuleTag(ReadRule(tag)), tag);

@@ -9,6 +9,7 @@
 #include "text/attribute_readers.h"
 #include "text/entities.h"
 #include "text/quoted_value.h"
+#include "text/tag_attributes.h"
 #include "text/tag_reedit.h"
 
 namespace qm {
@@ -48,63 +49,6 @@ int CappedNumber(std::string_view digits, int max) {
     }
     return value;
 }
-
-// The upper-case tag with the inside of every closed pair of double quotes
-// blanked out, so that attribute names and flag words are found only where
-// they are attributes.
-std::string AttributeMask(std::string_view tag) {
-    std::string mask = AnsiUpperCase(tag);
-    for (std::size_t open = mask.find('"'); open != std::string::npos;) {
-        const std::size_t close = mask.find('"', open + 1);
-        if (close == std::string::npos)
-            break;
-        for (std::size_t i = open + 1; i < close; ++i)
-            mask[i] = '_';
-        open = mask.find('"', close + 1);
-    }
-    return mask;
-}
-
-// Reads attributes where the mask finds their names.
-class TagAttributes {
-  public:
-    explicit TagAttributes(std::string tag) : tag_(std::move(tag)), mask_(AttributeMask(tag_)) {}
-
-    bool Has(std::string_view word) const { return mask_.find(word) != std::string::npos; }
-
-    // Blanks belong to a value only inside double quotes: in
-    // «lowsrc=a.gif src=b.gif» the blank ends the first value.
-    std::string Value(std::string_view key, bool allowSpaces) const {
-        const std::size_t at = mask_.find(key);
-        if (at == std::string::npos)
-            return {};
-        const std::size_t value = at + key.size();
-        const bool quoted = value < tag_.size() && tag_[value] == '"';
-        return ReadAttrValue(key, std::string_view(tag_).substr(at), allowSpaces && quoted);
-    }
-
-    int Number(std::string_view key) const {
-        const std::size_t at = mask_.find(key);
-        return at == std::string::npos ? -1
-                                       : ReadAttrNumber(key, std::string_view(tag_).substr(at));
-    }
-
-    // An event's text: between its « ="» and the next double quote or ">";
-    // a value not in double quotes is not read.
-    std::string EventText(std::string_view attribute) const {
-        const std::string key = AnsiUpperCase(attribute) + "=\"";
-        const std::size_t at = mask_.find(key);
-        if (at == std::string::npos)
-            return {};
-        const std::size_t begin = at + key.size();
-        const std::size_t end = tag_.find_first_of("\">", begin);
-        return tag_.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
-    }
-
-  private:
-    std::string tag_;
-    std::string mask_;
-};
 
 ImageAlign AlignOf(std::string_view value) {
     const std::string upper = AnsiUpperCase(value);

@@ -2,8 +2,35 @@
 
 #include "scripting/script_events.h"
 #include "text/ansi_case.h"
+#include "text/tag_attributes.h"
 
 namespace qm {
+
+namespace {
+
+// Removes the tag that starts at the first `open` (any case), up to the
+// first ">" outside double quotes; nothing when it has no ">".
+void RemoveFirstTag(std::string& text, std::string_view open) {
+    const auto at = AnsiUpperCase(text).find(open);
+    if (at == std::string::npos)
+        return;
+    const std::string_view tag = StartTagOf(std::string_view(text).substr(at));
+    if (tag.ends_with('>'))
+        text.erase(at, tag.size());
+}
+
+} // namespace
+
+std::string FontElementContent(std::string element) {
+    RemoveFirstTag(element, "<FONT");
+    RemoveFirstTag(element, "</FONT");
+    return element;
+}
+
+bool HasStyle(std::string_view content, const FontStyle& style) {
+    return content.find(style.start) != std::string_view::npos &&
+           content.find(style.end) != std::string_view::npos;
+}
 
 FontModel ReadFont(std::string_view tagText) {
     FontModel m;
@@ -12,21 +39,20 @@ FontModel ReadFont(std::string_view tagText) {
     for (char& c : tag)
         if (c == '\r' || c == '\n' || c == '\t')
             c = ' ';
-    m.faces = ReadQuotedList("FACE=", tag);
+    // Keys with their leading blank: "onResize=" holds "SIZE=".
+    const TagAttributes attributes(tag);
+    m.faces = attributes.QuotedList("FACE=");
     // An unquoted face is kept as one face rather than lost on rewriting.
-    if (const std::string face = ReadAttrValue("FACE=", tag, false);
-        m.faces.empty() && !face.empty())
+    if (const std::string face = attributes.Value("FACE=", false); m.faces.empty() && !face.empty())
         m.faces.push_back(face);
-    if (const std::string size = ReadAttrValue("SIZE=", tag, false); !size.empty())
+    if (const std::string size = attributes.Value(" SIZE=", false); !size.empty())
         m.size = NormalizeFontSize(size);
-    if (const std::string colour = ReadAttrValue("COLOR=", tag, false); !colour.empty())
+    if (const std::string colour = attributes.Value(" COLOR=", false); !colour.empty())
         m.colour = HtmlColorToColor(colour.substr(0, 7));
-    for (int i = 0; i < kFontStyleCount; ++i) {
-        const FontStyle& style = FontStyles()[static_cast<std::size_t>(i)];
+    const std::string content = FontElementContent(std::string(tagText));
+    for (int i = 0; i < kFontStyleCount; ++i)
         m.styles[static_cast<std::size_t>(i)] =
-            tagText.find(style.start) != std::string_view::npos &&
-            tagText.find(style.end) != std::string_view::npos;
-    }
+            HasStyle(content, FontStyles()[static_cast<std::size_t>(i)]);
     m.events = ReadEventEntries(tag);
     return m;
 }

@@ -1,7 +1,6 @@
 #include "dialogs/text/font_writer.h"
 
-#include "scripting/script_events.h"
-#include "text/ansi_case.h"
+#include "dialogs/text/font_reader.h"
 
 namespace qm {
 
@@ -41,32 +40,15 @@ FontTexts FontElementTexts(const FontModel& m) {
     return texts;
 }
 
-namespace {
-
-// Removes the tag that starts at the first `open` (any case), up to the
-// first ">" outside double quotes; nothing when it has no ">".
-void RemoveFirstTag(std::string& text, std::string_view open) {
-    const auto at = AnsiUpperCase(text).find(open);
-    if (at == std::string::npos)
-        return;
-    const std::string_view tag = StartTagOf(std::string_view(text).substr(at));
-    if (tag.ends_with('>'))
-        text.erase(at, tag.size());
-}
-
-} // namespace
-
 std::string ReplacedFontText(std::string element, const FontTexts& texts) {
-    RemoveFirstTag(element, "<FONT");
-    RemoveFirstTag(element, "</FONT");
+    std::string content = FontElementContent(std::move(element));
     for (const FontStyle& style : FontStyles()) {
-        const auto start = element.find(style.start);
-        if (start == std::string::npos || element.find(style.end) == std::string::npos)
+        if (!HasStyle(content, style))
             continue;
-        element.erase(start, style.start.size());
-        element.erase(element.find(style.end), style.end.size());
+        content.erase(content.find(style.start), style.start.size());
+        content.erase(content.find(style.end), style.end.size());
     }
-    return texts.start + element + texts.end;
+    return texts.start + content + texts.end;
 }
 
 } // namespace qm

@@ -2,6 +2,7 @@
 
 #include "text/ansi_case.h"
 #include "text/attribute_readers.h"
+#include "text/tag_attributes.h"
 
 #include <charconv>
 
@@ -58,20 +59,23 @@ RuleModel ReadRule(std::string_view tagText) {
     for (char& c : tag)
         if (c == '\r' || c == '\n' || c == '\t')
             c = ' ';
+    // Keys with their leading blank: "onResize=" holds "SIZE=", "BGCOLOR="
+    // holds "COLOR=" and "VALIGN=" holds "ALIGN=".
+    const TagAttributes attributes(tag);
     RuleModel m;
-    m.percent = IsPercentValue("WIDTH=", tag);
-    const int width = ReadAttrNumber("WIDTH=", tag);
+    m.percent = attributes.IsPercent("WIDTH=");
+    const int width = attributes.Number("WIDTH=");
     m.width = NormalizeRuleWidth(std::to_string(width < 0 ? 100 : width), m.percent);
-    if (const std::string size = ReadAttrValue("SIZE=", tag, false); !size.empty())
+    if (const std::string size = attributes.Value(" SIZE=", false); !size.empty())
         m.size = NormalizeRuleSize(size);
-    const std::string align = AnsiLowerCase(ReadAttrValue("ALIGN=", tag, false));
+    const std::string align = AnsiLowerCase(attributes.Value(" ALIGN=", false));
     if (align == "left")
         m.align = RuleAlign::Left;
     else if (align == "right")
         m.align = RuleAlign::Right;
-    if (const std::string colour = ReadAttrValue("COLOR=", tag, false); !colour.empty())
+    if (const std::string colour = attributes.Value(" COLOR=", false); !colour.empty())
         m.colour = HtmlColorToColor(colour.substr(0, 7));
-    m.shaded = AnsiUpperCase(tag).find("NOSHADE") == std::string::npos;
+    m.shaded = !attributes.Has("NOSHADE");
     m.events = ReadEventEntries(tag);
     return m;
 }

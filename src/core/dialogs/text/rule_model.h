@@ -38,8 +38,9 @@ std::string RuleTag(const RuleModel& model);
 
 // A rule read back from its tag: the width with its "%" (WIDTH absent: 100
 // %), SIZE ("2" when empty), ALIGN (left, right, center; another value
-// leaves the centre), COLOR, NOSHADE and the event attributes; the boxes'
-// rules applied. Attributes may stand on several lines; never fails.
+// leaves the centre), COLOR, NOSHADE and the event attributes, none of them
+// taken from inside a quoted value; the boxes' rules applied. Attributes may
+// stand on several lines; never fails.
 RuleModel ReadRule(std::string_view tagText);
 
 } // namespace qm

@@ -1,5 +1,7 @@
 #include "dialogs/text/text_events.h"
 
+#include "text/tag_attributes.h"
+
 #include <string_view>
 
 namespace qm {
@@ -23,9 +25,12 @@ std::string EventAttributesOf(const EventEntries& entries) {
 }
 
 EventEntries ReadEventEntries(std::string_view element) {
-    EventsModel events;
-    ReadEventAttributes(element, events);
-    return events.entries;
+    const TagAttributes attributes{std::string(StartTagOf(element))};
+    EventEntries entries;
+    for (int number = 1; number <= kScriptEventCount; ++number)
+        entries[static_cast<std::size_t>(number - 1)] =
+            attributes.EventText(ScriptEventByNumber(number).attribute);
+    return entries;
 }
 
 void OfferRuleEvents(EventsModel& events) {

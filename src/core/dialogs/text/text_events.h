@@ -14,7 +14,8 @@ using EventEntries = std::array<std::string, kScriptEventCount>;
 // The event attributes of a start tag written from `entries`.
 std::string EventAttributesOf(const EventEntries& entries);
 
-// The entries read back from an element's start tag.
+// The entries read back from an element's start tag (an event's text in
+// double quotes, as EventAttributes writes it; any case of the name).
 EventEntries ReadEventEntries(std::string_view element);
 
 // The events a rule offers in the event dialog: the mouse and key events.
