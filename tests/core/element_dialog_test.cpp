@@ -135,7 +135,7 @@ TEST(SourceFileCheck, AccentedAndForeignFileNamesAreFoundOnDisk) {
 
 TEST(DialogHelp, EveryDialogTopicHasItsPage) {
     for (const char* topic : {"91", "lien-externe", "lien-interne", "image", "reference-javascript",
-                              "image-coordonnees"}) {
+                              "image-coordonnees", "cadres", "proprietes-cadre"}) {
         const HelpTarget target = DialogHelp(topic);
         EXPECT_EQ(HelpPageFor(target), std::string("aide/qmark/") + topic + ".html");
         const ResolvedHelp help = ResolveHelpPage(target, QM_SOURCE_DATA_DIR);

@@ -2,6 +2,7 @@
 
 #include "dialogs/forms/form_commands.h"
 #include "dialogs/forms/form_element_commands.h"
+#include "dialogs/frames/frame_commands.h"
 #include "dialogs/image_commands.h"
 #include "dialogs/link_commands.h"
 #include "dialogs/map/map_commands.h"
@@ -32,6 +33,7 @@ void InstallCommandFamilies(TMainForm& window) {
     InstallScriptCommands(window);
     InstallLinkCommands(window);
     InstallTableCommands(window);
+    InstallFrameCommands(window);
     InstallImageCommands(window);
     InstallFormCommands(window);
     InstallFormElementCommands(window);
