@@ -140,6 +140,11 @@ TEST(FrameTree, ResizingKeepsEachShare) {
     tree.Resize(806, 606);
     EXPECT_EQ(tree.Rect(*tree.Root().first), (FrameRect{0, 0, 806, 200}));
     EXPECT_EQ(ShareLabel(tree, *tree.Root().first), "33% V");
+    // Split before the sketch was shown: halves once it has a size.
+    FrameTree unsized(0, 0);
+    unsized.Split(Vertical);
+    unsized.Resize(403, 303);
+    EXPECT_EQ(unsized.Rect(unsized.Current()), (FrameRect{0, 0, 200, 303}));
 }
 
 // --- The sketch -------------------------------------------------------------

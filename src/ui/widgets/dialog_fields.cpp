@@ -2,6 +2,7 @@
 
 #include "platform/qt_text.h"
 #include "text/combo_history.h"
+#include "widgets/history_box.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -46,7 +47,7 @@ ReferenceField::ReferenceField(QWidget* parent, int limit, std::vector<std::stri
     Box->setMinimumContentsLength(24);
     SetComboHistory(Box, history_);
     Box->setCurrentText(QString());
-    BrowseBtn = new QPushButton(QStringLiteral("..."), parent);
+    BrowseBtn = NewBrowseButton(parent);
     BrowseBtn->setAutoDefault(false);
     BrowseBtn->setEnabled(static_cast<bool>(browse_));
     QObject::connect(BrowseBtn, &QPushButton::clicked, Box, [this] {

@@ -170,7 +170,11 @@ void FrameTree::Resize(int width, int height) {
         const bool rows = node.split == SplitDirection::Horizontal;
         const int from = rows ? oldHeight : oldWidth;
         const int to = rows ? height : width;
-        if (from > 0)
+        // Split before the sketch had a size: halves of what it has now
+        // (parents come first, so their sizes are already the new ones).
+        if (from <= 0)
+            node.firstSize = HalfOfSplit(ExtentAlong(Rect(node), *node.split));
+        else
             node.firstSize = static_cast<int>(std::lround(double(node.firstSize) * to / from));
     });
 }
