@@ -438,6 +438,22 @@ TEST_F(FrameInsertion, TheBodyBecomesTheNoFramesContent) {
                       "<BODY BGCOLOR=\"#FFFFFF\">\r\n<P>texte</P>\r\n</BODY>\r\n"
                       "</NOFRAMES>\r\n</FRAMESET>\r\n</HTML>\r\n");
     ExpectOneUndoRestores(page, 40, 5);
+
+    // In a UTF-8 page the accented source grows on its way in: the closing
+    // lines still follow the body's end.
+    buffer.SetFormat({TextEncoding::Utf8, false, LineEndStyle::CrLf});
+    const std::string utf8Page = "<BODY>\r\n\xc3\xa9t\xc3\xa9\r\n</BODY>";
+    Load(utf8Page);
+    doc.ClearHistory();
+    FrameTree tree = TwoColumns();
+    tree.Root().first->properties.Src = "\xe9t\xe9.htm";
+    InsertFrameDesign(doc, tree, "");
+    EXPECT_EQ(Text(), "<FRAMESET COLS=\"50%,*\">\r\n"
+                      "  <FRAME NAME=\"menu\" SRC=\"\xc3\xa9t\xc3\xa9.htm\">\r\n"
+                      "  <FRAME NAME=\"main\" SRC=\"main.htm\">\r\n"
+                      "<NOFRAMES>\r\n<BODY>\r\n\xc3\xa9t\xc3\xa9\r\n</BODY>\r\n"
+                      "</NOFRAMES>\r\n</FRAMESET>");
+    ExpectOneUndoRestores(utf8Page, 0, 0);
 }
 
 TEST_F(FrameInsertion, WithoutABodyTheFramesetFollowsTheHead) {
