@@ -12,17 +12,7 @@
 namespace qm {
 namespace {
 
-class TextElementCommandTest : public test::DocumentFixture {
-  protected:
-    // One undo puts back the text, the caret and the selection.
-    void ExpectOneUndo(const std::string& before, int selStart, int selLength) {
-        doc.Undo();
-        EXPECT_EQ(Text(), before);
-        EXPECT_EQ(buffer.SelStart(), selStart);
-        EXPECT_EQ(buffer.SelLength(), selLength);
-        EXPECT_FALSE(doc.UndoPossible());
-    }
-};
+using TextElementCommandTest = test::DocumentFixture;
 
 // The font command keeps a selection without a whole FONT element, to wrap
 // it; the rule command, like every element command, collapses it.

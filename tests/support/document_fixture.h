@@ -12,7 +12,7 @@ namespace qm::test {
 
 // A document on a memory buffer with a fake clipboard and recorded events.
 class DocumentFixture : public ::testing::Test {
-protected:
+  protected:
     DocumentFixture() : doc(buffer, shared) {
         shared.clipboard = &clipboard;
         shared.events = &events;
@@ -35,6 +35,15 @@ protected:
         doc.HandleKeyUp(event);
     }
     std::string Text() const { return buffer.Text(); }
+    // One undo puts back the text, the caret and the selection, and is the
+    // only step.
+    void ExpectOneUndo(const std::string& before, int selStart, int selLength) {
+        doc.Undo();
+        EXPECT_EQ(Text(), before);
+        EXPECT_EQ(buffer.SelStart(), selStart);
+        EXPECT_EQ(buffer.SelLength(), selLength);
+        EXPECT_FALSE(doc.UndoPossible());
+    }
     std::string Classes() const { return ClassDigits(buffer); }
     void ExpectConverterClasses() const {
         EXPECT_EQ(ClassDigits(buffer), ConverterDigits(buffer.Text())) << buffer.Text();
