@@ -11,6 +11,8 @@
 #include "main/main_window.h"
 #include "settings/settings_store.h"
 #include "temp_folder.h"
+#include "text/tag_reedit.h"
+#include "textcommands/text_commands.h"
 
 #include <QAction>
 #include <QtTest>
@@ -49,6 +51,21 @@ struct DialogWindow {
         item->trigger();
     }
     std::string Text() { return Doc().Memo1().Text(); }
+    // The context menu's re-edit entry for `name` with the caret at `caret`.
+    void Reedit(const char* name, int caret) {
+        Doc().Memo1().SetSelection(caret, 0);
+        ui::TextCommands& commands = *ui::TextCommands::Of(form);
+        QVERIFY(Commande1Click(Doc(), commands.TagText(), commands.Registry(), name));
+    }
+    // One undo puts back the text, the caret and the selection, and is the
+    // only step.
+    void ExpectOneUndo(const std::string& before, int selStart, int selLength) {
+        Doc().Undo();
+        QCOMPARE(Text(), before);
+        QCOMPARE(Doc().Memo1().SelStart(), selStart);
+        QCOMPARE(Doc().Memo1().SelLength(), selLength);
+        QVERIFY(!Doc().UndoPossible());
+    }
 
     DialogProgramFolder program;
     MemorySettingsStore store;

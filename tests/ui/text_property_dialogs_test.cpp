@@ -48,19 +48,6 @@ struct Window : test::DialogWindow {
         QVERIFY(item);
         item->trigger();
     }
-    // The context menu's re-edit entry with the caret at `caret`.
-    void Reedit(const char* name, int caret) {
-        Doc().Memo1().SetSelection(caret, 0);
-        TextCommands& commands = *TextCommands::Of(form);
-        QVERIFY(Commande1Click(Doc(), commands.TagText(), commands.Registry(), name));
-    }
-    void ExpectOneUndo(const std::string& before, int selStart, int selLength) {
-        Doc().Undo();
-        QCOMPARE(Text(), before);
-        QCOMPARE(Doc().Memo1().SelStart(), selStart);
-        QCOMPARE(Doc().Memo1().SelLength(), selLength);
-        QVERIFY(!Doc().UndoPossible());
-    }
 };
 
 QCheckBox* Style(TFontFrm& dialog, FontStyleTag tag) {

@@ -5,6 +5,7 @@
 #include "dialogs/frames/frame_commands.h"
 #include "dialogs/image_commands.h"
 #include "dialogs/link_commands.h"
+#include "dialogs/lists/list_commands.h"
 #include "dialogs/map/map_commands.h"
 #include "dialogs/table/table_commands.h"
 #include "dialogs/text/text_property_commands.h"
@@ -34,6 +35,7 @@ void InstallCommandFamilies(TMainForm& window) {
     InstallLinkCommands(window);
     InstallTableCommands(window);
     InstallFrameCommands(window);
+    InstallListCommands(window);
     InstallImageCommands(window);
     InstallFormCommands(window);
     InstallFormElementCommands(window);
