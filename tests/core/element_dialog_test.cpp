@@ -5,9 +5,9 @@
 #include "app/help_topics.h"
 #include "dialogs/element_insertion.h"
 #include "dialogs/source_file_check.h"
+#include "text/tag_reedit.h"
 #include "document_fixture.h"
 #include "temp_folder.h"
-#include "text/tag_reedit.h"
 
 #include <filesystem>
 
@@ -115,8 +115,7 @@ TEST(SourceFileCheck, AsksOnlyForMissingFilesAndNoKeepsTheDialog) {
     prompt.QueueAnswer(Answer::Yes);
     EXPECT_TRUE(ConfirmSourceFile(prompt, document, "manque.gif"));
     ASSERT_EQ(prompt.shown.size(), 2u);
-    EXPECT_EQ(prompt.shown[0].first, "Veuillez noter que le fichier source sp\xe9"
-                                     "cifi\xe9 n'existe "
+    EXPECT_EQ(prompt.shown[0].first, "Veuillez noter que le fichier source sp\xe9" "cifi\xe9 n'existe "
                                      "pas. Voulez-vous continuer quand m\xeame?");
     EXPECT_EQ(prompt.shown[0].second, MessageIcon::Question);
 }
@@ -144,8 +143,7 @@ TEST(DialogHelp, EveryDialogTopicHasItsPage) {
         EXPECT_EQ(help.notice, "");
     }
     // The form controls share one page, each with its part.
-    const ResolvedHelp part =
-        ResolveHelpPage(DialogHelp("elements-formulaire#384"), QM_SOURCE_DATA_DIR);
+    const ResolvedHelp part = ResolveHelpPage(DialogHelp("elements-formulaire#384"), QM_SOURCE_DATA_DIR);
     EXPECT_EQ(part.page,
               std::string(QM_SOURCE_DATA_DIR) + "/aide/qmark/elements-formulaire.html#384");
     EXPECT_EQ(part.notice, "");
