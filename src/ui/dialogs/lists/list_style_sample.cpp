@@ -1,7 +1,9 @@
 #include "dialogs/lists/list_style_sample.h"
 
 #include <QPainter>
+
 #include <QStyleOptionFocusRect>
+#include <algorithm>
 
 namespace qm::ui {
 
@@ -21,8 +23,9 @@ ListStyleSample::ListStyleSample(Marker marker, const QString& name, QWidget* pa
 
 QSize ListStyleSample::sizeHint() const {
     const QFontMetrics metrics(font());
-    return {metrics.horizontalAdvance(QStringLiteral("iii. ")) + 56,
-            kLines * (metrics.height() + 4) + 12};
+    const int width = std::max(metrics.horizontalAdvance(QStringLiteral("iii. ")) + 64,
+                               metrics.horizontalAdvance(toolTip()) + 16);
+    return {width, (kLines + 1) * (metrics.height() + 4) + 12};
 }
 
 QString ListStyleSample::LineLabel(int line) const {
@@ -54,13 +57,14 @@ void ListStyleSample::paintEvent(QPaintEvent*) {
     painter.drawRect(frame);
 
     const QFontMetrics metrics(font());
-    const int lineHeight = (frame.height() - 8) / kLines;
+    // The lines above, the sample's name below them.
+    const int lineHeight = (frame.height() - 8) / (kLines + 1);
     const int markerWidth = metrics.horizontalAdvance(QStringLiteral("iii. "));
     for (int line = 0; line < kLines; ++line) {
         const QRect row(frame.left() + 8, frame.top() + 4 + line * lineHeight, frame.width() - 16,
                         lineHeight);
         const int middle = row.center().y();
-        const int dot = std::max(4, metrics.height() / 3);
+        const int dot = std::max(6, metrics.height() / 2);
         const QRect bullet(row.left() + markerWidth - dot - 2, middle - dot / 2, dot, dot);
         painter.setPen(Qt::black);
         painter.setBrush(Qt::NoBrush);
@@ -92,6 +96,10 @@ void ListStyleSample::paintEvent(QPaintEvent*) {
         const int textWidth = (row.right() - textLeft) * (line % 2 ? 3 : 4) / 4;
         painter.fillRect(QRect(textLeft, middle - 2, std::max(textWidth, 4), 4), Qt::gray);
     }
+    painter.setPen(Qt::black);
+    painter.drawText(
+        QRect(frame.left(), frame.top() + 4 + kLines * lineHeight, frame.width(), lineHeight),
+        Qt::AlignCenter, toolTip());
     if (hasFocus()) {
         QStyleOptionFocusRect option;
         option.initFrom(this);
