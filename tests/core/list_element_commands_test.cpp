@@ -193,5 +193,23 @@ TEST_F(ListCommandTest, NewAndReplacedListsAreOneUndoStep) {
     ExpectOneUndo(old, 2, 33);
 }
 
+// A UTF-8 page: the dialog reads program text, and what it writes comes
+// back as the page's own characters.
+TEST_F(ListCommandTest, ReplacedListInUtf8) {
+    const std::string old = "<UL><LI>\xce\xbb<LI>\xc3\xa9t\xc3\xa9</UL>";
+    Load(old);
+    buffer.SetFormat({TextEncoding::Utf8});
+    Select(0, buffer.Length());
+    std::string tagText;
+    ASSERT_TRUE(PrepareListCommand(buffer, tagText, ListName::UL).found);
+    const ListModel read = ReadList(tagText);
+    ASSERT_EQ(read.items.size(), 2u);
+    EXPECT_EQ(read.items[0].text, "&#955;");
+    EXPECT_EQ(read.items[1].text, "\xe9t\xe9");
+    WriteListElement(doc, read, true);
+    EXPECT_EQ(Text(), "<UL TYPE=DISC>\r\n  <LI>\xce\xbb\r\n  <LI>\xc3\xa9t\xc3\xa9\r\n</UL>");
+    ExpectOneUndo(old, 0, static_cast<int>(old.size()));
+}
+
 } // namespace
 } // namespace qm

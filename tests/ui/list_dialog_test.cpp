@@ -54,6 +54,7 @@ class ListDialogTest : public QObject {
     void quickListWithoutTheDialog();
     void reeditShowsTheFieldsAndWritesTheSameText();
     void reeditKeepsNestedListsAndDefinitions();
+    void longListKeepsAllItems();
 };
 
 void ListDialogTest::menusAndReeditNames() {
@@ -247,6 +248,23 @@ void ListDialogTest::reeditKeepsNestedListsAndDefinitions() {
     });
     dl.Reedit("DL", 2);
     QCOMPARE(dl.Text(), definitions);
+}
+
+// More items than the count box usually takes: none is dropped.
+void ListDialogTest::longListKeepsAllItems() {
+    std::string list = "<OL>\r\n";
+    for (int item = 1; item <= 1200; ++item)
+        list += "  <LI>" + std::to_string(item) + "\r\n";
+    list += "</OL>";
+    Window w(list);
+    WhenModal([](TListeFrm& dialog) {
+        QCOMPARE(dialog.ItemsSpin->value(), 1200);
+        QCOMPARE(dialog.ItemsGrid->rowCount(), 1200);
+        QCOMPARE(Cell(dialog, 1199, 0), QStringLiteral("1200"));
+        dialog.OkBtn->click();
+    });
+    w.Reedit("OL", 2);
+    QCOMPARE(w.Text(), list);
 }
 
 QTEST_MAIN(ListDialogTest)
