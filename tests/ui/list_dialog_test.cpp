@@ -3,11 +3,8 @@
 
 #include "dialog_window.h"
 #include "dialogs/lists/list_dialog.h"
-#include "dialogs/lists/list_style_sample.h"
 #include "help/help_viewer.h"
 #include "scripting/events_dialog.h"
-#include "text/tag_reedit.h"
-#include "textcommands/text_commands.h"
 #include "when_modal.h"
 #include "widgets/spin_text_box.h"
 
@@ -15,8 +12,10 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -190,7 +189,19 @@ void ListDialogTest::reeditShowsTheFieldsAndWritesTheSameText() {
         dialog.ItemsSpin->setValue(2);
         SetCell(dialog, 0, 0, QStringLiteral("un"));
         SetCell(dialog, 1, 0, QStringLiteral("deux <B>gras</B>"));
-        dialog.Events.Entry(ScriptEventNumber("onClick")) = "go()";
+        // "&Script" offers the mouse events and onHelp.
+        WhenModal<TEventsFrm>([](TEventsFrm& events) {
+            int offered = 0;
+            for (int number = 1; number <= kScriptEventCount; ++number)
+                offered += events.EventButton(number)->isEnabled();
+            QCOMPARE(offered, 8);
+            QVERIFY(events.EventButton(ScriptEventNumber("onHelp"))->isEnabled());
+            QVERIFY(!events.EventButton(ScriptEventNumber("onKeyDown"))->isEnabled());
+            events.EventButton(ScriptEventNumber("onClick"))->click();
+            events.Edit1->setText(QStringLiteral("go()"));
+            events.OkBtn->click();
+        });
+        dialog.ScriptBtn->click();
         dialog.OkBtn->click();
     });
     w.Trigger("Listeordonnee1");
@@ -248,6 +259,19 @@ void ListDialogTest::reeditKeepsNestedListsAndDefinitions() {
     });
     dl.Reedit("DL", 2);
     QCOMPARE(dl.Text(), definitions);
+
+    // The caret at the end of MENU: five characters back reach its "<".
+    const std::string menu = "x<MENU>\r\n  <LI>a\r\n</MENU>";
+    Window menus(menu);
+    WhenModal([](TListeFrm& dialog) {
+        QCOMPARE(dialog.PageControl1->currentIndex(), static_cast<int>(ListPage::Bullets));
+        QCOMPARE(dialog.BulletGroup->checkedId(), static_cast<int>(BulletStyle::Menu));
+        QCOMPARE(Cell(dialog, 0, 0), QStringLiteral("a"));
+        dialog.OkBtn->click();
+    });
+    menus.Reedit("MENU", 6);
+    QCOMPARE(menus.Text(), menu);
+    menus.ExpectOneUndo(menu, 1, static_cast<int>(menu.size()) - 1);
 }
 
 // More items than the count box usually takes: none is dropped.
