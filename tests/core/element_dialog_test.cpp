@@ -135,7 +135,8 @@ TEST(SourceFileCheck, AccentedAndForeignFileNamesAreFoundOnDisk) {
 
 TEST(DialogHelp, EveryDialogTopicHasItsPage) {
     for (const char* topic : {"91", "lien-externe", "lien-interne", "image", "reference-javascript",
-                              "image-coordonnees", "cadres", "proprietes-cadre", "listes"}) {
+                              "image-coordonnees", "cadres", "proprietes-cadre", "listes",
+                              "corps-du-document", "tete-du-document"}) {
         const HelpTarget target = DialogHelp(topic);
         EXPECT_EQ(HelpPageFor(target), std::string("aide/qmark/") + topic + ".html");
         const ResolvedHelp help = ResolveHelpPage(target, QM_SOURCE_DATA_DIR);
@@ -147,6 +148,13 @@ TEST(DialogHelp, EveryDialogTopicHasItsPage) {
     EXPECT_EQ(part.page,
               std::string(QM_SOURCE_DATA_DIR) + "/aide/qmark/elements-formulaire.html#384");
     EXPECT_EQ(part.notice, "");
+    // So do the pages of the head dialog.
+    for (const char* page : {"base", "meta", "lien", "index"})
+        EXPECT_EQ(ResolveHelpPage(DialogHelp(std::string("tete-du-document#") + page),
+                                  QM_SOURCE_DATA_DIR)
+                      .notice,
+                  "")
+            << page;
 }
 
 } // namespace

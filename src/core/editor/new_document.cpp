@@ -9,11 +9,11 @@ void AddLine(std::string& text, std::string_view line) {
     text += "\r\n";
 }
 
-std::string MetaLine(std::string_view name, const std::string& content) {
-    return "<META NAME=\"" + std::string(name) + "\" CONTENT=\"" + content + "\">";
-}
-
 } // namespace
+
+std::string MetaLine(std::string_view name, std::string_view content) {
+    return "<META NAME=\"" + std::string(name) + "\" CONTENT=\"" + std::string(content) + "\">";
+}
 
 std::string NewDocumentText(const HeadFields& fields, bool prolog, bool comment,
                             std::string_view shortDate) {

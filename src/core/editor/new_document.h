@@ -10,6 +10,10 @@ struct HeadFields {
     std::string title, description, author, keywords;
 };
 
+// « <META NAME="NAME" CONTENT="TEXT">», the head line of the Author,
+// Description and Keywords texts; TEXT goes in as typed.
+std::string MetaLine(std::string_view name, std::string_view content);
+
 // The text of a new document, every line ending with CR LF: the optional
 // DOCTYPE line (`prolog`), the optional five-line creation comment with
 // `shortDate` as creation and last-modification date (`comment`), then the

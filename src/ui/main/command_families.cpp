@@ -7,6 +7,7 @@
 #include "dialogs/link_commands.h"
 #include "dialogs/lists/list_commands.h"
 #include "dialogs/map/map_commands.h"
+#include "dialogs/page/page_commands.h"
 #include "dialogs/table/table_commands.h"
 #include "dialogs/text/text_property_commands.h"
 #include "filechooser/own_file_chooser.h"
@@ -41,6 +42,7 @@ void InstallCommandFamilies(TMainForm& window) {
     InstallFormElementCommands(window);
     InstallMapCommands(window);
     InstallTextPropertyCommands(window);
+    InstallPageCommands(window);
 }
 
 } // namespace qm::ui
