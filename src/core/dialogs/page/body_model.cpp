@@ -138,7 +138,10 @@ BodyModel ReadBody(std::string_view tagText) {
                             upper.find("BGPROPERTIES=\"FIXED\"") != std::string::npos;
     model.scrollBar = upper.find("SCROLL=NO") == std::string::npos &&
                       upper.find("SCROLL=\"NO\"") == std::string::npos;
-    model.events = ReadEventEntries(tagText);
+    // The events' whole quoted texts: a page script often compares with ">".
+    EventsModel events;
+    ReadEventAttributes(tagText, events);
+    model.events = events.entries;
     return model;
 }
 
