@@ -135,6 +135,7 @@ QWidget* THeaderFrm::MetaPage() {
     Edit3->setObjectName(QStringLiteral("Edit3"));
     Edit3->SetText(QStringLiteral("20"));
     DelayLabel = AddRow(fields, 4, QStringLiteral("&Délai:"), Edit3);
+    fields->setAlignment(Edit3, Qt::AlignLeft);
     fields->setColumnStretch(1, 1);
     connect(RadioGroup1, &QButtonGroup::idClicked, this, [this](int id) { PresetClick(id); });
     connect(OuvrirBtn, &QPushButton::clicked, this, [this] {
