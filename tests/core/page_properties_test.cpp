@@ -340,6 +340,36 @@ TEST_F(PageDocumentTest, TitleFieldsInsertedWhenMissing) {
     EXPECT_EQ(Text(), once);
 }
 
+// What the title command writes reads back the same, and writing the same
+// texts again changes nothing. A META text cannot hold a double quote, nor
+// the author and keywords a ">" (their lines end at the first one).
+TEST_F(PageDocumentTest, TitleFieldsRoundTrip) {
+    std::mt19937 random(38);
+    const std::string letters = "abc XYZ\xe9\xe8-,;.'";
+    const auto text = [&](bool withGt) {
+        std::string t;
+        for (int n = static_cast<int>(random() % 12); n > 0; --n)
+            t += withGt && random() % 5 == 0 ? '>' : letters[random() % letters.size()];
+        return t;
+    };
+    const std::string pages[] = {"<HTML><HEAD></HEAD><BODY>x</BODY></HTML>",
+                                 "<HEAD>\r\n<TITLE>a</TITLE>\r\n<META NAME=\"Author\" "
+                                 "CONTENT=\"b\">\r\n</HEAD>"};
+    for (int i = 0; i < 100; ++i) {
+        const HeadFields fields{text(true), text(true), text(false), text(false)};
+        Load(pages[i % 2], 0);
+        WriteTitleFields(doc, fields);
+        const HeadFields read = ReadTitleFields(doc);
+        EXPECT_EQ(read.title, fields.title);
+        EXPECT_EQ(read.description, fields.description);
+        EXPECT_EQ(read.author, fields.author);
+        EXPECT_EQ(read.keywords, fields.keywords);
+        const std::string written = Text();
+        WriteTitleFields(doc, read);
+        EXPECT_EQ(Text(), written);
+    }
+}
+
 // The changed stretch never starts inside a character: "été" becomes
 // "étè", whose last characters differ only in their second byte.
 TEST_F(PageDocumentTest, TitleInUtf8Page) {

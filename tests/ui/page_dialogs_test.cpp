@@ -36,19 +36,7 @@ namespace {
 
 using test::WhenModal;
 
-struct Window : test::DialogWindow {
-    using DialogWindow::DialogWindow;
-    void Reedit(const char* name, int caret) {
-        Doc().Memo1().SetSelection(caret, 0);
-        TextCommands& commands = *TextCommands::Of(form);
-        QVERIFY(Commande1Click(Doc(), commands.TagText(), commands.Registry(), name));
-    }
-    void ExpectOneUndo(const std::string& before) {
-        Doc().Undo();
-        QCOMPARE(Text(), before);
-        QVERIFY(!Doc().UndoPossible());
-    }
-};
+using Window = test::DialogWindow;
 
 QString HelpPage(ElementDialog& dialog) {
     dialog.AideBtn->click();
@@ -101,7 +89,7 @@ void PageDialogsTest::bodyDefaultsAtTheCaret() {
     w.Trigger("Dfinitionducorps1");
     QCOMPARE(w.Text(), "a" + kDefaultBody + "b");
     QVERIFY(w.prompt.shown.empty());
-    w.ExpectOneUndo("ab");
+    w.ExpectOneUndo("ab", 1, 0);
 }
 
 void PageDialogsTest::bodyReeditReplacesTheTag() {
@@ -126,7 +114,8 @@ void PageDialogsTest::bodyReeditReplacesTheTag() {
     QCOMPARE(w.Text(), std::string("<HTML>\r\n<BODY BGCOLOR=\"#000000\" TEXT=\"#000000\" "
                                    "LINK=\"#000080\" VLINK=\"#800080\" ALINK=\"#FF0000\" "
                                    "BGPROPERTIES=FIXED LEFTMARGIN=0 onLoad=\"go()\">\r\nx\r\n"));
-    w.ExpectOneUndo(page);
+    // The old tag comes back selected, as the command left it.
+    w.ExpectOneUndo(page, 8, static_cast<int>(page.find(">\r\nx") - 7));
 }
 
 void PageDialogsTest::bodySchemesAndPreview() {
@@ -178,7 +167,7 @@ void PageDialogsTest::headPagesWriteTheirLines() {
                          "TARGET=\"_blank\">\r\n<ISINDEX ACTION=\"cherche.cgi\">\r\n<LINK "
                          "REL=\"stylesheet\" TYPE=\"text/css\" HREF=\"http://ici.fr/style.css\">"
                          "\r\n</HEAD>\r\n<BODY></BODY>"));
-    w.ExpectOneUndo(page);
+    w.ExpectOneUndo(page, static_cast<int>(page.find("</HEAD>")), 0);
 
     // Nothing filled: nothing written, no question.
     w.prompt.shown.clear();
@@ -213,7 +202,7 @@ void PageDialogsTest::headMetaPresets() {
     w.Trigger("Meta1");
     QCOMPARE(w.Text(),
              std::string("<META HTTP-EQUIV=\"Refresh\" CONTENT=\"5;URL=next.htm\">\r\nx"));
-    w.ExpectOneUndo("x");
+    w.ExpectOneUndo("x", 0, 0);
 }
 
 void PageDialogsTest::titleReadsAndReplacesTheHead() {
@@ -234,7 +223,8 @@ void PageDialogsTest::titleReadsAndReplacesTheHead() {
                                    "NAME=\"Description\" CONTENT=\"\">\r\n<STYLE>p{}</STYLE>\r\n"
                                    "<META NAME=\"Author\" CONTENT=\"Moi\">\r\n</HEAD>\r\n"
                                    "<BODY>c</BODY>"));
-    w.ExpectOneUndo(page);
+    // The stretch of the head that changed comes back selected.
+    w.ExpectOneUndo(page, static_cast<int>(page.find("Vieux")), 12);
 }
 
 QTEST_MAIN(PageDialogsTest)

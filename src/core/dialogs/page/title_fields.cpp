@@ -50,6 +50,20 @@ std::string ContentOf(const std::string& line) {
     return content;
 }
 
+// The text of a META line as its replacement will find it: the
+// description from just after its opening quote (so that a text starting
+// with ">" is read whole) to the double quote and ">" that end it.
+std::string MetaContent(const EditBuffer& buffer, const MetaField& meta) {
+    const std::string start = MetaStart(meta);
+    if (meta.end == "\">") {
+        const std::string line = ReadElementContent(buffer, start, meta.end);
+        if (line.size() >= start.size() + meta.end.size())
+            return line.substr(start.size(), line.size() - start.size() - meta.end.size());
+    }
+    return ContentOf(
+        ReadElementContent(buffer, "<META NAME=\"" + std::string(meta.name) + "\"", meta.end));
+}
+
 // Selects the first `start` marker up to the end of the first `end` marker
 // after it, when no other tag starts in between. False otherwise.
 bool SelectWholeElement(EditBuffer& buffer, std::string_view start, std::string_view end) {
@@ -94,11 +108,8 @@ HeadFields ReadTitleFields(const EditorDocument& document) {
     const std::string title = ReadElementContent(buffer, "<TITLE>", "</TITLE>");
     if (title.size() >= 15)
         fields.title = document.ToProgramText(title.substr(7, title.size() - 15));
-    for (const MetaField& meta : kMetaFields) {
-        const std::string start = "<META NAME=\"" + std::string(meta.name) + "\"";
-        fields.*meta.field =
-            document.ToProgramText(ContentOf(ReadElementContent(buffer, start, meta.end)));
-    }
+    for (const MetaField& meta : kMetaFields)
+        fields.*meta.field = document.ToProgramText(MetaContent(buffer, meta));
     return fields;
 }
 
