@@ -83,6 +83,7 @@ class MapDialogTest : public QObject {
   private Q_SLOTS:
     void newMapWritesTheExactTextAsOneUndoStep();
     void reeditShowsTheZonesAndWritesTheSameText();
+    void enterInACoordinateBoxAppliesItAndStays();
     void nameAndPictureQuestions();
     void pictureWithParametersRereadsTheTag();
     void cellEditorItemPutsTheMapIn();
@@ -173,6 +174,38 @@ void MapDialogTest::reeditShowsTheZonesAndWritesTheSameText() {
     QVERIFY(Commande1Click(w.Doc(), commands->TagText(), commands->Registry(), "MAP"));
     QVERIFY(w.Text().find("  <AREA SHAPE=\"CIRCLE\" COORDS=\"15,20,15\" TARGET=\"_top\" "
                           "HREF=\"a.htm\">\r\n</MAP>") != std::string::npos);
+}
+
+void MapDialogTest::enterInACoordinateBoxAppliesItAndStays() {
+    // A zone taken back for modification, its radius typed and confirmed
+    // with Enter: the radius is applied and the dialog stays open, so the
+    // zone can be added again instead of being lost by an "OK".
+    const std::string map = "<MAP NAME=\"m\">\r\n"
+                            "  <AREA SHAPE=\"CIRCLE\" COORDS=\"20,20,15\" HREF=\"a.htm\">\r\n"
+                            "</MAP>\r\n"
+                            "<IMG SRC=\"plan.png\" WIDTH=\"60\" HEIGHT=\"40\" USEMAP=\"#m\">";
+    MapWindow w(map);
+    w.Doc().Memo1().SetSelection(2, 0); // inside "MAP"
+    bool stayedOpen = false;
+    WhenModal([&stayedOpen](TMapFrm& dialog) {
+        CloseAtEnd closing{dialog};
+        dialog.ZoneList->setCurrentRow(0);
+        dialog.ModifyZone(0);
+        QSpinBox* radius = dialog.Boxes[2];
+        radius->selectAll();
+        QTest::keyClicks(radius, QStringLiteral("10"));
+        QTest::keyClick(radius, Qt::Key_Return);
+        stayedOpen = dialog.isVisible();
+        QCOMPARE(radius->value(), 10);
+        QCOMPARE(dialog.Model().boxes[2], 10);
+        dialog.AddZone(ZoneLink::Existing);
+        dialog.OkBtn->click();
+    });
+    TextCommands* commands = TextCommands::Of(w.form);
+    QVERIFY(Commande1Click(w.Doc(), commands->TagText(), commands->Registry(), "MAP"));
+    QVERIFY(stayedOpen);
+    QVERIFY(w.Text().find("  <AREA SHAPE=\"CIRCLE\" COORDS=\"15,15,10\" HREF=\"a.htm\">\r\n") !=
+            std::string::npos);
 }
 
 void MapDialogTest::nameAndPictureQuestions() {

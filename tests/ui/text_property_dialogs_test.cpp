@@ -68,6 +68,7 @@ class TextPropertyDialogsTest : public QObject {
     void fontWrapsTheSelectionAsOneStep();
     void fontReeditShowsFieldsAndWritesTheSameText();
     void fontFaceListAndBaseFontMode();
+    void fontEnterAfterTypingAFaceAddsIt();
     void fontSampleFollowsTheFields();
     void ruleDefaultsAndOneUndo();
     void ruleReeditShowsFieldsAndWritesTheSameText();
@@ -218,6 +219,28 @@ void TextPropertyDialogsTest::fontFaceListAndBaseFontMode() {
     w.Trigger("Police1");
     QCOMPARE(w.Text(), std::string("a<BASEFONT FACE=\"Police Inconnue\" SIZE=7>b"));
     w.ExpectOneUndo("ab", 1, 0);
+}
+
+void TextPropertyDialogsTest::fontEnterAfterTypingAFaceAddsIt() {
+    // Enter in the face box after typing adds the face and keeps the dialog;
+    // Enter without typing closes it with "OK".
+    Window w("ab");
+    w.Doc().Memo1().SetSelection(0, 2);
+    w.prompt.QueueAnswer(Answer::Yes); // the face is not installed: use it anyway
+    bool stayedOpen = false;
+    WhenModal([&stayedOpen](TFontFrm& dialog) {
+        dialog.FontName->lineEdit()->selectAll();
+        QTest::keyClicks(dialog.FontName, QStringLiteral("Police Inconnue"));
+        QTest::keyClick(dialog.FontName, Qt::Key_Return);
+        stayedOpen = dialog.isVisible();
+        QCOMPARE(dialog.FontList->count(), 1);
+        QTest::keyClick(dialog.FontName, Qt::Key_Return);
+        if (dialog.isVisible())
+            dialog.reject();
+    });
+    w.Trigger("Police1");
+    QVERIFY(stayedOpen);
+    QCOMPARE(w.Text(), std::string("<FONT FACE=\"Police Inconnue\">ab</FONT>"));
 }
 
 void TextPropertyDialogsTest::fontSampleFollowsTheFields() {

@@ -5,6 +5,7 @@
 #include "platform/qt_text.h"
 #include "scripting/events_dialog.h"
 #include "text/line_ends.h"
+#include "widgets/enter_key.h"
 #include "widgets/spin_text_box.h"
 
 #include <QButtonGroup>
@@ -13,7 +14,6 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -377,12 +377,9 @@ void TBoitesFrm::ShowDropDownPreview() {
 bool TBoitesFrm::eventFilter(QObject* watched, QEvent* event) {
     // Enter in the new-value field adds the value instead of closing the
     // dialog with OK.
-    if (watched == NewValueEdit && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && AddBtn->isEnabled()) {
-            AddClick();
-            return true;
-        }
+    if (watched == NewValueEdit && IsEnterPress(event) && AddBtn->isEnabled()) {
+        AddClick();
+        return true;
     }
     return ElementDialog::eventFilter(watched, event);
 }

@@ -5,6 +5,7 @@
 #include "dialogs/map/map_writer.h"
 #include "dialogs/source_file_check.h"
 #include "platform/qt_text.h"
+#include "widgets/enter_key.h"
 
 #include <QActionGroup>
 #include <QEvent>
@@ -113,6 +114,7 @@ QWidget* TMapFrm::BuildSidePanel() {
         // Applied on Enter, on leaving the box and on the arrows, not on
         // every key typed.
         Boxes[i]->setKeyboardTracking(false);
+        Boxes[i]->installEventFilter(this);
         BoxLabels[i]->setBuddy(Boxes[i]);
         grid->addWidget(BoxLabels[i], i / 2, (i % 2) * 2, Qt::AlignRight);
         grid->addWidget(Boxes[i], i / 2, (i % 2) * 2 + 1);
@@ -370,6 +372,15 @@ bool TMapFrm::AcceptFields() {
 }
 
 bool TMapFrm::eventFilter(QObject* watched, QEvent* event) {
+    // Enter applies the typed coordinate and stays in the editor: closing
+    // with "OK" here would drop the shape not yet added as a zone.
+    for (QSpinBox* box : Boxes) {
+        if (watched == box && IsEnterPress(event)) {
+            box->interpretText();
+            box->selectAll();
+            return true;
+        }
+    }
     if (watched == ZoneList && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
         DeleteZone(SelectedZone());

@@ -4,6 +4,7 @@
 #include "dialogs/text/font_sample_view.h"
 #include "platform/qt_text.h"
 #include "scripting/events_dialog.h"
+#include "widgets/enter_key.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -105,6 +106,8 @@ QWidget* TFontFrm::BuildFontPage() {
     for (const std::string& family : services_.installedFaces)
         FontName->addItem(ToQ(family));
     FontName->setCurrentText(ToQ(kDefaultFontFace));
+    FontName->installEventFilter(this);
+    FontName->lineEdit()->installEventFilter(this);
     availableLabel->setBuddy(FontName);
     AjouterBtn = new QPushButton(QStringLiteral("Aj&outer"), faces);
     AjouterBtn->setObjectName(QStringLiteral("AjouterBtn"));
@@ -279,6 +282,20 @@ bool TFontFrm::AcceptFields() {
     model_.size = NormalizeFontSize(FromQ(Edit1->text()));
     model_.events = Events.entries;
     return true;
+}
+
+bool TFontFrm::eventFilter(QObject* watched, QEvent* event) {
+    // Enter after typing a face adds it, as "Aj&outer" does, instead of
+    // closing with "OK" and dropping the typed name. Without typing, Enter
+    // still means "OK".
+    QLineEdit* typed = FontName ? FontName->lineEdit() : nullptr;
+    if (typed && (watched == FontName || watched == typed) && IsEnterPress(event) &&
+        typed->isModified() && AjouterBtn && AjouterBtn->isEnabled()) {
+        AjouterBtnClick();
+        typed->setModified(false);
+        return true;
+    }
+    return ElementDialog::eventFilter(watched, event);
 }
 
 } // namespace qm::ui

@@ -70,6 +70,7 @@ class TFontFrm : public ElementDialog {
 
   protected:
     bool AcceptFields() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     QWidget* BuildFontPage();
