@@ -98,9 +98,17 @@ TEST(AttributeReaders, Colours) {
         const char* html;
         ColourValue colour;
     } cases[] = {
-        {"#FF0000", red}, {"ff0000", red}, {"#0080c0", MakeColour(0x00, 0x80, 0xC0)},
-        {"", ColorNone},  {"red", 0},      {"#FFF", 0},
+        {"#FF0000", red},
+        {"ff0000", red},
+        {"#0080c0", MakeColour(0x00, 0x80, 0xC0)},
+        {"", ColorNone},
+        {"#FFF", 0},
         {"#GG0000", 0},
+        // The HTML colour names, in any case; other names stay black.
+        {"red", red},
+        {"Navy", MakeColour(0, 0, 0x80)},
+        {"FUCHSIA", MakeColour(0xFF, 0, 0xFF)},
+        {"rouge", 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(HtmlColorToColor(c.html), c.colour) << c.html;

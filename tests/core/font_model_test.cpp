@@ -185,6 +185,7 @@ TEST(FontModel, Reading) {
          "",
          {}},
         {"no end tag", "<FONT SIZE=5 COLOR=\"#123456\"", {}, "5", "#123456", {}},
+        {"a colour name keeps its colour", "<font color=\"red\">x</font>", {}, "3", "#FF0000", {}},
         {"not a font at all", "xyz", {}, "3", "", {}},
         {"empty", "", {}, "3", "", {}},
     };

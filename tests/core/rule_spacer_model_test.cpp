@@ -106,7 +106,7 @@ TEST(RuleModel, Reading) {
         {"no >", "<HR SIZE=3", "100", true, "3", RuleAlign::Center, true, "#000000"},
         {"names inside other names", "<HR onResize=\"5\" VALIGN=left BGCOLOR=#FF0000>", "100", true,
          "2", RuleAlign::Center, true, "#000000"},
-        {"colour name", "<HR COLOR=red>", "100", true, "2", RuleAlign::Center, true, "#000000"},
+        {"colour name", "<HR COLOR=red>", "100", true, "2", RuleAlign::Center, true, "#FF0000"},
         {"empty", "", "100", true, "2", RuleAlign::Center, true, "#000000"},
     };
     for (const Case& c : cases) {

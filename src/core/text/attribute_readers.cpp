@@ -65,6 +65,30 @@ ColourValue SixDigitsToColor(std::string_view digits) {
                       static_cast<std::uint8_t>(value[4] * 16 + value[5]));
 }
 
+// The sixteen colour names of HTML 3.2. A name is read as its colour, so
+// that re-editing an element written with COLOR="red" keeps it red instead
+// of writing it back black.
+ColourValue NamedColour(std::string_view text) {
+    static constexpr struct {
+        std::string_view name;
+        ColourValue colour;
+    } kNames[] = {
+        {"BLACK", MakeColour(0, 0, 0)},         {"SILVER", MakeColour(0xC0, 0xC0, 0xC0)},
+        {"GRAY", MakeColour(0x80, 0x80, 0x80)}, {"WHITE", MakeColour(0xFF, 0xFF, 0xFF)},
+        {"MAROON", MakeColour(0x80, 0, 0)},     {"RED", MakeColour(0xFF, 0, 0)},
+        {"PURPLE", MakeColour(0x80, 0, 0x80)},  {"FUCHSIA", MakeColour(0xFF, 0, 0xFF)},
+        {"GREEN", MakeColour(0, 0x80, 0)},      {"LIME", MakeColour(0, 0xFF, 0)},
+        {"OLIVE", MakeColour(0x80, 0x80, 0)},   {"YELLOW", MakeColour(0xFF, 0xFF, 0)},
+        {"NAVY", MakeColour(0, 0, 0x80)},       {"BLUE", MakeColour(0, 0, 0xFF)},
+        {"TEAL", MakeColour(0, 0x80, 0x80)},    {"AQUA", MakeColour(0, 0xFF, 0xFF)},
+    };
+    const std::string upper = AnsiUpperCase(text);
+    for (const auto& named : kNames)
+        if (upper == named.name)
+            return named.colour;
+    return ColorNone;
+}
+
 } // namespace
 
 std::string ReadAttrValue(std::string_view key, std::string_view tag, bool allowSpaces) {
@@ -177,7 +201,8 @@ ColourValue HtmlColorToColor(std::string_view text) {
         return ColorNone;
     if (text.front() == '#')
         text.remove_prefix(1);
-    return SixDigitsToColor(text);
+    const ColourValue named = NamedColour(text);
+    return named != ColorNone ? named : SixDigitsToColor(text);
 }
 
 ColourValue HexToColor(std::string_view text) {

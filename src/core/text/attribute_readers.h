@@ -62,9 +62,9 @@ std::string StripSpacesOutsideQuotes(std::string_view text);
 // Marks the absence of a colour; outside the 24-bit range of real colours.
 constexpr ColourValue ColorNone = 0x1FFFFFFF;
 
-// "#RRGGBB" (the "#" optional) to a colour; black when the first six
-// characters are not hexadecimal (colour names such as "red" give black);
-// `ColorNone` for an empty text.
+// "#RRGGBB" (the "#" optional) or one of the sixteen HTML colour names
+// ("red", "Navy") to a colour; black for anything else whose first six
+// characters are not hexadecimal; `ColorNone` for an empty text.
 ColourValue HtmlColorToColor(std::string_view text);
 
 // "#RRGGBB" or "RRGGBB" to a colour; black for anything else.
