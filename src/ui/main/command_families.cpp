@@ -12,6 +12,7 @@
 #include "dialogs/text/text_property_commands.h"
 #include "filechooser/own_file_chooser.h"
 #include "main/main_window.h"
+#include "palette/custom_button_commands.h"
 #include "preferences/preferences_command.h"
 #include "preview/browser_preview_command.h"
 #include "project/project_menu.h"
@@ -43,6 +44,7 @@ void InstallCommandFamilies(TMainForm& window) {
     InstallMapCommands(window);
     InstallTextPropertyCommands(window);
     InstallPageCommands(window);
+    InstallCustomButtonCommands(window);
 }
 
 } // namespace qm::ui
