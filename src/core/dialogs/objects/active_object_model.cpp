@@ -1,0 +1,94 @@
+#include "dialogs/objects/active_object_model.h"
+
+#include "dialogs/objects/object_element.h"
+#include "platform/prompt.h"
+#include "text/entities.h"
+#include "text/tag_attributes.h"
+
+#include <array>
+
+namespace qm {
+
+const char* const kObjectClassIdNeeded = "Veuillez sp\xe9"
+                                         "cifier la classe identificatrice (CLASS ID) de l'objet.";
+
+namespace {
+
+constexpr std::array<std::string_view, 17> kObjectEvents = {
+    "onAfterUpdate",     "onBeforeUpdate", "onBlur",      "onClick",
+    "onDblClick",        "onFocus",        "onHelp",      "onKeyDown",
+    "onKeyPress",        "onKeyUp",        "onLoad",      "onMouseDown",
+    "onMouseMove",       "onMouseOut",     "onMouseOver", "onMouseUp",
+    "onReadyStateChange"};
+
+} // namespace
+
+void OfferObjectEvents(EventsModel& events) {
+    OfferEvents(events, kObjectEvents, kObjectEvents);
+}
+
+std::string ObjectStartTag(const ActiveObjectModel& m) {
+    std::string tag = "<OBJECT";
+    tag += OptionalQuoted("CODEBASE", m.codeBase);
+    tag += OptionalQuoted("CODETYPE", m.codeType);
+    tag += OptionalQuoted("TYPE", m.type);
+    tag += OptionalQuoted("CLASSID", m.classId);
+    tag += OptionalQuoted("STANDBY", m.standby);
+    tag += OptionalQuoted("NAME", MakeIdentifier(m.name));
+    tag += OptionalQuoted("DATA", m.data);
+    tag += ObjectAlignAttribute(m.align);
+    tag += OptionalNumber("WIDTH", NormalizeObjectNumber(m.width));
+    tag += OptionalNumber("HEIGHT", NormalizeObjectNumber(m.height));
+    tag += OptionalNumber("HSPACE", NormalizeObjectNumber(m.hspace));
+    tag += OptionalNumber("VSPACE", NormalizeObjectNumber(m.vspace));
+    if (const std::string border = NormalizeObjectNumber(m.border); border != "0")
+        tag += OptionalNumber("BORDER", border);
+    if (m.noTab)
+        tag += " NOTAB";
+    else
+        tag += OptionalNumber("TABINDEX", NormalizeObjectNumber(m.tabIndex));
+    if (m.declare)
+        tag += " DECLARE";
+    return tag + EventAttributesOf(m.events) + ">";
+}
+
+ElementLines ObjectLines(const ActiveObjectModel& model) {
+    return ParameterElementLines(ObjectStartTag(model), model.parameters, model.otherContent,
+                                 "</OBJECT>");
+}
+
+ActiveObjectModel ReadActiveObject(std::string_view element) {
+    const std::string tag = FlatStartTag(element);
+    const TagAttributes attributes(tag);
+    ActiveObjectModel m;
+    m.codeBase = attributes.Value(" CODEBASE=", false);
+    m.codeType = attributes.Value(" CODETYPE=", false);
+    m.type = attributes.Value(" TYPE=", false);
+    m.classId = attributes.Value(" CLASSID=", false);
+    m.standby = attributes.Value(" STANDBY=", true);
+    m.name = attributes.Value(" NAME=", false);
+    m.data = attributes.Value(" DATA=", false);
+    m.align = ObjectAlignFromValue(attributes.Value(" ALIGN=", false));
+    m.width = NormalizeObjectNumber(attributes.Value(" WIDTH=", false));
+    m.height = NormalizeObjectNumber(attributes.Value(" HEIGHT=", false));
+    m.hspace = NormalizeObjectNumber(attributes.Value(" HSPACE=", false));
+    m.vspace = NormalizeObjectNumber(attributes.Value(" VSPACE=", false));
+    m.border = NormalizeObjectNumber(attributes.Value(" BORDER=", false));
+    m.tabIndex = NormalizeObjectNumber(attributes.Value(" TABINDEX=", false));
+    m.noTab = attributes.Has("NOTAB");
+    m.declare = attributes.Has("DECLARE");
+    m.events = ReadEventEntries(tag);
+    ElementContent content = ReadElementParameters(element, "</OBJECT>");
+    m.parameters.SetEntries(std::move(content.parameters));
+    m.otherContent = std::move(content.otherLines);
+    return m;
+}
+
+bool ConfirmActiveObject(Prompt& prompt, const ActiveObjectModel& model) {
+    if (!model.classId.empty())
+        return true;
+    prompt.Message(kObjectClassIdNeeded, MessageIcon::Information);
+    return false;
+}
+
+} // namespace qm
