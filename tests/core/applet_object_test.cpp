@@ -47,6 +47,11 @@ TEST(AppletWriter, StartTagsAndLines) {
               "  <PARAM NAME=\"y\" VALUE=\"2\">\r\n"
               "</APPLET>\r\n");
 
+    EXPECT_EQ(AppletPreviewPage(two), "<HTML><BODY>\r\n<APPLET CODE=\"a.class\" WIDTH=320 "
+                                      "HEIGHT=240>\r\n<PARAM NAME=\"x\" VALUE=\"1\">\r\n"
+                                      "<PARAM NAME=\"y\" VALUE=\"2\">\r\n"
+                                      "</APPLET></BODY></HTML>\r\n");
+
     AppletModel full = Applet("Ticker.class");
     full.codeBase = "classes/";
     full.alt = "Un \"texte\" > deux";

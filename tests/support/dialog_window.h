@@ -2,9 +2,9 @@
 
 // A main window for dialog tests: memory settings, a fake prompt, one
 // untitled document holding a given text with no undo history, and a
-// temporary program folder whose ref/ and aide/ are the source tree's, so
-// that files the window writes beside the program (previews of untitled
-// documents) never land in the source tree.
+// temporary program folder whose ref/, aide/, scripts/ and java/ are the
+// source tree's, so that files the window writes beside the program
+// (previews of untitled documents) never land in the source tree.
 
 #include "fake_documents.h"
 #include "fake_platform.h"
@@ -23,7 +23,7 @@ namespace qm::test {
 
 struct DialogProgramFolder {
     DialogProgramFolder() {
-        for (const char* name : {"ref", "aide"})
+        for (const char* name : {"ref", "aide", "scripts", "java"})
             std::filesystem::create_directory_symlink(
                 std::filesystem::path(QM_SOURCE_DATA_DIR) / name, folder.Path(name));
     }

@@ -7,6 +7,7 @@
 #include "dialogs/link_commands.h"
 #include "dialogs/lists/list_commands.h"
 #include "dialogs/map/map_commands.h"
+#include "dialogs/objects/applet_object_commands.h"
 #include "dialogs/page/page_commands.h"
 #include "dialogs/table/table_commands.h"
 #include "dialogs/text/text_property_commands.h"
@@ -45,6 +46,7 @@ void InstallCommandFamilies(TMainForm& window) {
     InstallTextPropertyCommands(window);
     InstallPageCommands(window);
     InstallCustomButtonCommands(window);
+    InstallObjectCommands(window);
 }
 
 } // namespace qm::ui

@@ -79,7 +79,10 @@ std::optional<AppletScript> ParseAppletScript(std::string_view text) {
 }
 
 AppletLibrary::AppletLibrary(std::string dataFolder, Prompt& prompt)
-    : dataFolder_(std::move(dataFolder)), prompt_(prompt) {}
+    : dataFolder_(std::move(dataFolder)), prompt_(prompt) {
+    if (!dataFolder_.empty() && !dataFolder_.ends_with('/'))
+        dataFolder_ += '/';
+}
 
 ScriptObjectTree AppletLibrary::LoadTree() {
     const std::string path = dataFolder_ + std::string(kAppletTreeFile);

@@ -40,7 +40,7 @@ struct AppletScript {
 // APPLET element with its end tag.
 std::optional<AppletScript> ParseAppletScript(std::string_view text);
 
-// Reading the library from the data folder (ending with "/"); a file that
+// Reading the library from the program's data folder; a file that
 // cannot be read or a malformed one is reported through the prompt.
 class AppletLibrary {
   public:

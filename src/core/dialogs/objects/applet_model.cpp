@@ -56,6 +56,13 @@ ElementLines AppletLines(const AppletModel& model) {
                                  "</APPLET>");
 }
 
+std::string AppletPreviewPage(const AppletModel& model) {
+    std::string page = "<HTML><BODY>\r\n" + AppletStartTag(model) + "\r\n";
+    for (const std::string& entry : model.parameters.Entries())
+        page += entry + "\r\n";
+    return page + "</APPLET></BODY></HTML>\r\n";
+}
+
 AppletModel ReadApplet(std::string_view element) {
     const std::string tag = FlatStartTag(element);
     const TagAttributes attributes(tag);

@@ -50,6 +50,12 @@ ElementLines AppletLines(const AppletModel& model);
 // text. Never fails.
 AppletModel ReadApplet(std::string_view element);
 
+// The page the preview "Esquisse" shows, one piece a line: "<HTML><BODY>",
+// the start tag, the parameters and "</APPLET></BODY></HTML>". Its file
+// name beside the document.
+std::string AppletPreviewPage(const AppletModel& model);
+inline constexpr const char* kAppletPreviewFile = "prvw0002.htm";
+
 // "OK": the message for an empty code, then question 75 when the code
 // (under its code base) names no existing file; false keeps the dialog open.
 bool ConfirmApplet(Prompt& prompt, std::string_view documentName, const AppletModel& model);

@@ -32,6 +32,11 @@ class ParameterList {
     std::vector<std::string> entries_;
 };
 
+// The input box of "E&diter": its title, and its question followed by the
+// parameter's name.
+inline constexpr const char* kParameterValueTitle = "Edition d'une valeur";
+inline constexpr const char* kParameterValueQuestion = "Entrez la valeur pour: ";
+
 // «<PARAM NAME="N" VALUE="V">», the texts quoted as attribute values.
 std::string ParameterLine(std::string_view name, std::string_view value);
 
