@@ -137,7 +137,8 @@ TEST(DialogHelp, EveryDialogTopicHasItsPage) {
     for (const char* topic : {"91", "lien-externe", "lien-interne", "image", "reference-javascript",
                               "image-coordonnees", "cadres", "proprietes-cadre", "listes",
                               "corps-du-document", "tete-du-document", "349", "applet-java",
-                              "activex", "applets-predefinis"}) {
+                              "activex", "applets-predefinis", "module-enchasse",
+                              "son-arriere-plan", "banniere"}) {
         const HelpTarget target = DialogHelp(topic);
         EXPECT_EQ(HelpPageFor(target), std::string("aide/qmark/") + topic + ".html");
         const ResolvedHelp help = ResolveHelpPage(target, QM_SOURCE_DATA_DIR);

@@ -1,5 +1,6 @@
 #include "dialogs/video_extension_dialog.h"
 
+#include "dialogs/media/media_numbers.h"
 #include "platform/qt_text.h"
 #include "text/combo_history.h"
 #include "widgets/history_box.h"
@@ -84,9 +85,7 @@ void TVideoExtFrm::BrowseClick() {
 // A repetition of 0 or a text that is no number is emptied as the field is
 // left; "-1" plays without end.
 void TVideoExtFrm::CheckLoop() {
-    const std::string text = FromQ(LoopEdit->Text());
-    if (text != "-1" && VideoLoopFromText(text) == 1 && text != "1")
-        LoopEdit->SetText(QString());
+    LoopEdit->SetText(ToQ(RepetitionText(FromQ(LoopEdit->Text()))));
 }
 
 bool TVideoExtFrm::AcceptFields() {

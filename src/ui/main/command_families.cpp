@@ -7,6 +7,7 @@
 #include "dialogs/link_commands.h"
 #include "dialogs/lists/list_commands.h"
 #include "dialogs/map/map_commands.h"
+#include "dialogs/media/media_commands.h"
 #include "dialogs/objects/applet_object_commands.h"
 #include "dialogs/page/page_commands.h"
 #include "dialogs/table/table_commands.h"
@@ -47,6 +48,7 @@ void InstallCommandFamilies(TMainForm& window) {
     InstallPageCommands(window);
     InstallCustomButtonCommands(window);
     InstallObjectCommands(window);
+    InstallMediaCommands(window);
 }
 
 } // namespace qm::ui

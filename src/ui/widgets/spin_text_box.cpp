@@ -25,6 +25,13 @@ void SpinTextBox::SetText(const QString& text) {
     lineEdit()->setText(text);
 }
 
+void SpinTextBox::SetRange(int minimum, int maximum, int maxLength) {
+    minimum_ = minimum;
+    maximum_ = maximum;
+    lineEdit()->setMaxLength(maxLength);
+    updateGeometry();
+}
+
 void SpinTextBox::stepBy(int steps) {
     QString text = Text().trimmed();
     const bool percent = text.endsWith(QLatin1Char('%'));

@@ -16,6 +16,8 @@ class SpinTextBox : public QAbstractSpinBox {
 
     QString Text() const;
     void SetText(const QString& text);
+    // A box whose range follows another field (a "%" box beside it).
+    void SetRange(int minimum, int maximum, int maxLength);
 
     void stepBy(int steps) override;
     // Wide enough for the longest text the box takes.
