@@ -56,7 +56,7 @@ TMacroPropFrm::TMacroPropFrm(const CustomButtonProperties& properties, Prompt& p
     IconCombo->setObjectName(QStringLiteral("IconCombo"));
     for (CustomButtonKind kind : {CustomButtonKind::TextBlock, CustomButtonKind::OtherTextBlock,
                                   CustomButtonKind::StartEndPair})
-        IconCombo->addItem(CustomButtonIcon(kind), QString::fromLatin1(BitmapNameOf(kind).data()));
+        IconCombo->addItem(CustomButtonIcon(kind), QString());
     IconCombo->setCurrentIndex(static_cast<int>(properties.kind));
     form->addRow(QStringLiteral("Titre du bouton:"), EditTitle);
     form->addRow(QStringLiteral("Raccourci:"), CmbShortCut);
