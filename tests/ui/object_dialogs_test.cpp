@@ -92,6 +92,7 @@ void ObjectDialogsTest::menus() {
     QVERIFY(specialises && extensions);
     QVERIFY(specialises->actions().contains(w.form.findChild<QAction*>("AppletdeJava1")));
     QVERIFY(extensions->actions().contains(w.form.findChild<QAction*>("Active1")));
+    QVERIFY(extensions->menuAction()->isVisible());
     for (const char* name : {"APPLET", "OBJECT"})
         QVERIFY(TextCommands::Of(w.form)->Registry().Find(name));
 }

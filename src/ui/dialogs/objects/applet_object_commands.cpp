@@ -42,6 +42,8 @@ ObjectCommands::ObjectCommands(TMainForm& window)
         const bool open = window_.ActiveEditor() != nullptr;
         AppletdeJava1->setEnabled(open);
         Active1->setEnabled(open);
+        // Like the other element menus, "Extensions" shows only with a document.
+        Extensions1->menuAction()->setVisible(open);
     };
     connect(&window_, &TMainForm::CommandStatesUpdated, this, updateStates);
     updateStates();
