@@ -15,6 +15,7 @@
 #include "filechooser/own_file_chooser.h"
 #include "main/main_window.h"
 #include "palette/custom_button_commands.h"
+#include "palette/html_reference_command.h"
 #include "preferences/preferences_command.h"
 #include "preview/browser_preview_command.h"
 #include "project/project_menu.h"
@@ -49,6 +50,7 @@ void InstallCommandFamilies(TMainForm& window) {
     InstallCustomButtonCommands(window);
     InstallObjectCommands(window);
     InstallMediaCommands(window);
+    InstallHtmlReferenceCommand(window);
 }
 
 } // namespace qm::ui
