@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QTreeWidget>
 
 namespace qm::ui {
 
@@ -41,6 +42,9 @@ void HtmlReferenceCommand::TagsClick() {
         &window_);
     connect(referenceWindow_, &TTagFrm::Inserted, this, [this] { window_.UpdateCommandStates(); });
     referenceWindow_->show();
+    // The list takes the keys at once, so a letter jumps through it.
+    referenceWindow_->activateWindow();
+    referenceWindow_->TreeView1->setFocus();
 }
 
 HtmlReferenceCommand& InstallHtmlReferenceCommand(TMainForm& window) {
