@@ -1,6 +1,7 @@
 #include "palette/custom_button_file.h"
 
 #include "palette/line_list.h"
+#include "palette/program_ini.h"
 #include "settings/ini_file.h"
 #include "text/document_encoding.h"
 
@@ -91,16 +92,18 @@ CustomButtonSet LoadCustomButtons(const std::filesystem::path& file, std::string
 }
 
 std::string SaveCustomButtons(const std::filesystem::path& file, const CustomButtonSet& buttons) {
-    IniLoadResult loaded = LoadIniFile(file);
-    if (!loaded.ok())
+    switch (RewriteProgramIni(file, [&](IniFile& ini) { WriteCustomButtons(ini, buttons); })) {
+    case IniRewrite::Saved:
+        return {};
+    case IniRewrite::Unreadable:
         return "Le fichier " + PathForMessage(file.string()) +
                " ne peut pas \xeatre lu : les boutons personnalis\xe9s n'y ont pas \xe9t\xe9 "
                "enregistr\xe9s, pour ne rien perdre de son contenu.";
-    WriteCustomButtons(loaded.file, buttons);
-    if (!SaveIniFile(file, loaded.file).empty())
-        return "Les boutons personnalis\xe9s n'ont pas pu \xeatre enregistr\xe9s dans le fichier " +
-               PathForMessage(file.string()) + ".";
-    return {};
+    case IniRewrite::Unwritable:
+        break;
+    }
+    return "Les boutons personnalis\xe9s n'ont pas pu \xeatre enregistr\xe9s dans le fichier " +
+           PathForMessage(file.string()) + ".";
 }
 
 } // namespace qm
