@@ -79,7 +79,8 @@ void CustomButtonsTest::menusWaitForADocumentAndAButton() {
     w.Doc().Memo1().SetModified(false);
     w.form.Documents().CloseAll();
     QVERIFY(!personalise2->menuAction()->isVisible());
-    QVERIFY(!onglets->menuAction()->isVisible());
+    // The menu itself stays: it also opens the palette's arrangement.
+    QVERIFY(onglets->menuAction()->isVisible());
 }
 
 void CustomButtonsTest::twoButtonsConfiguredAreWrittenShownAndRun() {

@@ -16,6 +16,7 @@
 #include "main/main_window.h"
 #include "palette/custom_button_commands.h"
 #include "palette/html_reference_command.h"
+#include "palette/palette_commands.h"
 #include "preferences/preferences_command.h"
 #include "preview/browser_preview_command.h"
 #include "project/project_menu.h"
@@ -51,6 +52,8 @@ void InstallCommandFamilies(TMainForm& window) {
     InstallObjectCommands(window);
     InstallMediaCommands(window);
     InstallHtmlReferenceCommand(window);
+    // Last: its buttons run the other families' menu items.
+    InstallPaletteCommands(window);
 }
 
 } // namespace qm::ui

@@ -325,6 +325,7 @@ void TMainForm::ApplyBarVisibility() {
     bottomArea_->setVisible(open);
     statusBar()->setVisible(open && settings_.statusBar);
     if (Panel4) Panel4->setVisible(settings_.toolBar);
+    if (BarreIconesPnl) BarreIconesPnl->setVisible(open && settings_.toolBar);
 }
 
 // --- Files and closing ---------------------------------------------------------
@@ -480,6 +481,12 @@ void TMainForm::AddStripBelowTabs(QWidget* strip) {
 }
 
 void TMainForm::AddBottomPanel(QWidget* panel) { bottomArea_->layout()->addWidget(panel); }
+
+void TMainForm::SetElementPalette(QWidget* palette) {
+    BarreIconesPnl = palette;
+    static_cast<QVBoxLayout*>(centralWidget()->layout())->insertWidget(0, palette);
+    ApplyBarVisibility();
+}
 
 void TMainForm::ShowTextPopupMenu(const QPoint& globalPos) {
     Q_EMIT PopupMenuAboutToShow(PopupMenu1);

@@ -92,6 +92,9 @@ public:
     void AddStripBelowTabs(QWidget* strip);
     // A panel at the bottom of the main window (the preview panel).
     void AddBottomPanel(QWidget* panel);
+    // The element palette under the tool bar, shown with the tool bar while
+    // documents are open.
+    void SetElementPalette(QWidget* palette);
     // Gives every document view the margins and wrap of the settings.
     void ApplyWrapAndMargins();
 
@@ -188,6 +191,7 @@ private:
     static constexpr int kStatusPanels = 4;
     QLabel* panels_[kStatusPanels] = {};
     QToolBar* Panel4 = nullptr;
+    QWidget* BarreIconesPnl = nullptr;
     QMenu* DerniersFichiers1 = nullptr;
     std::vector<QAction*> recentItems_;
     HelpViewer* helpViewer_ = nullptr;
