@@ -6,8 +6,10 @@
 // source tree's, so that files the window writes beside the program
 // (previews of untitled documents) never land in the source tree.
 
+#include "dialogs/element_dialog.h"
 #include "fake_documents.h"
 #include "fake_platform.h"
+#include "help/help_viewer.h"
 #include "main/main_window.h"
 #include "settings/settings_store.h"
 #include "temp_folder.h"
@@ -15,6 +17,8 @@
 #include "textcommands/text_commands.h"
 
 #include <QAction>
+#include <QPushButton>
+#include <QTextBrowser>
 #include <QtTest>
 
 #include <filesystem>
@@ -66,6 +70,12 @@ struct DialogWindow {
         QCOMPARE(Doc().Memo1().SelLength(), selLength);
         QVERIFY(!Doc().UndoPossible());
     }
+    // The same where only the text matters.
+    void ExpectOneUndo(const std::string& before) {
+        Doc().Undo();
+        QCOMPARE(Text(), before);
+        QVERIFY(!Doc().UndoPossible());
+    }
 
     DialogProgramFolder program;
     MemorySettingsStore store;
@@ -73,5 +83,11 @@ struct DialogWindow {
     FakeDocumentDialogs dialogs;
     ui::TMainForm form;
 };
+
+// The address of the page that the dialog's "Aide" button shows.
+inline QString HelpPage(ui::ElementDialog& dialog) {
+    dialog.AideBtn->click();
+    return dialog.Help() ? dialog.Help()->Browser()->source().toString() : QString();
+}
 
 } // namespace qm::test

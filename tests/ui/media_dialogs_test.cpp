@@ -30,21 +30,10 @@ using namespace qm::ui;
 
 namespace {
 
+using test::HelpPage;
 using test::WhenModal;
 
-struct Window : test::DialogWindow {
-    using DialogWindow::DialogWindow;
-    void ExpectOneUndo(const std::string& before) {
-        Doc().Undo();
-        QCOMPARE(Text(), before);
-        QVERIFY(!Doc().UndoPossible());
-    }
-};
-
-QString HelpPage(ElementDialog& dialog) {
-    dialog.AideBtn->click();
-    return dialog.Help() ? dialog.Help()->Browser()->source().toString() : QString();
-}
+using Window = test::DialogWindow;
 
 void Type(SpinTextBox* box, const QString& text) {
     box->SetText(QString());

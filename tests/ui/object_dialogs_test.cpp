@@ -31,27 +31,10 @@ using namespace qm::ui;
 
 namespace {
 
+using test::HelpPage;
 using test::WhenModal;
 
-struct Window : test::DialogWindow {
-    using DialogWindow::DialogWindow;
-    // The context menu's re-edit entry with the caret at `caret`.
-    void Reedit(const char* name, int caret) {
-        Doc().Memo1().SetSelection(caret, 0);
-        TextCommands& commands = *TextCommands::Of(form);
-        QVERIFY(Commande1Click(Doc(), commands.TagText(), commands.Registry(), name));
-    }
-    void ExpectOneUndo(const std::string& before) {
-        Doc().Undo();
-        QCOMPARE(Text(), before);
-        QVERIFY(!Doc().UndoPossible());
-    }
-};
-
-QString HelpPage(ElementDialog& dialog) {
-    dialog.AideBtn->click();
-    return dialog.Help() ? dialog.Help()->Browser()->source().toString() : QString();
-}
+using Window = test::DialogWindow;
 
 QStringList PageCaptions(QTabWidget* pages) {
     QStringList captions;

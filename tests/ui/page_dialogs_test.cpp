@@ -34,14 +34,10 @@ using namespace qm::ui;
 
 namespace {
 
+using test::HelpPage;
 using test::WhenModal;
 
 using Window = test::DialogWindow;
-
-QString HelpPage(ElementDialog& dialog) {
-    dialog.AideBtn->click();
-    return dialog.Help() ? dialog.Help()->Browser()->source().toString() : QString();
-}
 
 const std::string kDefaultBody = "<BODY BGCOLOR=\"#FFFFFF\" TEXT=\"#000000\" LINK=\"#000080\" "
                                  "VLINK=\"#800080\" ALINK=\"#FF0000\">";

@@ -39,24 +39,13 @@ using namespace qm::ui;
 
 namespace {
 
+using test::HelpPage;
 using test::WhenModal;
 
-struct Window : test::DialogWindow {
-    using DialogWindow::DialogWindow;
-    void Trigger(const char* action) {
-        auto* item = form.findChild<QAction*>(QLatin1String(action));
-        QVERIFY(item);
-        item->trigger();
-    }
-};
+using Window = test::DialogWindow;
 
 QCheckBox* Style(TFontFrm& dialog, FontStyleTag tag) {
     return dialog.StyleBoxes[static_cast<std::size_t>(tag)];
-}
-
-QString HelpPage(ElementDialog& dialog) {
-    dialog.AideBtn->click();
-    return dialog.Help() ? dialog.Help()->Browser()->source().toString() : QString();
 }
 
 } // namespace
