@@ -273,9 +273,18 @@ void PaletteTest::removedButtonStaysRemovedAfterARestart() {
 
 void PaletteTest::resetThenCloseWritesTheDefaults() {
     Window w("");
-    w.Arrange([](TFrmCustomize& dialog) {
+    // Closed by its title bar, the dialog keeps what it changed too: the
+    // palette already shows it.
+    WhenModal([](TFrmCustomize& dialog) {
         dialog.TreeView1->setCurrentRow(0);
         dialog.BtnRemove->click();
+        dialog.reject();
+    });
+    w.Commands().Configurerlabarredoutils1->trigger();
+    QCOMPARE(w.Saved("Nom1"), std::optional<std::string>("Style de titre"));
+    QCOMPARE(w.Hints(0).front(), QStringLiteral("Style de titre"));
+    w.Arrange([](TFrmCustomize& dialog) {
+        dialog.TreeView1->setCurrentRow(0);
         dialog.BtnRemove->click();
         QCOMPARE(dialog.TreeButtons->count(), 2);
         dialog.Button4->click();
