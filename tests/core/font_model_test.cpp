@@ -51,21 +51,21 @@ TEST(FontModel, FaceListEditing) {
     const std::vector<std::string> installed = {"Arial", "Courier New", "Times New Roman"};
     FontModel m;
     test::FakePrompt prompt;
-    EXPECT_FALSE(AddFace(m, "  ", installed, prompt));
-    EXPECT_TRUE(AddFace(m, "arial", installed, prompt));  // the system's spelling
-    EXPECT_FALSE(AddFace(m, "ARIAL", installed, prompt)); // no duplicates, no question
+    EXPECT_FALSE(AddFace(m.faces, "  ", installed, prompt));
+    EXPECT_TRUE(AddFace(m.faces, "arial", installed, prompt));  // the system's spelling
+    EXPECT_FALSE(AddFace(m.faces, "ARIAL", installed, prompt)); // no duplicates, no question
     EXPECT_TRUE(prompt.shown.empty());
 
     // A face that is not installed asks first.
     prompt.QueueAnswer(Answer::No);
-    EXPECT_FALSE(AddFace(m, "Verdana", installed, prompt));
+    EXPECT_FALSE(AddFace(m.faces, "Verdana", installed, prompt));
     ASSERT_EQ(prompt.shown.size(), 1u);
     EXPECT_EQ(prompt.shown[0].first, "La police [Verdana] n'est pas disponible sur ce syst\xe8me. "
                                      "Voulez-vous l'utiliser quand m\xeame?");
     EXPECT_EQ(prompt.shown[0].second, MessageIcon::Question);
     prompt.QueueAnswer(Answer::Yes);
-    EXPECT_TRUE(AddFace(m, " \"Verdana\" ", installed, prompt));
-    EXPECT_TRUE(AddFace(m, "Courier New", installed, prompt));
+    EXPECT_TRUE(AddFace(m.faces, " \"Verdana\" ", installed, prompt));
+    EXPECT_TRUE(AddFace(m.faces, "Courier New", installed, prompt));
     EXPECT_EQ(m.faces, (std::vector<std::string>{"Arial", "Verdana", "Courier New"}));
 
     // The arrows stop at the ends of the list.
@@ -76,17 +76,17 @@ TEST(FontModel, FaceListEditing) {
     for (const Buttons& b : {Buttons{-1, false, false, false}, Buttons{0, true, false, true},
                              Buttons{1, true, true, true}, Buttons{2, true, true, false},
                              Buttons{3, false, false, false}}) {
-        const FaceListButtons shown = FaceButtons(m, b.selected);
+        const FaceListButtons shown = FaceButtons(m.faces, b.selected);
         EXPECT_EQ(shown.remove, b.remove) << b.selected;
         EXPECT_EQ(shown.up, b.up) << b.selected;
         EXPECT_EQ(shown.down, b.down) << b.selected;
     }
-    EXPECT_EQ(MoveFace(m, 2, -1), 1);
-    EXPECT_EQ(MoveFace(m, 0, -1), 0);
-    EXPECT_EQ(MoveFace(m, 2, +1), 2);
+    EXPECT_EQ(MoveFace(m.faces, 2, -1), 1);
+    EXPECT_EQ(MoveFace(m.faces, 0, -1), 0);
+    EXPECT_EQ(MoveFace(m.faces, 2, +1), 2);
     EXPECT_EQ(m.faces, (std::vector<std::string>{"Arial", "Courier New", "Verdana"}));
-    RemoveFace(m, 0);
-    RemoveFace(m, 5);
+    RemoveFace(m.faces, 0);
+    RemoveFace(m.faces, 5);
     EXPECT_EQ(m.faces, (std::vector<std::string>{"Courier New", "Verdana"}));
 }
 

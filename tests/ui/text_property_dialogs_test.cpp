@@ -15,6 +15,7 @@
 #include "text/tag_reedit.h"
 #include "textcommands/text_commands.h"
 #include "when_modal.h"
+#include "widgets/face_list_editor.h"
 #include "widgets/spin_text_box.h"
 
 #include <QAction>
@@ -87,7 +88,7 @@ void TextPropertyDialogsTest::fontWrapsTheSelectionAsOneStep() {
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Police"));
         QCOMPARE(dialog.Heading->text(), QStringLiteral("Définition des propriétés de la police."));
         QCOMPARE(dialog.Edit1->text(), QStringLiteral("3"));
-        QCOMPARE(dialog.FontName->currentText(), QStringLiteral("Times New Roman"));
+        QCOMPARE(dialog.FaceEditor->FontName->currentText(), QStringLiteral("Times New Roman"));
         QVERIFY(dialog.ScriptBtn->isEnabled());
         QVERIFY(HelpPage(dialog).endsWith(QStringLiteral("aide/qmark/police.html")));
         dialog.OkBtn->click();
@@ -114,8 +115,8 @@ void TextPropertyDialogsTest::fontReeditShowsFieldsAndWritesTheSameText() {
     const std::string page = "x " + element + " y";
     Window w(page);
     WhenModal([](TFontFrm& dialog) {
-        QCOMPARE(dialog.FontList->count(), 2);
-        QCOMPARE(dialog.FontList->item(1)->text(), QStringLiteral("Courier"));
+        QCOMPARE(dialog.FaceEditor->FontList->count(), 2);
+        QCOMPARE(dialog.FaceEditor->FontList->item(1)->text(), QStringLiteral("Courier"));
         QCOMPARE(dialog.Edit1->text(), QStringLiteral("2"));
         QCOMPARE(dialog.ListBox1->currentRow(), 1);
         QCOMPARE(dialog.ColorButton1->Colour(), HtmlColorToColor("#FF0000"));
@@ -160,31 +161,31 @@ void TextPropertyDialogsTest::fontFaceListAndBaseFontMode() {
     w.prompt.QueueAnswer(Answer::No);
     w.prompt.QueueAnswer(Answer::Yes);
     WhenModal([&w](TFontFrm& dialog) {
-        dialog.FontName->setCurrentText(QString());
-        QVERIFY(!dialog.AjouterBtn->isEnabled());
-        dialog.FontName->setCurrentText(QStringLiteral("Police Inconnue"));
-        QVERIFY(dialog.AjouterBtn->isEnabled());
-        dialog.AjouterBtn->click(); // "Non"
-        QCOMPARE(dialog.FontList->count(), 0);
+        dialog.FaceEditor->FontName->setCurrentText(QString());
+        QVERIFY(!dialog.FaceEditor->AjouterBtn->isEnabled());
+        dialog.FaceEditor->FontName->setCurrentText(QStringLiteral("Police Inconnue"));
+        QVERIFY(dialog.FaceEditor->AjouterBtn->isEnabled());
+        dialog.FaceEditor->AjouterBtn->click(); // "Non"
+        QCOMPARE(dialog.FaceEditor->FontList->count(), 0);
         QCOMPARE(w.prompt.shown.back().first,
                  std::string("La police [Police Inconnue] n'est pas disponible sur ce syst\xe8me. "
                              "Voulez-vous l'utiliser quand m\xeame?"));
-        dialog.AjouterBtn->click(); // "Oui"
-        dialog.AjouterBtn->click(); // already listed: no question
+        dialog.FaceEditor->AjouterBtn->click(); // "Oui"
+        dialog.FaceEditor->AjouterBtn->click(); // already listed: no question
         QCOMPARE(w.prompt.shown.size(), std::size_t{2});
-        dialog.FontName->setCurrentText(QStringLiteral("Seconde"));
+        dialog.FaceEditor->FontName->setCurrentText(QStringLiteral("Seconde"));
         w.prompt.QueueAnswer(Answer::Yes);
-        dialog.AjouterBtn->click();
-        QCOMPARE(dialog.FontList->count(), 2);
-        QCOMPARE(dialog.FontList->currentRow(), 1);
-        QVERIFY(dialog.HautBtn->isEnabled());
-        QVERIFY(!dialog.BasBtn->isEnabled());
-        dialog.HautBtn->click();
-        QCOMPARE(dialog.FontList->item(0)->text(), QStringLiteral("Seconde"));
-        QVERIFY(!dialog.HautBtn->isEnabled());
-        QVERIFY(dialog.BasBtn->isEnabled());
-        dialog.EffacerBtn->click();
-        QCOMPARE(dialog.FontList->count(), 1);
+        dialog.FaceEditor->AjouterBtn->click();
+        QCOMPARE(dialog.FaceEditor->FontList->count(), 2);
+        QCOMPARE(dialog.FaceEditor->FontList->currentRow(), 1);
+        QVERIFY(dialog.FaceEditor->HautBtn->isEnabled());
+        QVERIFY(!dialog.FaceEditor->BasBtn->isEnabled());
+        dialog.FaceEditor->HautBtn->click();
+        QCOMPARE(dialog.FaceEditor->FontList->item(0)->text(), QStringLiteral("Seconde"));
+        QVERIFY(!dialog.FaceEditor->HautBtn->isEnabled());
+        QVERIFY(dialog.FaceEditor->BasBtn->isEnabled());
+        dialog.FaceEditor->EffacerBtn->click();
+        QCOMPARE(dialog.FaceEditor->FontList->count(), 1);
 
         // Base-font mode clears and locks the styles, and gives them back.
         Style(dialog, FontStyleTag::U)->setChecked(true);
@@ -218,12 +219,12 @@ void TextPropertyDialogsTest::fontEnterAfterTypingAFaceAddsIt() {
     w.prompt.QueueAnswer(Answer::Yes); // the face is not installed: use it anyway
     bool stayedOpen = false;
     WhenModal([&stayedOpen](TFontFrm& dialog) {
-        dialog.FontName->lineEdit()->selectAll();
-        QTest::keyClicks(dialog.FontName, QStringLiteral("Police Inconnue"));
-        QTest::keyClick(dialog.FontName, Qt::Key_Return);
+        dialog.FaceEditor->FontName->lineEdit()->selectAll();
+        QTest::keyClicks(dialog.FaceEditor->FontName, QStringLiteral("Police Inconnue"));
+        QTest::keyClick(dialog.FaceEditor->FontName, Qt::Key_Return);
         stayedOpen = dialog.isVisible();
-        QCOMPARE(dialog.FontList->count(), 1);
-        QTest::keyClick(dialog.FontName, Qt::Key_Return);
+        QCOMPARE(dialog.FaceEditor->FontList->count(), 1);
+        QTest::keyClick(dialog.FaceEditor->FontName, Qt::Key_Return);
         if (dialog.isVisible())
             dialog.reject();
     });
@@ -237,7 +238,7 @@ void TextPropertyDialogsTest::fontSampleFollowsTheFields() {
     WhenModal([](TFontFrm& dialog) {
         QCOMPARE(dialog.Sample->Look().face, std::string("Times New Roman"));
         QCOMPARE(dialog.Sample->Look().points, 10);
-        dialog.FontName->setCurrentText(QStringLiteral("Arial"));
+        dialog.FaceEditor->FontName->setCurrentText(QStringLiteral("Arial"));
         Style(dialog, FontStyleTag::Strong)->setChecked(true);
         Style(dialog, FontStyleTag::Big)->setChecked(true);
         Q_EMIT dialog.ColorButton1->ColourPicked(HtmlColorToColor("#0000FF"));

@@ -9,4 +9,7 @@ namespace qm::ui {
 // do not also reach the dialog's default "OK" button.
 bool IsEnterPress(const QEvent* event);
 
+// True for a press of Backspace or Delete, which clears a list's choice.
+bool IsClearPress(const QEvent* event);
+
 } // namespace qm::ui

@@ -91,8 +91,8 @@ const std::string* FindNoCase(const std::vector<std::string>& names, std::string
 
 } // namespace
 
-bool AddFace(FontModel& model, std::string_view typed, const std::vector<std::string>& installed,
-             Prompt& prompt) {
+bool AddFace(std::vector<std::string>& faces, std::string_view typed,
+             const std::vector<std::string>& installed, Prompt& prompt) {
     std::string face;
     for (char c : typed)
         if (c != '"')
@@ -101,7 +101,7 @@ bool AddFace(FontModel& model, std::string_view typed, const std::vector<std::st
     if (first == std::string::npos)
         return false;
     face = face.substr(first, face.find_last_not_of(' ') - first + 1);
-    if (FindNoCase(model.faces, face))
+    if (FindNoCase(faces, face))
         return false;
     if (const std::string* known = FindNoCase(installed, face)) {
         face = *known;
@@ -109,29 +109,28 @@ bool AddFace(FontModel& model, std::string_view typed, const std::vector<std::st
                Answer::Yes) {
         return false;
     }
-    model.faces.push_back(std::move(face));
+    faces.push_back(std::move(face));
     return true;
 }
 
-FaceListButtons FaceButtons(const FontModel& model, int selected) {
-    const int count = static_cast<int>(model.faces.size());
+FaceListButtons FaceButtons(const std::vector<std::string>& faces, int selected) {
+    const int count = static_cast<int>(faces.size());
     if (selected < 0 || selected >= count)
         return {};
     return {true, selected > 0, selected < count - 1};
 }
 
-void RemoveFace(FontModel& model, int index) {
-    if (index >= 0 && index < static_cast<int>(model.faces.size()))
-        model.faces.erase(model.faces.begin() + index);
+void RemoveFace(std::vector<std::string>& faces, int index) {
+    if (index >= 0 && index < static_cast<int>(faces.size()))
+        faces.erase(faces.begin() + index);
 }
 
-int MoveFace(FontModel& model, int index, int step) {
-    const int count = static_cast<int>(model.faces.size());
+int MoveFace(std::vector<std::string>& faces, int index, int step) {
+    const int count = static_cast<int>(faces.size());
     const int to = index + step;
     if (index < 0 || index >= count || to < 0 || to >= count)
         return index;
-    std::swap(model.faces[static_cast<std::size_t>(index)],
-              model.faces[static_cast<std::size_t>(to)]);
+    std::swap(faces[static_cast<std::size_t>(index)], faces[static_cast<std::size_t>(to)]);
     return to;
 }
 

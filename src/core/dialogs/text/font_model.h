@@ -85,8 +85,9 @@ std::string NormalizeFontSize(std::string_view text);
 // one of `installed` asks question 120/121, and "Non" adds nothing; an
 // installed face is added as the system spells it. Returns whether it was
 // added.
-bool AddFace(FontModel& model, std::string_view typed, const std::vector<std::string>& installed,
-             Prompt& prompt);
+// The style sheet editor's font family list follows the same rules.
+bool AddFace(std::vector<std::string>& faces, std::string_view typed,
+             const std::vector<std::string>& installed, Prompt& prompt);
 
 // What the face list's buttons allow for the face at `selected` (-1: none).
 struct FaceListButtons {
@@ -94,13 +95,13 @@ struct FaceListButtons {
     bool up = false;   // not on the first face
     bool down = false; // not on the last face
 };
-FaceListButtons FaceButtons(const FontModel& model, int selected);
+FaceListButtons FaceButtons(const std::vector<std::string>& faces, int selected);
 
 // "&Effacer": the face at `index` leaves the list. The arrows: the face
 // moves one place up (step -1) or down (+1); returns its new place (the same
 // place when it cannot move).
-void RemoveFace(FontModel& model, int index);
-int MoveFace(FontModel& model, int index, int step);
+void RemoveFace(std::vector<std::string>& faces, int index);
+int MoveFace(std::vector<std::string>& faces, int index, int step);
 
 // Base-font mode clears the style boxes (a BASEFONT carries no styles) and
 // remembers them in `remembered`; leaving the mode puts them back.

@@ -4,7 +4,7 @@
 #include "dialogs/text/font_sample_view.h"
 #include "platform/qt_text.h"
 #include "scripting/events_dialog.h"
-#include "widgets/enter_key.h"
+#include "widgets/face_list_editor.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,7 +16,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace qm::ui {
@@ -54,10 +53,10 @@ TFontFrm::TFontFrm(Services services, const std::string& tagText, QString progra
 
     connect(this, &ElementDialog::ScriptRequested, this, [this] { ScriptBtnClick(); });
     ShowSize();
-    ShowFaces(model_.faces.empty() ? -1 : 0);
+    FaceEditor->SetFaces(model_.faces);
     ShowMode();
     UpdateSample();
-    FontName->setFocus();
+    FaceEditor->FontName->setFocus();
 }
 
 QWidget* TFontFrm::BuildFontPage() {
@@ -97,52 +96,10 @@ QWidget* TFontFrm::BuildFontPage() {
     layout->addLayout(top);
 
     auto* faces = new QGroupBox(QStringLiteral("Options sur les polices"), page);
-    auto* grid = new QGridLayout(faces);
-    auto* availableLabel = new QLabel(QStringLiteral("Polices &disponibles:"), faces);
-    FontName = new QComboBox(faces);
-    FontName->setObjectName(QStringLiteral("FontName"));
-    FontName->setEditable(true);
-    FontName->setInsertPolicy(QComboBox::NoInsert);
-    for (const std::string& family : services_.installedFaces)
-        FontName->addItem(ToQ(family));
-    FontName->setCurrentText(ToQ(kDefaultFontFace));
-    FontName->installEventFilter(this);
-    FontName->lineEdit()->installEventFilter(this);
-    availableLabel->setBuddy(FontName);
-    AjouterBtn = new QPushButton(QStringLiteral("Aj&outer"), faces);
-    AjouterBtn->setObjectName(QStringLiteral("AjouterBtn"));
-    AjouterBtn->setAutoDefault(false);
-    grid->addWidget(availableLabel, 0, 0, 1, 2);
-    grid->addWidget(FontName, 1, 0);
-    grid->addWidget(AjouterBtn, 1, 1);
-
-    auto* selectedLabel = new QLabel(QStringLiteral("Polices &sélectionnées:"), faces);
-    FontList = new QListWidget(faces);
-    FontList->setObjectName(QStringLiteral("FontList"));
-    selectedLabel->setBuddy(FontList);
-    auto* listButtons = new QVBoxLayout;
-    EffacerBtn = new QPushButton(QStringLiteral("&Effacer"), faces);
-    EffacerBtn->setObjectName(QStringLiteral("EffacerBtn"));
-    EffacerBtn->setAutoDefault(false);
-    HautBtn = new QToolButton(faces);
-    HautBtn->setObjectName(QStringLiteral("HautBtn"));
-    HautBtn->setArrowType(Qt::UpArrow);
-    HautBtn->setToolTip(QStringLiteral("Monter la police sélectionnée"));
-    BasBtn = new QToolButton(faces);
-    BasBtn->setObjectName(QStringLiteral("BasBtn"));
-    BasBtn->setArrowType(Qt::DownArrow);
-    BasBtn->setToolTip(QStringLiteral("Descendre la police sélectionnée"));
-    auto* arrows = new QHBoxLayout;
-    arrows->addWidget(HautBtn);
-    arrows->addWidget(BasBtn);
-    arrows->addStretch(1);
-    listButtons->addWidget(EffacerBtn);
-    listButtons->addLayout(arrows);
-    listButtons->addStretch(1);
-    grid->addWidget(selectedLabel, 2, 0, 1, 2);
-    grid->addWidget(FontList, 3, 0);
-    grid->addLayout(listButtons, 3, 1);
-    grid->setColumnStretch(0, 1);
+    auto* facesLayout = new QVBoxLayout(faces);
+    FaceEditor = new FaceListEditor(services_.installedFaces, services_.prompt, faces);
+    facesLayout->addWidget(FaceEditor);
+    FaceEditor->FontName->setCurrentText(ToQ(kDefaultFontFace));
     layout->addWidget(faces, 1);
 
     ChkBaseFont = new QCheckBox(QStringLiteral("Police de &base (BASEFONT)"), page);
@@ -170,22 +127,12 @@ QWidget* TFontFrm::BuildFontPage() {
         model_.colour = colour;
         UpdateSample();
     });
-    connect(FontName, &QComboBox::currentTextChanged, this, [this] {
-        AjouterBtn->setEnabled(!FontName->currentText().trimmed().isEmpty());
+    connect(FaceEditor, &FaceListEditor::TypedFaceChanged, this, [this] { UpdateSample(); });
+    connect(FaceEditor, &FaceListEditor::FacesChanged, this, [this] {
+        model_.faces = FaceEditor->Faces();
         UpdateSample();
     });
-    connect(AjouterBtn, &QPushButton::clicked, this, [this] { AjouterBtnClick(); });
-    connect(EffacerBtn, &QPushButton::clicked, this, [this] { EffacerBtnClick(); });
-    connect(HautBtn, &QToolButton::clicked, this, [this] { MoveClick(-1); });
-    connect(BasBtn, &QToolButton::clicked, this, [this] { MoveClick(+1); });
-    connect(FontList, &QListWidget::currentRowChanged, this, [this](int row) {
-        const FaceListButtons buttons = FaceButtons(model_, row);
-        EffacerBtn->setEnabled(buttons.remove);
-        HautBtn->setEnabled(buttons.up);
-        BasBtn->setEnabled(buttons.down);
-    });
     connect(ChkBaseFont, &QCheckBox::toggled, this, [this](bool on) { ChkBaseFontClick(on); });
-    AjouterBtn->setEnabled(!FontName->currentText().trimmed().isEmpty());
     return page;
 }
 
@@ -209,18 +156,6 @@ QWidget* TFontFrm::BuildStylePage() {
     layout->addLayout(grid);
     layout->addStretch(1);
     return page;
-}
-
-void TFontFrm::ShowFaces(int selected) {
-    FontList->clear();
-    for (const std::string& face : model_.faces)
-        FontList->addItem(ToQ(face));
-    FontList->setCurrentRow(selected);
-    const FaceListButtons buttons = FaceButtons(model_, selected);
-    EffacerBtn->setEnabled(buttons.remove);
-    HautBtn->setEnabled(buttons.up);
-    BasBtn->setEnabled(buttons.down);
-    UpdateSample();
 }
 
 void TFontFrm::ShowSize() {
@@ -247,22 +182,7 @@ void TFontFrm::ShowMode() {
 
 void TFontFrm::UpdateSample() {
     if (Sample)
-        Sample->SetLook(DescribeFontSample(model_, FromQ(FontName->currentText())));
-}
-
-void TFontFrm::AjouterBtnClick() {
-    if (AddFace(model_, FromQ(FontName->currentText()), services_.installedFaces, services_.prompt))
-        ShowFaces(static_cast<int>(model_.faces.size()) - 1);
-}
-
-void TFontFrm::EffacerBtnClick() {
-    const int row = FontList->currentRow();
-    RemoveFace(model_, row);
-    ShowFaces(std::min(row, static_cast<int>(model_.faces.size()) - 1));
-}
-
-void TFontFrm::MoveClick(int step) {
-    ShowFaces(MoveFace(model_, FontList->currentRow(), step));
+        Sample->SetLook(DescribeFontSample(model_, FromQ(FaceEditor->FontName->currentText())));
 }
 
 void TFontFrm::ChkBaseFontClick(bool on) {
@@ -282,20 +202,6 @@ bool TFontFrm::AcceptFields() {
     model_.size = NormalizeFontSize(FromQ(Edit1->text()));
     model_.events = Events.entries;
     return true;
-}
-
-bool TFontFrm::eventFilter(QObject* watched, QEvent* event) {
-    // Enter after typing a face adds it, as "Aj&outer" does, instead of
-    // closing with "OK" and dropping the typed name. Without typing, Enter
-    // still means "OK".
-    QLineEdit* typed = FontName ? FontName->lineEdit() : nullptr;
-    if (typed && (watched == FontName || watched == typed) && IsEnterPress(event) &&
-        typed->isModified() && AjouterBtn && AjouterBtn->isEnabled()) {
-        AjouterBtnClick();
-        typed->setModified(false);
-        return true;
-    }
-    return ElementDialog::eventFilter(watched, event);
 }
 
 } // namespace qm::ui

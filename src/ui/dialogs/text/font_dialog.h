@@ -26,6 +26,7 @@ class Prompt;
 
 namespace qm::ui {
 
+class FaceListEditor;
 class FontSampleView;
 
 // The font dialog (`TFontFrm`): page "Police" with the size, the colour, the
@@ -56,12 +57,7 @@ class TFontFrm : public ElementDialog {
     QLineEdit* Edit1 = nullptr;      // the size
     QListWidget* ListBox1 = nullptr; // the sizes 1 to 7
     TWin95ColorButton* ColorButton1 = nullptr;
-    QComboBox* FontName = nullptr;   // "Polices disponibles:"
-    QListWidget* FontList = nullptr; // "Polices sélectionnées:"
-    QPushButton* AjouterBtn = nullptr;
-    QPushButton* EffacerBtn = nullptr;
-    QToolButton* HautBtn = nullptr;
-    QToolButton* BasBtn = nullptr;
+    FaceListEditor* FaceEditor = nullptr; // the face lists
     QCheckBox* ChkBaseFont = nullptr;
     std::array<QCheckBox*, kFontStyleCount> StyleBoxes{};
     FontSampleView* Sample = nullptr;
@@ -70,18 +66,13 @@ class TFontFrm : public ElementDialog {
 
   protected:
     bool AcceptFields() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     QWidget* BuildFontPage();
     QWidget* BuildStylePage();
-    void ShowFaces(int selected);
     void ShowSize();
     void ShowMode();
     void UpdateSample();
-    void AjouterBtnClick();
-    void EffacerBtnClick();
-    void MoveClick(int step);
     void ChkBaseFontClick(bool on);
     void ScriptBtnClick();
 
