@@ -376,6 +376,34 @@ TEST(PreviewCopy, NeverWritesThroughWhatOthersPlantedAndSaysWhenOutOfPlace) {
     }
 }
 
+// A fresh copy takes a name nobody holds, so whatever bears a name it could
+// have taken stays untouched; an untitled page or a folder of someone else
+// sends it to the private folder.
+TEST(PreviewCopy, FreshCopiesNeverReplaceAnything) {
+    TempFolder f;
+    fs::create_directories(f.Path("site"));
+    fs::create_directories(f.Path("private"));
+    const PreviewFolders folders{f.Path("private"), f.Path()};
+    const PreviewCopy first = WriteFreshPreviewCopy(f.Path("site/a.htm"), folders, "css", "<P>1</P>");
+    const PreviewCopy second = WriteFreshPreviewCopy(f.Path("site/a.htm"), folders, "css", "<P>2</P>");
+    ASSERT_FALSE(first.file.empty());
+    EXPECT_NE(first.file, second.file);
+    EXPECT_EQ(first.file.parent_path(), fs::path(f.Path("site")));
+    EXPECT_FALSE(first.outsideDocumentFolder);
+    EXPECT_TRUE(first.file.filename().string().starts_with("css-"));
+    EXPECT_EQ(f.Read(fs::relative(first.file, f.Path()).string()), "<P>1</P>");
+    EXPECT_EQ(ModeOf(first.file), fs::perms::owner_read | fs::perms::owner_write);
+
+    const PreviewCopy untitled = WriteFreshPreviewCopy("SansNom.html", folders, "css", "<P>3</P>");
+    EXPECT_EQ(untitled.file.parent_path(), fs::path(f.Path("private")));
+    EXPECT_FALSE(untitled.outsideDocumentFolder);
+    MakeForeign(f.Path("site"));
+    const PreviewCopy elsewhere =
+        WriteFreshPreviewCopy(f.Path("site/a.htm"), folders, "css", "<P>4</P>");
+    EXPECT_EQ(elsewhere.file.parent_path(), fs::path(f.Path("private")));
+    EXPECT_TRUE(elsewhere.outsideDocumentFolder);
+}
+
 // For the administrator every system folder is writable and its own: only
 // folders inside its home count, so a page under /usr/share gets no copy
 // beside it.

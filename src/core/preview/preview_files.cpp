@@ -3,6 +3,7 @@
 #include "files/new_file.h"
 #include "files/private_folder.h"
 
+#include <random>
 #include <system_error>
 
 namespace qm {
@@ -32,6 +33,31 @@ bool WriteNewCopy(const fs::path& path, const std::string& documentPath, std::st
     return true;
 }
 
+// Creates a new file under a fresh name in `folder`; empty when none could
+// be had.
+fs::path WriteUnderFreshName(const fs::path& folder, std::string_view stem, std::string_view text) {
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const fs::path path =
+            folder / (std::string(stem) + "-" + std::to_string(random() % 1000000000u) + ".htm");
+        NewFile file;
+        const std::error_code created =
+            file.Create(path, fs::perms::owner_read | fs::perms::owner_write);
+        if (created == std::errc::file_exists)
+            continue;
+        if (created)
+            return {};
+        if (file.Write(text) || file.Close()) {
+            file.Close();
+            std::error_code ec;
+            fs::remove(path, ec);
+            return {};
+        }
+        return path;
+    }
+    return {};
+}
+
 } // namespace
 
 bool IsUntitledDocument(const std::string& documentPath) {
@@ -58,6 +84,24 @@ PreviewCopy WritePreviewCopy(const std::string& documentPath, const PreviewFolde
     if (!WriteNewCopy(privateCopy, documentPath, text))
         return {};
     return {privateCopy, !IsUntitledDocument(documentPath)};
+}
+
+PreviewCopy WriteFreshPreviewCopy(const std::string& documentPath, const PreviewFolders& folders,
+                                  std::string_view stem, std::string_view text) {
+    if (!IsUntitledDocument(documentPath)) {
+        const fs::path folder = fs::path(documentPath).parent_path();
+        if (IsCurrentUsersFolder(folder, folders.home)) {
+            const fs::path copy = WriteUnderFreshName(folder, stem, text);
+            if (!copy.empty())
+                return {copy, false};
+        }
+    }
+    if (folders.privateFolder.empty())
+        return {};
+    const fs::path copy = WriteUnderFreshName(folders.privateFolder, stem, text);
+    if (copy.empty())
+        return {};
+    return {copy, !IsUntitledDocument(documentPath)};
 }
 
 void DeletePreviewFile(const fs::path& path) {

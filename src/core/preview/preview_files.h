@@ -54,6 +54,14 @@ struct PreviewCopy {
 PreviewCopy WritePreviewCopy(const std::string& documentPath, const PreviewFolders& folders,
                              const char* fileName, std::string_view text);
 
+// Writes `text` as a preview copy under a name no file bears yet,
+// "<stem>-<number>.htm", beside the document when its folder is the user's
+// own, else in the private folder. Nothing that exists is ever removed or
+// replaced, so a file of the user's that happens to bear a preview's usual
+// name is safe.
+PreviewCopy WriteFreshPreviewCopy(const std::string& documentPath, const PreviewFolders& folders,
+                                  std::string_view stem, std::string_view text);
+
 // Removes a file, ignoring one that is already gone.
 void DeletePreviewFile(const std::filesystem::path& path);
 

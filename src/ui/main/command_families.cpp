@@ -1,5 +1,6 @@
 #include "main/command_families.h"
 
+#include "dialogs/css/css_commands.h"
 #include "dialogs/forms/form_commands.h"
 #include "dialogs/forms/form_element_commands.h"
 #include "dialogs/frames/frame_commands.h"
@@ -51,6 +52,7 @@ void InstallCommandFamilies(TMainForm& window) {
     InstallCustomButtonCommands(window);
     InstallObjectCommands(window);
     InstallMediaCommands(window);
+    InstallCssCommands(window);
     InstallHtmlReferenceCommand(window);
     // Last: its buttons run the other families' menu items.
     InstallPaletteCommands(window);

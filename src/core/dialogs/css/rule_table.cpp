@@ -1,0 +1,118 @@
+#include "dialogs/css/rule_table.h"
+
+#include <charconv>
+#include <limits>
+
+namespace qm {
+
+namespace {
+
+constexpr std::array<std::string_view, kCssTagCount> kTags = {
+    "ALL",     "ADDRESS", "A",        "APPLET",    "B",      "BASEFONT", "BIG",      "BLINK",
+    "BLOCKQUOTE", "BODY", "BUTTON",   "BR",        "CAPTION", "CENTER",  "CITE",     "CODE",
+    "COL",     "COLGROUP", "DD",      "DFN",       "DIR",    "DIV",      "DL",       "DT",
+    "EM",      "EMBED",   "FONT",     "FORM",      "FRAME",  "FRAMESET", "H1",       "H2",
+    "H3",      "H4",      "H5",       "H6",        "HEAD",   "HR",       "I",        "IFRAME",
+    "IMG",     "INPUT",   "KBD",      "LABEL",     "LAYER",  "LI",       "LISTING",  "MAP",
+    "MARQUEE", "MENU",    "MULTICOL", "NOBR",      "NOFRAMES", "OL",     "OBJECT",   "P",
+    "PARAM",   "PLAINTEXT", "PRE",    "S",         "SAMP",   "SCRIPT",   "SELECT",   "SMALL",
+    "SPACER",  "SPAN",    "STRIKE",   "STRONG",    "SUB",    "SUP",      "TABLE",    "TBODY",
+    "TD",      "TEXTAREA", "TFOOT",   "TH",        "THEAD",  "TR",       "TT",       "U",
+    "UL",      "VAR",     "WBR",      "XMP",
+};
+
+std::string UnitText(int unit) {
+    if (unit < 0 || unit >= kCssUnitCount)
+        return {};
+    return std::string(CssUnits()[static_cast<std::size_t>(unit)].keyword);
+}
+
+std::string Keyword(const CssProperty& property, int choice) {
+    if (choice < 0 || choice >= static_cast<int>(property.choices.size()))
+        return {};
+    return std::string(property.choices[static_cast<std::size_t>(choice)].keyword);
+}
+
+bool ValidChoice(const CssProperty& property, int choice) {
+    return choice >= 0 && choice < static_cast<int>(property.choices.size());
+}
+
+} // namespace
+
+const std::array<std::string_view, kCssTagCount>& CssTagNames() {
+    return kTags;
+}
+
+RuleTable EmptyRuleTable() {
+    RuleTable table{};
+    for (int i = 0; i < kCssTagCount; ++i)
+        table[static_cast<std::size_t>(i + 1)].tag = std::string(kTags[static_cast<std::size_t>(i)]);
+    return table;
+}
+
+int RecordOfTagChoice(int tagIndex) {
+    return tagIndex >= 0 && tagIndex < kCssTagCount ? tagIndex + 1 : kClassRecord;
+}
+
+long WholeNumberValue(std::string_view text) {
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() ||
+        value > std::numeric_limits<int>::max() || value < std::numeric_limits<int>::min())
+        return 0;
+    return value;
+}
+
+bool IsSet(const CssProperty& property, const CssSetting& setting) {
+    switch (property.kind) {
+    case CssKind::Choice:
+        return ValidChoice(property, setting.choice);
+    case CssKind::Colour:
+        return setting.colour != ColorNone;
+    case CssKind::BackgroundPosition:
+        return !setting.text.empty() && !setting.second.empty();
+    case CssKind::FontSize:
+        return ValidChoice(property, setting.choice) || !setting.text.empty();
+    default:
+        return !setting.text.empty();
+    }
+}
+
+std::string PropertyValue(const CssProperty& property, const CssSetting& setting) {
+    switch (property.kind) {
+    case CssKind::Length:
+        return setting.text + UnitText(setting.unit);
+    case CssKind::WholeLength:
+        return std::to_string(WholeNumberValue(setting.text)) + UnitText(setting.unit);
+    case CssKind::WholeNumber:
+        return std::to_string(WholeNumberValue(setting.text));
+    case CssKind::BorderSide:
+        return std::to_string(WholeNumberValue(setting.text)) + (setting.percent ? "%" : "");
+    case CssKind::Choice:
+        return Keyword(property, setting.choice);
+    case CssKind::Colour:
+        return ColorToHtml(setting.colour);
+    case CssKind::Reference:
+        return "URL(" + setting.text + ")";
+    case CssKind::BackgroundPosition:
+        // Two lengths in pixels, horizontal first: what every browser reads.
+        return std::to_string(WholeNumberValue(setting.text)) + "px " +
+               std::to_string(WholeNumberValue(setting.second)) + "px";
+    case CssKind::FontSize:
+        if (ValidChoice(property, setting.choice))
+            return Keyword(property, setting.choice);
+        return setting.text + UnitText(setting.unit);
+    case CssKind::FontFamily:
+    case CssKind::FreeText:
+        return setting.text;
+    }
+    return {};
+}
+
+} // namespace qm
