@@ -25,6 +25,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QtTest>
 
 #include <filesystem>
@@ -287,6 +290,7 @@ void CssEditorTest::previewShowsAFreshCopyDeletedOnClose() {
         ChooseTag(editor, QStringLiteral("BODY"));
         SetProperties(editor, CssCategory::ColourAndBackground, [&](TcssPropertyFrm& dialog) {
             FieldOf(dialog, BackgroundColor).colour->SetColour(HtmlColorToColor("#FFFF00"));
+            FieldOf(dialog, Color).colour->SetColour(HtmlColorToColor("#FF0000"));
             dialog.Pages->setCurrentWidget(dialog.PreviewPage);
             shown = dialog.PreviewFile();
             QVERIFY(std::filesystem::exists(shown));
@@ -294,8 +298,12 @@ void CssEditorTest::previewShowsAFreshCopyDeletedOnClose() {
             std::ifstream in(shown, std::ios::binary);
             const std::string text{std::istreambuf_iterator<char>(in), {}};
             QVERIFY(text.starts_with("<HTML><HEAD><STYLE TYPE=\"text/css\">\r\n<!--\r\nBODY {\r\n"
-                                     "    background-color:#FFFF00; \r\n}"));
+                                     "    background-color:#FFFF00; color:#FF0000; \r\n}"));
             QVERIFY(text.ends_with("<TITLE>t</TITLE></HEAD><BODY>un mot</BODY></HTML>"));
+            // The viewer applies the rules although "<!--" and "-->" wrap them.
+            QTextCursor first(dialog.Preview->PageView()->document()->begin());
+            first.movePosition(QTextCursor::Right);
+            QCOMPARE(first.charFormat().foreground().color(), QColor(0xFF, 0, 0));
         });
         QVERIFY(!shown.empty());
         QVERIFY(!std::filesystem::exists(shown));

@@ -6,6 +6,7 @@
 #include "display/media_player.h"
 #include "display/page_renderer.h"
 #include "display/picture_decoder.h"
+#include "display/style_comment_marks.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -83,6 +84,15 @@ class DisplayTest : public QObject {
     Q_OBJECT
   private Q_SLOTS:
     void init() { QVERIFY(dir_.isValid()); }
+
+    // Only the marks inside STYLE elements go; a comment of the page stays.
+    void StyleCommentMarksBlanked() {
+        QCOMPARE(WithStyleCommentMarksBlanked(
+                     "<!-- a --><style type=\"text/css\"><!--\r\nP {}\r\n--></STYLE><!-- b -->"),
+                 std::string("<!-- a --><style type=\"text/css\">    \r\nP {}\r\n   </STYLE>"
+                             "<!-- b -->"));
+        QCOMPARE(WithStyleCommentMarksBlanked("<STYLE><!-- P {}"), std::string("<STYLE>     P {}"));
+    }
 
     void GifReportsProgressUpTo100() {
         const QString path = dir_.filePath(QStringLiteral("big.gif"));

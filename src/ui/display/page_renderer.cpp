@@ -1,6 +1,7 @@
 #include "display/page_renderer.h"
 
 #include "display/frameset_reader.h"
+#include "display/style_comment_marks.h"
 #include "platform/qt_text.h"
 #include "text/document_encoding.h"
 
@@ -125,8 +126,11 @@ bool PageRenderer::Back() {
 
 namespace {
 
-// The page read as the editor opens documents: UTF-8 or Windows-1252.
-QString PageText(std::string_view bytes) {
+// The page read as the editor opens documents: UTF-8 or Windows-1252; its
+// style sheets readable by the text browser.
+QString PageText(std::string_view page) {
+    const std::string unhidden = WithStyleCommentMarksBlanked(page);
+    const std::string_view bytes = unhidden;
     const EncodingGuess guess = GuessEncoding(bytes);
     if (guess.encoding == TextEncoding::Windows1252)
         return ToQ(bytes);
