@@ -96,12 +96,6 @@ QWidget* TcssPropertyFrm::BuildCategoryPage(CssCategory category) {
         grid->addWidget(label, row, 0, property->kind == CssKind::FontFamily ? Qt::AlignTop
                                                                               : Qt::AlignVCenter);
         grid->addLayout(BuildField(field, page), row, 1);
-        if (property->explorerOnly) {
-            auto* mark = new QLabel(page);
-            mark->setPixmap(EventMarkPicture(EventMark::Explorer));
-            mark->setToolTip(EventMarkHint(EventMark::Explorer));
-            grid->addWidget(mark, row, 2);
-        }
         ++row;
     }
     grid->setColumnStretch(1, 1);
@@ -193,6 +187,12 @@ QLayout* TcssPropertyFrm::BuildField(Field& field, QWidget* page) {
         field.faces = new FaceListEditor(services_.installedFaces, services_.prompt, page);
         row->addWidget(field.faces, 1);
         break;
+    }
+    if (property.explorerOnly) {
+        auto* mark = new QLabel(page);
+        mark->setPixmap(EventMarkPicture(EventMark::Explorer));
+        mark->setToolTip(EventMarkHint(EventMark::Explorer));
+        row->addWidget(mark);
     }
     if (property.kind != CssKind::Reference && property.kind != CssKind::FreeText &&
         property.kind != CssKind::FontFamily)
