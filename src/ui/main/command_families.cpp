@@ -21,6 +21,7 @@
 #include "preferences/preferences_command.h"
 #include "preview/browser_preview_command.h"
 #include "project/project_menu.h"
+#include "scripting/generators/generator_commands.h"
 #include "scripting/script_commands.h"
 #include "search/search_menu.h"
 #include "textcommands/compaction_commands.h"
@@ -39,6 +40,7 @@ void InstallCommandFamilies(TMainForm& window) {
     InstallPreferences(window);
     InstallBrowserPreview(window);
     InstallScriptCommands(window);
+    InstallGeneratorCommands(window);
     InstallLinkCommands(window);
     InstallTableCommands(window);
     InstallFrameCommands(window);

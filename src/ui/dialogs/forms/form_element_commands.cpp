@@ -6,35 +6,13 @@
 #include "editor/editor_document.h"
 #include "main/main_window.h"
 #include "platform/qt_text.h"
+#include "widgets/busy_window.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
 
 namespace qm::ui {
-
-namespace {
-
-// The busy cursor and a main window that does not redraw while the pieces
-// of a control go in one by one.
-class BusyWindow {
-  public:
-    explicit BusyWindow(QWidget& window) : window_(window) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        window_.setUpdatesEnabled(false);
-    }
-    ~BusyWindow() {
-        window_.setUpdatesEnabled(true);
-        QApplication::restoreOverrideCursor();
-    }
-    BusyWindow(const BusyWindow&) = delete;
-    BusyWindow& operator=(const BusyWindow&) = delete;
-
-  private:
-    QWidget& window_;
-};
-
-} // namespace
 
 FormElementCommands::FormElementCommands(TMainForm& window) : QObject(&window), window_(window) {
     setObjectName(QStringLiteral("FormElementCommands"));

@@ -1,0 +1,143 @@
+#include "scripting/generators/script_library.h"
+
+#include "editor/document_file.h"
+#include "editor/editor_document.h"
+#include "platform/prompt.h"
+#include "scripting/script_reference_state.h"
+#include "text/ansi_case.h"
+#include "text/document_search.h"
+#include "text/tag_commands.h"
+
+#include <string>
+
+namespace qm {
+
+namespace {
+
+constexpr int kLastScriptNumber = 32766;
+
+// The code goes first inside an existing handler attribute (right after its
+// opening quote), or the new attribute is appended to the tag.
+void MergeHandler(std::string& tag, std::string_view upperKey, std::string_view code,
+                  std::string_view newAttribute) {
+    const auto at = AnsiUpperCase(tag).find(upperKey);
+    if (at == std::string::npos)
+        tag += newAttribute;
+    else
+        tag.insert(at + upperKey.size(), code);
+}
+
+template <class... Visitors> struct Overloaded : Visitors... {
+    using Visitors::operator()...;
+};
+template <class... Visitors> Overloaded(Visitors...) -> Overloaded<Visitors...>;
+
+} // namespace
+
+bool InsertLibraryScript(EditorDocument& document, const ScriptLibrary& library,
+                         std::string_view file) {
+    EditBuffer& buffer = document.Memo1();
+    // Without a head the script goes where the caret is; a selection left by
+    // the step before (a wrapped link text) must not be replaced by it.
+    buffer.SetSelection(buffer.SelStart() + buffer.SelLength(), 0);
+    MoveCaretToMarker(buffer, "</HEAD>", true);
+    std::string path = library.dataFolder;
+    if (!path.empty() && !path.ends_with('/'))
+        path += '/';
+    path += file;
+    const std::optional<DocumentFileContent> content = ReadDocumentFile(path);
+    if (!content) {
+        library.prompt.Message(ReferenceFileError(path), MessageIcon::Error);
+        return false;
+    }
+    if (content->text.empty())
+        return true;
+    std::string text = ProgramTextOf(content->text, content->format.encoding);
+    if (!text.ends_with("\r\n"))
+        text += "\r\n";
+    document.InsertProgramMarkup(text, {}, UndoInsert, true, true);
+    return true;
+}
+
+bool EnsureLibraryFunction(EditorDocument& document, const ScriptLibrary& library,
+                           std::string_view presenceText, std::string_view file) {
+    const EditBuffer& buffer = document.Memo1();
+    const std::string presence = document.FromProgramText(presenceText);
+    if (FindAfterCaret(buffer, presence) > 0 || FindBeforeCaret(buffer, presence) > 0)
+        return true;
+    return InsertLibraryScript(document, library, file);
+}
+
+const char* const kBodyTagWithoutEnd =
+    "Votre commande <BODY> n'a pas de fin de balise, il est donc impossible de la modifier "
+    "pour ins\xe9rer l'appel de la fonction.";
+
+bool AddBodyHandlers(EditorDocument& document, Prompt& prompt, const BodyHandlers& handlers) {
+    EditBuffer& buffer = document.Memo1();
+    if (!DocumentContains(buffer, "<BODY"))
+        return false;
+    std::string tag = ReadElementContent(buffer, "<BODY", ">");
+    // An empty reading means no tag could be read whole: replacing the
+    // selection with it would lose text.
+    if (tag.empty() || !SelectBetweenMarkers(buffer, "<BODY", ">", true)) {
+        prompt.Message(kBodyTagWithoutEnd, MessageIcon::Error);
+        return false;
+    }
+    tag.pop_back();
+    MergeHandler(tag, "ONLOAD=\"", document.FromProgramText(handlers.loadCode),
+                 document.FromProgramText(handlers.loadAttribute));
+    MergeHandler(tag, "ONUNLOAD=\"", document.FromProgramText(handlers.unloadCode),
+                 document.FromProgramText(handlers.unloadAttribute));
+    tag += '>';
+    document.InsertMarkup(tag, {}, UndoReplaceTag, true, true);
+    return true;
+}
+
+int FreeScriptName(const EditBuffer& buffer, std::string_view prefix) {
+    int number = 1;
+    for (; number <= kLastScriptNumber; ++number) {
+        const std::string name = std::string(prefix) + std::to_string(number);
+        if (FindAfterCaret(buffer, name) == 0 && FindBeforeCaret(buffer, name) == 0)
+            break;
+    }
+    return number;
+}
+
+bool RunGenerationPlan(EditorDocument& document, const ScriptLibrary& library,
+                       const GenerationPlan& plan) {
+    for (const GenerationStep& step : plan) {
+        const bool done = std::visit(
+            Overloaded{
+                [&](const InsertText& insert) {
+                    document.InsertProgramMarkup(insert.text, {}, UndoInsert, true,
+                                                 insert.newStep);
+                    return true;
+                },
+                [&](const WrapSelection& wrap) {
+                    if (document.Memo1().SelLength() > 0)
+                        document.InsertProgramMarkup(wrap.start, wrap.end, UndoWrap, true, true);
+                    else
+                        document.InsertProgramMarkup(wrap.start + wrap.whenEmpty + wrap.end, {},
+                                                     UndoInsert, true, true);
+                    return true;
+                },
+                [&](const LibraryScript& script) {
+                    return InsertLibraryScript(document, library, script.file);
+                },
+                [&](const LibraryFunction& function) {
+                    return EnsureLibraryFunction(document, library, function.presenceText,
+                                                 function.file);
+                },
+                [&](const BodyHandlers& handlers) {
+                    AddBodyHandlers(document, library.prompt, handlers);
+                    return true;
+                },
+            },
+            step);
+        if (!done)
+            return false;
+    }
+    return true;
+}
+
+} // namespace qm

@@ -1,0 +1,269 @@
+// The JavaScript generators: the shared steps on documents (library scripts,
+// BODY handlers, free names), and each effect's text on a small page.
+
+#include "document_fixture.h"
+#include "scripting/generators/banner_generator.h"
+#include "scripting/generators/banner_preview.h"
+#include "scripting/generators/script_library.h"
+#include "scripting/generators/script_text.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace qm {
+namespace {
+
+// A page with a head and a body; the caret goes where "|" stands.
+const std::string kPage = "<HTML>\r\n<HEAD>\r\n</HEAD>\r\n<BODY>\r\n|\r\n</BODY>\r\n</HTML>\r\n";
+
+class ScriptGeneratorsTest : public test::DocumentFixture {
+  protected:
+    ScriptGeneratorsTest() {
+        std::filesystem::create_directories(folder.Path("scripts/jscript"));
+        for (int n = 1; n <= 6; ++n)
+            Library("ban" + std::to_string(n) + ".scr", "//ban" + std::to_string(n) + "\r\n");
+    }
+    void Library(const std::string& name, const std::string& bytes) {
+        folder.Write("scripts/jscript/" + name, bytes);
+    }
+    // A fresh document without undo history.
+    void Fresh(const std::string& page, int caret = 0) {
+        Load(page, caret);
+        doc.ClearHistory();
+    }
+    // A fresh document with the caret at the page's "|".
+    void LoadAtBar(std::string page) {
+        const auto bar = page.find('|');
+        page.erase(bar, 1);
+        Fresh(page, static_cast<int>(bar));
+    }
+    std::string Run(const GenerationPlan& plan) {
+        RunGenerationPlan(doc, library, plan);
+        return Text();
+    }
+    int UndoSteps() {
+        int steps = 0;
+        while (doc.UndoPossible()) {
+            doc.Undo();
+            ++steps;
+        }
+        return steps;
+    }
+
+    test::TempFolder folder;
+    test::FakePrompt prompt;
+    ScriptLibrary library{folder.Path(), prompt};
+};
+
+TEST(ScriptText, EscapeAndFlatten) {
+    EXPECT_EQ(EscapeScriptText("l'\xe9t\xe9 \"chaud\""), "l\\'\xe9t\xe9 \\'chaud\\'");
+    EXPECT_EQ(EscapeScriptText(""), "");
+    EXPECT_EQ(FlattenScriptText("Un\r\nDeux\r\n"), "Un Deux ");
+    EXPECT_EQ(FlattenScriptText("a\nb\rc"), "a bc");
+    EXPECT_EQ(FlattenScriptText(EscapeScriptText("l'un\r\n")), "l\\'un ");
+}
+
+TEST_F(ScriptGeneratorsTest, LibraryScriptGoesBeforeTheHeadEndAsItsOwnStep) {
+    Library("deux.scr", "a\r\nb"); // the last line gets its line end too
+    LoadAtBar(kPage);
+    ASSERT_TRUE(InsertLibraryScript(doc, library, LibraryFile("deux.scr")));
+    EXPECT_EQ(Text(), "<HTML>\r\n<HEAD>\r\na\r\nb\r\n</HEAD>\r\n<BODY>\r\n\r\n</BODY>\r\n</HTML>\r\n");
+    ASSERT_TRUE(InsertLibraryScript(doc, library, LibraryFile("deux.scr")));
+    EXPECT_EQ(UndoSteps(), 2);
+    EXPECT_EQ(Text(), "<HTML>\r\n<HEAD>\r\n</HEAD>\r\n<BODY>\r\n\r\n</BODY>\r\n</HTML>\r\n");
+}
+
+TEST_F(ScriptGeneratorsTest, LibraryScriptWithoutHeadEmptyOrUnreadable) {
+    // No head: at the caret, after a selection, which stays in the text.
+    Library("un.scr", "x\r\n");
+    Fresh("<A>Aide</A>");
+    Select(3, 4);
+    ASSERT_TRUE(InsertLibraryScript(doc, library, LibraryFile("un.scr")));
+    EXPECT_EQ(Text(), "<A>Aidex\r\n</A>");
+
+    Library("vide.scr", "");
+    Fresh("ab", 1);
+    ASSERT_TRUE(InsertLibraryScript(doc, library, LibraryFile("vide.scr")));
+    EXPECT_EQ(Text(), "ab");
+    EXPECT_FALSE(doc.UndoPossible());
+
+    ASSERT_FALSE(InsertLibraryScript(doc, library, LibraryFile("absent.scr")));
+    EXPECT_EQ(Text(), "ab");
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_NE(prompt.shown[0].first.find("absent.scr"), std::string::npos);
+    EXPECT_EQ(prompt.shown[0].second, MessageIcon::Error);
+}
+
+TEST_F(ScriptGeneratorsTest, LibraryFunctionOnlyWhenItsPresenceTextIsMissing) {
+    Library("f.scr", "function f(a, b) {}\r\n");
+    LoadAtBar(kPage);
+    for (int i = 0; i < 3; ++i) // before the caret, and after it
+        ASSERT_TRUE(EnsureLibraryFunction(doc, library, "F(a, b)", LibraryFile("f.scr")));
+    EXPECT_EQ(Text(), "<HTML>\r\n<HEAD>\r\nfunction f(a, b) {}\r\n</HEAD>\r\n<BODY>\r\n\r\n"
+                      "</BODY>\r\n</HTML>\r\n");
+    Fresh("x\r\nfunction f(a, b) {}\r\n", 0);
+    ASSERT_TRUE(EnsureLibraryFunction(doc, library, "f(a, b)", LibraryFile("f.scr")));
+    EXPECT_FALSE(doc.UndoPossible());
+}
+
+TEST_F(ScriptGeneratorsTest, BodyHandlersMergeIntoTheFirstBodyTag) {
+    const BodyHandlers handlers = TimerHandlers("go();", "go()", "stop()");
+    const struct {
+        const char* name;
+        std::string before;
+        std::string after;
+    } cases[] = {
+        {"plain", "<BODY>x", "<BODY onLoad=\"go()\" onUnload=\"stop()\">x"},
+        {"own case kept", "<body bgcolor=\"#FFFFFF\">",
+         "<body bgcolor=\"#FFFFFF\" onLoad=\"go()\" onUnload=\"stop()\">"},
+        {"existing handlers first", "<Body onload=\"init()\" ONUNLOAD=\"fin()\">",
+         "<Body onload=\"go();init()\" ONUNLOAD=\"stop();fin()\">"},
+        {"over two lines", "<BODY\r\nTEXT=red>\r\n<BODY>",
+         "<BODY TEXT=red onLoad=\"go()\" onUnload=\"stop()\">\r\n<BODY>"},
+    };
+    for (const auto& c : cases) {
+        Fresh(c.before);
+        EXPECT_TRUE(AddBodyHandlers(doc, prompt, handlers)) << c.name;
+        EXPECT_EQ(Text(), c.after) << c.name;
+        doc.Undo();
+        EXPECT_EQ(Text(), c.before) << c.name;
+        EXPECT_FALSE(doc.UndoPossible()) << c.name;
+    }
+    EXPECT_TRUE(prompt.shown.empty());
+}
+
+TEST_F(ScriptGeneratorsTest, BodyHandlersWithoutBodyOrWithoutItsEnd) {
+    Fresh("<P>x</P>");
+    EXPECT_FALSE(AddBodyHandlers(doc, prompt, TimerHandlers("a;", "a", "b()")));
+    EXPECT_EQ(Text(), "<P>x</P>");
+    EXPECT_TRUE(prompt.shown.empty());
+    for (const std::string page : {"<BODY bgcolor=red", "<BODY <P\r\n>x"}) {
+        Fresh(page);
+        EXPECT_FALSE(AddBodyHandlers(doc, prompt, TimerHandlers("a;", "a", "b()")));
+        EXPECT_EQ(Text(), page);
+        ASSERT_FALSE(prompt.shown.empty());
+        EXPECT_EQ(prompt.shown.back().first, kBodyTagWithoutEnd);
+        EXPECT_EQ(prompt.shown.back().second, MessageIcon::Error);
+    }
+}
+
+TEST_F(ScriptGeneratorsTest, FreeScriptNameSkipsNamesInUse) {
+    Fresh("liste1\r\nx\r\nLISTE2 y", 8);
+    EXPECT_EQ(FreeScriptName(buffer, "liste"), 3);
+    EXPECT_EQ(FreeScriptName(buffer, "img"), 1);
+}
+
+TEST_F(ScriptGeneratorsTest, UnreadableLibraryStopsThePlanAndKeepsWhatWentIn) {
+    LoadAtBar(kPage);
+    const GenerationPlan plan = {InsertText{"<I>\r\n", true}, LibraryScript{LibraryFile("absent.scr")},
+                                 TimerHandlers("a;", "a", "b()")};
+    EXPECT_FALSE(RunGenerationPlan(doc, library, plan));
+    EXPECT_EQ(Text(), "<HTML>\r\n<HEAD>\r\n</HEAD>\r\n<BODY>\r\n<I>\r\n\r\n</BODY>\r\n</HTML>\r\n");
+    EXPECT_EQ(prompt.shown.size(), 1u);
+}
+
+TEST_F(ScriptGeneratorsTest, WrapSelectionOrInsertWithItsDefaultText) {
+    const GenerationPlan plan = {WrapSelection{"<A>", "</A>", "Lien"}};
+    Fresh("Aide");
+    Select(0, 4);
+    EXPECT_EQ(Run(plan), "<A>Aide</A>");
+    Fresh("");
+    EXPECT_EQ(Run(plan), "<A>Lien</A>");
+    EXPECT_EQ(UndoSteps(), 1);
+}
+
+TEST_F(ScriptGeneratorsTest, BannerFields) {
+    EXPECT_EQ(BannerDelayFor(BannerBehaviour::Scrolling), 100);
+    EXPECT_EQ(BannerDelayFor(BannerBehaviour::SlidingLetters), 10);
+    EXPECT_EQ(BannerDelayFor(BannerBehaviour::Typewriter), 100);
+    for (const char* text : {"0", "-3", "", "abc"}) {
+        EXPECT_EQ(BannerWidthValue(text), 72) << text;
+        EXPECT_EQ(BannerDelayValue(text), 100) << text;
+    }
+    EXPECT_EQ(BannerWidthValue("250"), 250);
+    EXPECT_EQ(BannerDelayValue("7"), 7);
+}
+
+TEST_F(ScriptGeneratorsTest, BannerText) {
+    const auto model = [](BannerBehaviour behaviour, BannerDisplay display) {
+        BannerModel m;
+        m.text = "Bonjour";
+        m.behaviour = behaviour;
+        m.display = display;
+        return m;
+    };
+    BannerModel quoted;
+    quoted.text = "l'\"x\"";
+    quoted.width = 12;
+    quoted.delay = 5;
+    const struct {
+        BannerModel model;
+        std::string page;
+        std::string result;
+    } cases[] = {
+        {BannerModel{}, kPage,
+         "<HTML>\r\n<HEAD>\r\n//ban1\r\n</HEAD>\r\n<BODY onLoad=\"msgBan1='Ce texte est "
+         "l\\'esquisse de votre r\xe9sultat.'; banniere1(100);\" onUnload=\"clearTimeout(ban1)\">\r\n"
+         "<FORM NAME=\"formBan1\">\r\n<INPUT TYPE=\"text\" NAME=\"Fbanniere1\" SIZE=\"40\"><BR>\r\n"
+         "</FORM>\r\n\r\n</BODY>\r\n</HTML>\r\n"},
+        {model(BannerBehaviour::Scrolling, BannerDisplay::StatusBar), "<body bgcolor=\"#FFFFFF\">|",
+         "<body bgcolor=\"#FFFFFF\" onLoad=\"msgBan4='Bonjour'; banniere4(100);\" "
+         "onUnload=\"clearTimeout(ban4)\">//ban4\r\n"},
+        {model(BannerBehaviour::Scrolling, BannerDisplay::TextBox), "<BODY onLoad=\"init()\">|",
+         "<BODY onLoad=\"msgBan1='Bonjour'; banniere1(100);init()\" "
+         "onUnload=\"clearTimeout(ban1)\"><FORM NAME=\"formBan1\">\r\n<INPUT TYPE=\"text\" "
+         "NAME=\"Fbanniere1\" SIZE=\"40\"><BR>\r\n</FORM>\r\n//ban1\r\n"},
+        {model(BannerBehaviour::Typewriter, BannerDisplay::StatusBar), "|",
+         "//ban6\r\n"},
+        {quoted, "|",
+         "<FORM NAME=\"formBan1\">\r\n<INPUT TYPE=\"text\" NAME=\"Fbanniere1\" SIZE=\"12\"><BR>\r\n"
+         "</FORM>\r\n//ban1\r\n"},
+    };
+    for (const auto& c : cases) {
+        LoadAtBar(c.page);
+        EXPECT_EQ(Run(BannerPlan(c.model)), c.result) << c.page;
+    }
+    BannerModel sliding = model(BannerBehaviour::SlidingLetters, BannerDisplay::StatusBar);
+    sliding.delay = 10;
+    EXPECT_EQ(BannerNumber(sliding), 5);
+    EXPECT_EQ(std::get<BodyHandlers>(BannerPlan(quoted).back()).loadCode,
+              "msgBan1='l\\'\\'x\\''; banniere1(5);");
+}
+
+TEST(BannerPreview, FramesOfEachBehaviour) {
+    const auto frame = [](BannerBehaviour b, int columns, long long tick) {
+        return BannerPreviewFrame("ab", b, columns, tick);
+    };
+    using B = BannerBehaviour;
+    EXPECT_EQ(frame(B::Scrolling, 3, 0), "   ");
+    EXPECT_EQ(frame(B::Scrolling, 3, 2), " ab");
+    EXPECT_EQ(frame(B::Scrolling, 3, 4), "b  ");
+    EXPECT_EQ(frame(B::Scrolling, 3, 5), "   "); // round again
+    EXPECT_EQ(frame(B::SlidingLetters, 3, 0), "  a");
+    EXPECT_EQ(frame(B::SlidingLetters, 3, 2), "a  ");
+    EXPECT_EQ(frame(B::SlidingLetters, 3, 3), "a b");
+    EXPECT_EQ(frame(B::SlidingLetters, 3, 4), "ab ");
+    EXPECT_EQ(frame(B::SlidingLetters, 3, 5), "ab "); // the pause
+    EXPECT_EQ(frame(B::Typewriter, 3, 1), "a");
+    EXPECT_EQ(frame(B::Typewriter, 3, 9), "ab");
+    EXPECT_EQ(frame(B::Typewriter, 3, 13), "");
+    EXPECT_EQ(BannerPreviewFrame("", B::SlidingLetters, 0, 7), " ");
+}
+
+TEST_F(ScriptGeneratorsTest, EachKindOfTextIsItsOwnUndoStep) {
+    LoadAtBar(kPage);
+    Run(BannerPlan(BannerModel{}));
+    doc.Undo(); // the BODY tag
+    EXPECT_EQ(Text(), "<HTML>\r\n<HEAD>\r\n//ban1\r\n</HEAD>\r\n<BODY>\r\n<FORM NAME=\"formBan1\">"
+                      "\r\n<INPUT TYPE=\"text\" NAME=\"Fbanniere1\" SIZE=\"40\"><BR>\r\n</FORM>"
+                      "\r\n\r\n</BODY>\r\n</HTML>\r\n");
+    doc.Undo(); // the library script
+    doc.Undo(); // the form
+    EXPECT_EQ(Text(), "<HTML>\r\n<HEAD>\r\n</HEAD>\r\n<BODY>\r\n\r\n</BODY>\r\n</HTML>\r\n");
+    EXPECT_FALSE(doc.UndoPossible());
+}
+
+} // namespace
+} // namespace qm
