@@ -4,6 +4,12 @@
 #include "document_fixture.h"
 #include "scripting/generators/banner_generator.h"
 #include "scripting/generators/banner_preview.h"
+#include "scripting/generators/bubble_generator.h"
+#include "scripting/generators/flash_generator.h"
+#include "scripting/generators/generator_fields.h"
+#include "scripting/generators/gradient_text_generator.h"
+#include "scripting/generators/news_box_generator.h"
+#include "scripting/generators/time_date_generator.h"
 #include "scripting/generators/script_library.h"
 #include "scripting/generators/script_text.h"
 #include "temp_folder.h"
@@ -24,6 +30,12 @@ class ScriptGeneratorsTest : public test::DocumentFixture {
         std::filesystem::create_directories(folder.Path("scripts/jscript"));
         for (int n = 1; n <= 6; ++n)
             Library("ban" + std::to_string(n) + ".scr", "//ban" + std::to_string(n) + "\r\n");
+        for (const char* name : {"temps1", "temps2", "temps3", "temps4", "date1", "date2", "date3",
+                                 "date4", "date5", "Nouvelle"})
+            Library(std::string(name) + ".scr", "//" + std::string(name) + "\r\n");
+        Library("degrade.scr", "//" + std::string(kGradientPresence) + "\r\n");
+        Library("flash.scr", "//" + std::string(kFlashPresence) + "\r\n");
+        Library("fenetre.scr", "//" + std::string(kBubblePresence) + "\r\n");
     }
     void Library(const std::string& name, const std::string& bytes) {
         folder.Write("scripts/jscript/" + name, bytes);
@@ -263,6 +275,143 @@ TEST_F(ScriptGeneratorsTest, EachKindOfTextIsItsOwnUndoStep) {
     doc.Undo(); // the form
     EXPECT_EQ(Text(), "<HTML>\r\n<HEAD>\r\n</HEAD>\r\n<BODY>\r\n\r\n</BODY>\r\n</HTML>\r\n");
     EXPECT_FALSE(doc.UndoPossible());
+}
+
+TEST(GeneratorFields, NumbersFontsAndTextAreas) {
+    EXPECT_EQ(PositiveFieldValue("12", 5), 12);
+    EXPECT_EQ(PositiveFieldValue(" 0", 5), 5);
+    EXPECT_EQ(FlashStepsValue("x"), 1);
+    EXPECT_EQ(FlashStepsValue("0"), 1);
+    EXPECT_EQ(NewsBoxNumberValue("-4"), 1);
+    EXPECT_EQ(NewsBoxNumberValue("9999"), 9999);
+    EXPECT_EQ(PreferredFont({"Arial", "Times New Roman"}), "Times New Roman");
+    EXPECT_EQ(PreferredFont({"Arial", "Verdana"}), "Arial");
+    EXPECT_EQ(PreferredFont({}), "");
+    EXPECT_EQ(TextAreaText("Un\nDeux"), "Un\r\nDeux\r\n");
+    EXPECT_EQ(TextAreaText("Un\n"), "Un\r\n");
+    EXPECT_EQ(TextAreaText(""), "");
+}
+
+TEST_F(ScriptGeneratorsTest, TimeAndDateText) {
+    const auto time = [](int style) { return TimeDateModel{TimeDateKind::Time, style}; };
+    const auto date = [](int style) { return TimeDateModel{TimeDateKind::Date, style}; };
+    const struct {
+        TimeDateModel model;
+        std::string result;
+    } cases[] = {
+        {time(0), "<FORM NAME=\"Temps11\">\r\n<INPUT TYPE=\"text\" NAME=\"heure\" SIZE=\"12\"><BR>"
+                  "</FORM>\r\n//temps1\r\n"},
+        {time(1), "<FORM NAME=\"Temps12\">\r\n<INPUT TYPE=\"text\" NAME=\"heure\" SIZE=\"9\"><BR>\r\n"
+                  "</FORM>\r\n//temps2\r\n"},
+        {time(2), "<FORM NAME=\"Temps13\">\r\n<INPUT TYPE=\"text\" NAME=\"heure\" SIZE=\"9\"><BR>\r\n"
+                  "</FORM>\r\n//temps3\r\n"},
+        {time(3), "<FORM NAME=\"Temps14\">\r\n<INPUT TYPE=\"text\" NAME=\"heure\" SIZE=\"12\"><BR>"
+                  "</FORM>\r\n//temps4\r\n"},
+        {date(0), "<FORM NAME=\"Temps21\">\r\n<INPUT TYPE=\"text\" NAME=\"date\" SIZE=\"18\"><BR>"
+                  "</FORM>\r\n//date1\r\n"},
+        {date(1), "<FORM NAME=\"Temps22\">\r\n<INPUT TYPE=\"text\" NAME=\"date\" SIZE=\"10\"><BR>\r\n"
+                  "</FORM>\r\n//date2\r\n"},
+        {date(4), "<FORM NAME=\"Temps25\">\r\n<INPUT TYPE=\"text\" NAME=\"date\" SIZE=\"10\"><BR>\r\n"
+                  "</FORM>\r\n//date5\r\n"},
+    };
+    for (const auto& c : cases) {
+        Fresh("");
+        EXPECT_EQ(Run(TimeDatePlan(c.model)), c.result);
+    }
+    EXPECT_EQ(TimeDateStyles(TimeDateKind::Date).size(), TimeDateSketches(TimeDateKind::Date).size());
+    EXPECT_EQ(TimeDateSketches(TimeDateKind::Time)[3], "12 heure 00");
+
+    // Twice the same style: the library twice and the calls twice.
+    LoadAtBar("<HEAD></HEAD><BODY>|");
+    Run(TimeDatePlan(date(2)));
+    EXPECT_EQ(Run(TimeDatePlan(date(2))),
+              "<HEAD>//date3\r\n//date3\r\n</HEAD><BODY onLoad=\"debuteDate3(10000);"
+              "debuteDate3(10000)\" onUnload=\"clearTimeout(dd3);clearTimeout(dd3)\">"
+              "<FORM NAME=\"Temps23\">\r\n<INPUT TYPE=\"text\" NAME=\"date\" SIZE=\"10\"><BR>\r\n"
+              "</FORM>\r\n<FORM NAME=\"Temps23\">\r\n<INPUT TYPE=\"text\" NAME=\"date\" "
+              "SIZE=\"10\"><BR>\r\n</FORM>\r\n");
+    LoadAtBar("<BODY>|");
+    EXPECT_EQ(Run(TimeDatePlan(time(0))),
+              "<BODY onLoad=\"debuteTemps1(1000)\" onUnload=\"clearTimeout(ddt1)\"><FORM NAME=\"Temps11\">"
+              "\r\n<INPUT TYPE=\"text\" NAME=\"heure\" SIZE=\"12\"><BR></FORM>\r\n//temps1\r\n");
+}
+
+TEST_F(ScriptGeneratorsTest, GradientTextLibraryOnce) {
+    GradientTextModel model;
+    model.font = "Arial";
+    LoadAtBar(kPage);
+    Run(GradientTextPlan(model));
+    // The library step left the caret in the head: back to the end of the script.
+    buffer.SetSelection(static_cast<int>(Text().find("\r\n\r\n</BODY>")) + 2, 0);
+    model.text = "Il dit \"oui\"";
+    model.size = "5";
+    model.colour = 2;
+    EXPECT_EQ(Run(GradientTextPlan(model)),
+              "<HTML>\r\n<HEAD>\r\n//degrade(texte, taille, police, RGB)\r\n</HEAD>\r\n<BODY>\r\n"
+              "<SCRIPT LANGUAGE=\"JavaScript\">\r\n<!-- debut du script\r\n"
+              "degrade('Ce texte est l\\'esquisse de votre r\xe9sultat.',3,'Arial',0)\r\n"
+              "//  Fin du script -->\r\n</SCRIPT>\r\n"
+              "<SCRIPT LANGUAGE=\"JavaScript\">\r\n<!-- debut du script\r\n"
+              "degrade('Il dit \\'oui\\'',5,'Arial',2)\r\n"
+              "//  Fin du script -->\r\n</SCRIPT>\r\n"
+              "\r\n</BODY>\r\n</HTML>\r\n");
+    EXPECT_EQ(UndoSteps(), 3);
+}
+
+TEST_F(ScriptGeneratorsTest, FlashText) {
+    FlashModel model;
+    Fresh("");
+    EXPECT_EQ(Run(FlashPlan(model)),
+              "<SCRIPT LANGUAGE=\"JavaScript\">\r\n<!-- debut du script\r\n"
+              "fade(0,0,0,255,255,255,64);\r\n//  Fin du script -->\r\n</SCRIPT>\r\n"
+              "//fade(texte, taille, police, RGB)\r\n");
+    model.start = MakeColour(0x12, 0x80, 0xFF);
+    model.end = MakeColour(1, 2, 3);
+    model.steps = 1;
+    Fresh("");
+    Run(FlashPlan(model));
+    EXPECT_NE(Text().find("fade(18,128,255,1,2,3,1);\r\n"), std::string::npos);
+}
+
+TEST_F(ScriptGeneratorsTest, BubbleWrapsTheSelectionOrWritesLien) {
+    BubbleModel model;
+    model.message = "Voir l'aide\r\n\"ici\"\r\n";
+    model.font = "Arial";
+    model.wallpaper = "fond.gif";
+    const std::string tag = "<A HREF=\"\" onClick=\"return afficheNote('Voir l\\'aide \\'ici\\' ',"
+                            "'#FAF7C0','fond.gif','#000000','Arial',3)\">";
+    EXPECT_EQ(BubbleStartTag(model), tag);
+    const std::string library = "//" + std::string(kBubblePresence) + "\r\n";
+
+    // No head: the library goes after the link text, which stays whole.
+    Fresh("Aide");
+    Select(0, 4);
+    EXPECT_EQ(Run(BubblePlan(model)), tag + "Aide" + library + "</A>");
+    EXPECT_EQ(UndoSteps(), 2);
+
+    LoadAtBar("<HEAD></HEAD>|");
+    EXPECT_EQ(Run(BubblePlan(BubbleModel{})),
+              "<HEAD>" + library + "</HEAD><A HREF=\"\" onClick=\"return afficheNote('','#FAF7C0',"
+              "'','#000000','',3)\">Lien</A>");
+    EXPECT_EQ(Run(BubblePlan(BubbleModel{})).find(library, 30), std::string::npos);
+}
+
+TEST_F(ScriptGeneratorsTest, NewsBoxText) {
+    NewsBoxModel model;
+    model.messages = TextAreaText("Un\nDeux");
+    LoadAtBar("<body>|");
+    EXPECT_EQ(Run(NewsBoxPlan(model)),
+              "<body onLoad=\"MsgN='Un Deux '; TexteMultiligne(100);\" onUnload=\"clearTimeout(Fin2)\">"
+              "<FORM NAME=\"formnouv\">\r\n<TEXTAREA NAME=\"multi1\" WRAP=PHYSICAL COLS=\"40\" "
+              "ROWS=\"8\"></TEXTAREA>\r\n</FORM>\r\n//Nouvelle\r\n");
+    EXPECT_EQ(UndoSteps(), 3);
+    model.messages.clear();
+    model.columns = 1;
+    model.rows = 9999;
+    const GenerationPlan plan = NewsBoxPlan(model);
+    EXPECT_EQ(std::get<InsertText>(plan[1]).text,
+              "<TEXTAREA NAME=\"multi1\" WRAP=PHYSICAL COLS=\"1\" ROWS=\"9999\"></TEXTAREA>\r\n");
+    EXPECT_EQ(std::get<BodyHandlers>(plan.back()).loadCode, "MsgN=''; TexteMultiligne(100);");
 }
 
 } // namespace

@@ -1,26 +1,17 @@
 #include "scripting/generators/banner_generator.h"
 
-#include "dialogs/table/table_number_boxes.h"
+#include "scripting/generators/generator_fields.h"
 #include "scripting/generators/script_text.h"
 
 namespace qm {
-
-namespace {
-
-int PositiveOr(std::string_view text, int fallback) {
-    const std::optional<int> value = ReadBoxNumber(text);
-    return value && *value >= 1 ? *value : fallback;
-}
-
-} // namespace
 
 int BannerDelayFor(BannerBehaviour behaviour) {
     return behaviour == BannerBehaviour::SlidingLetters ? 10 : 100;
 }
 
-int BannerWidthValue(std::string_view text) { return PositiveOr(text, 72); }
+int BannerWidthValue(std::string_view text) { return PositiveFieldValue(text, 72); }
 
-int BannerDelayValue(std::string_view text) { return PositiveOr(text, 100); }
+int BannerDelayValue(std::string_view text) { return PositiveFieldValue(text, 100); }
 
 int BannerNumber(const BannerModel& model) {
     return static_cast<int>(model.behaviour) + (model.display == BannerDisplay::TextBox ? 1 : 4);

@@ -1,0 +1,14 @@
+#include "scripting/generators/gradient_text_generator.h"
+
+#include "scripting/generators/script_text.h"
+
+namespace qm {
+
+GenerationPlan GradientTextPlan(const GradientTextModel& model) {
+    const std::string call = "degrade('" + EscapeScriptText(model.text) + "'," + model.size + ",'" +
+                             model.font + "'," + std::to_string(model.colour) + ")";
+    return {InsertText{InlineScriptCall(call), true},
+            LibraryFunction{std::string(kGradientPresence), LibraryFile("degrade.scr")}};
+}
+
+} // namespace qm

@@ -1,0 +1,24 @@
+#include "scripting/generators/news_box_generator.h"
+
+#include "scripting/generators/generator_fields.h"
+#include "scripting/generators/script_text.h"
+
+namespace qm {
+
+int NewsBoxNumberValue(std::string_view text) { return PositiveFieldValue(text, 1); }
+
+GenerationPlan NewsBoxPlan(const NewsBoxModel& model) {
+    GenerationPlan plan;
+    AddVisibleText(plan, {"<FORM NAME=\"formnouv\">\r\n",
+                          "<TEXTAREA NAME=\"multi1\" WRAP=PHYSICAL COLS=\"" +
+                              std::to_string(model.columns) + "\" ROWS=\"" +
+                              std::to_string(model.rows) + "\"></TEXTAREA>\r\n",
+                          "</FORM>\r\n"});
+    plan.push_back(LibraryScript{LibraryFile("Nouvelle.scr")});
+    const std::string call =
+        "MsgN='" + FlattenScriptText(EscapeScriptText(model.messages)) + "'; TexteMultiligne(100);";
+    plan.push_back(TimerHandlers(call, call, "clearTimeout(Fin2)"));
+    return plan;
+}
+
+} // namespace qm
