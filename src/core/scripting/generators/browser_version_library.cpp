@@ -1,0 +1,14 @@
+#include "scripting/generators/browser_version_library.h"
+
+namespace qm {
+
+std::string SingleQuotedScriptText(std::string_view text) {
+    std::string quoted = "'";
+    for (char c : text) {
+        if (c == '\'') quoted += '\\';
+        quoted += c;
+    }
+    return quoted + "'";
+}
+
+} // namespace qm

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "dialogs/element_insertion.h"
+#include "scripting/generators/paired_entries.h"
+#include "scripting/generators/picture_size_fields.h"
+
+#include <string>
+#include <string_view>
+
+namespace qm {
+
+class Prompt;
+
+// The image selection effect ("Sélection d'une image"): a picture and a
+// SELECT whose choice replaces it. The entries show their texts; the image
+// references are the hidden list. The library script is the browser
+// version test (browser_version_library.h).
+
+enum class ImageSelectionView { DropDown = 0, List }; // "Voir comme une liste" ticked: List
+
+inline constexpr std::string_view kImageSelectionNamePrefix = "listeimg";
+inline constexpr std::string_view kEmptyImageListMessage =
+    "Veuillez ins\xe9rer une valeur dans la bo\xeete liste.";
+
+struct ImageSelectionModel {
+    PairedEntries entries; // shown: the texts, hidden: the image references
+    ImageSelectionView view = ImageSelectionView::DropDown;
+    std::string width = std::string(kDefaultPictureWidth);   // "L:"
+    std::string height = std::string(kDefaultPictureHeight); // "H:"
+    bool operator==(const ImageSelectionModel&) const = default;
+};
+
+// False, after the warning, when there is no entry to write.
+bool CheckImageSelection(const ImageSelectionModel& model, Prompt& prompt);
+
+// The form, one piece per line, with the picture "imgDepartN" and the list
+// "listeImgN" for the free number `number`; `width` and `height` are the
+// size the preview shows (ShownPictureSide). Nothing without an entry.
+ElementLines ImageSelectionLines(const ImageSelectionModel& model, int number,
+                                 std::string_view width, std::string_view height);
+
+} // namespace qm

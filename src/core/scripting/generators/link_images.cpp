@@ -1,0 +1,33 @@
+#include "scripting/generators/link_images.h"
+
+#include "platform/prompt.h"
+#include "scripting/generators/browser_version_library.h"
+
+namespace qm {
+
+bool CheckLinkImages(const LinkImagesModel& model, Prompt& prompt) {
+    if (!model.linkTag.empty() && !model.out.empty() && !model.over.empty()) return true;
+    prompt.Message(std::string(kLinkImagesMissingMessage), MessageIcon::Warning);
+    return false;
+}
+
+LinkImagesTexts LinkImagesText(const LinkImagesModel& model, std::string_view name) {
+    const std::string picture(name);
+    const std::string over = SingleQuotedScriptText(model.over);
+    const std::string out = SingleQuotedScriptText(model.out);
+    std::string link = model.linkTag;
+    if (!link.empty() && link.back() == '>') link.pop_back();
+    LinkImagesTexts texts;
+    texts.linkStart = link + " onMouseOver=\"if (" + std::string(kVersionCondition) + ")  " +
+                      picture + ".src=" + over + " \" onMouseOut=\"" + picture + ".src=" + out +
+                      " \"";
+    texts.pictureLines.push_back(
+        (model.target.empty() ? std::string() : " TARGET=\"" + model.target + "\"") + ">\r\n");
+    texts.pictureLines.push_back("<IMG NAME=\"" + picture + "\" WIDTH=" + model.outWidth +
+                                 " HEIGHT=" + model.outHeight + " BORDER=0 SRC=\"" + model.out +
+                                 "\" onLoad=\"tempImg=new Image(0,0); tempImg.src=" + over +
+                                 "\"></A>\r\n");
+    return texts;
+}
+
+} // namespace qm

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "scripting/generators/paired_entries.h"
+#include "scripting/generators/picture_size_fields.h"
+
+#include <string>
+#include <string_view>
+
+namespace qm {
+
+class Prompt;
+
+// The rotating advertisements effect ("Publicités rotatives"): a linked
+// picture that changes every few seconds, its link following the picture
+// shown. The entries show the image references; the addresses are the
+// hidden list. The library script "pub.scr" is written every time; the
+// version test once, and only when the BODY tag received the handlers.
+
+inline constexpr std::string_view kAdsLibraryFile = "pub.scr";
+inline constexpr std::string_view kTooFewAdsMessage =
+    "Veuillez ajouter un minimum de 2 images publicit\xe9s.";
+inline constexpr int kMinimumAds = 2;
+
+struct RotatingAdsModel {
+    PairedEntries entries; // shown: "Image graphique:", hidden: "URL destination:"
+    std::string delay = "10"; // "Délai d'affichage:", in seconds
+    std::string width = std::string(kDefaultPictureWidth);   // "L:"
+    std::string height = std::string(kDefaultPictureHeight); // "H:"
+    bool operator==(const RotatingAdsModel&) const = default;
+};
+
+// What the delay box keeps: 1 to 9999 as typed; below 1 or not a number
+// becomes 1.
+std::string AdsDelayText(std::string_view text);
+
+// False, after the warning, with fewer than two advertisements.
+bool CheckRotatingAds(const RotatingAdsModel& model, Prompt& prompt);
+
+// The linked picture, one line ending in CR LF.
+std::string RotatingAdsLine(const RotatingAdsModel& model);
+
+// The handlers the BODY tag receives: the code merged into an existing
+// attribute, and the whole attribute (with its leading blank) otherwise.
+struct AdsBodyHandlers {
+    std::string loadCode;
+    std::string loadAttribute;
+    std::string unloadCode;
+    std::string unloadAttribute;
+    bool operator==(const AdsBodyHandlers&) const = default;
+};
+AdsBodyHandlers RotatingAdsHandlers(const RotatingAdsModel& model);
+
+} // namespace qm
