@@ -2,15 +2,22 @@
 // advertisements and password effects: their paired lists, the rules of
 // their boxes and the exact text each writes.
 
+#include "document_fixture.h"
 #include "fake_platform.h"
+#include "scripting/generators/browser_version_library.h"
 #include "scripting/generators/image_selection.h"
 #include "scripting/generators/link_images.h"
 #include "scripting/generators/paired_entries.h"
 #include "scripting/generators/password.h"
 #include "scripting/generators/rotating_ads.h"
+#include "scripting/generators/script_library.h"
 #include "scripting/generators/url_menu.h"
 
+#include "temp_folder.h"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace qm {
 namespace {
@@ -19,13 +26,15 @@ using test::FakePrompt;
 
 PairedEntries Entries(std::initializer_list<std::pair<const char*, const char*>> pairs) {
     PairedEntries entries;
-    for (const auto& [shown, hidden] : pairs) entries.Append(shown, hidden);
+    for (const auto& [shown, hidden] : pairs)
+        entries.Append(shown, hidden);
     return entries;
 }
 
 std::vector<std::string> Messages(const FakePrompt& prompt) {
     std::vector<std::string> texts;
-    for (const auto& [text, icon] : prompt.shown) texts.push_back(text);
+    for (const auto& [text, icon] : prompt.shown)
+        texts.push_back(text);
     return texts;
 }
 
@@ -67,7 +76,8 @@ TEST(PairedEntries, ButtonsCheckFieldsAndSelection) {
     EXPECT_EQ(entries, Entries({{"C", "c.htm"}}));
     EXPECT_EQ(Messages(prompt),
               (std::vector<std::string>{fill, fill, select, fill, select, select}));
-    for (const auto& shown : prompt.shown) EXPECT_EQ(shown.second, MessageIcon::Information);
+    for (const auto& shown : prompt.shown)
+        EXPECT_EQ(shown.second, MessageIcon::Information);
 }
 
 TEST(ScriptNumberBoxes, Corrections) {
@@ -77,9 +87,9 @@ TEST(ScriptNumberBoxes, Corrections) {
         const char* width;        // image boxes, default 320
         const char* delay;        // advertisements
     } cases[] = {
-        {"5", "5", "5", "5"},     {"0", "2", "0", "1"},        {"1", "2", "1", "1"},
-        {"-3", "2", "320", "1"},  {"", "2", "320", "1"},       {"x", "2", "320", "1"},
-        {"9", "9", "9", "9"},     {"12a", "2", "320", "1"},    {"9999", "9999", "9999", "9999"},
+        {"5", "5", "5", "5"},    {"0", "2", "0", "1"},     {"1", "2", "1", "1"},
+        {"-3", "2", "320", "1"}, {"", "2", "320", "1"},    {"x", "2", "320", "1"},
+        {"9", "9", "9", "9"},    {"12a", "2", "320", "1"}, {"9999", "9999", "9999", "9999"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(UrlMenuVisibleCountText(c.typed), c.visibleCount) << c.typed;
@@ -93,7 +103,7 @@ TEST(ScriptNumberBoxes, Corrections) {
 TEST(ScriptNumberBoxes, FirstPictureSetsTheSize) {
     std::string width = "320", height = "240";
     EXPECT_FALSE(TakeFirstPictureSize(false, "10x20", width, height)); // entries exist
-    EXPECT_FALSE(TakeFirstPictureSize(true, "", width, height));      // not a picture
+    EXPECT_FALSE(TakeFirstPictureSize(true, "", width, height));       // not a picture
     EXPECT_FALSE(TakeFirstPictureSize(true, "axb", width, height));
     EXPECT_EQ(width + "x" + height, "320x240");
     EXPECT_TRUE(TakeFirstPictureSize(true, "64x48", width, height));
@@ -155,15 +165,17 @@ TEST(UrlMenu, WrittenText) {
 TEST(ImageSelection, WrittenTextAndCheck) {
     ImageSelectionModel model;
     model.entries = Entries({{"Chat", "chat.gif"}, {"Chien", "img/chien.jpg"}});
+    model.width = "64";
+    model.height = "48";
     const std::string start = "<FORM>\r\n<IMG NAME=\"imgDepart2\" SRC=\"chat.gif\" BORDER=0 "
                               "WIDTH=64 HEIGHT=48>\r\n<SELECT NAME=\"listeImg2\" SIZE=";
     const std::string rest =
         " onChange =\"if (VersionNavigateur(3.0,4.0)) imgDepart2.src=form.listeImg2.options"
         "[form.listeImg2.selectedIndex].value;\">\r\n  <OPTION VALUE=\"chat.gif\">Chat\r\n"
         "  <OPTION VALUE=\"img/chien.jpg\">Chien\r\n</SELECT>\r\n</FORM>\r\n";
-    EXPECT_EQ(JoinElementLines(ImageSelectionLines(model, 2, "64", "48")), start + "1" + rest);
+    EXPECT_EQ(JoinElementLines(ImageSelectionLines(model, 2)), start + "1" + rest);
     model.view = ImageSelectionView::List;
-    EXPECT_EQ(JoinElementLines(ImageSelectionLines(model, 2, "64", "48")), start + "3" + rest);
+    EXPECT_EQ(JoinElementLines(ImageSelectionLines(model, 2)), start + "3" + rest);
 
     FakePrompt prompt;
     EXPECT_TRUE(CheckImageSelection(model, prompt));
@@ -212,8 +224,8 @@ TEST(RotatingAds, WrittenTextHandlersAndCheck) {
     const std::string load = "if (VersionNavigateur(3.0,4.0)) {pubs=new "
                              "CreerArray('p1.gif','p2.gif'); AfficherPub(pubs,10000);}";
     EXPECT_EQ(RotatingAdsHandlers(model),
-              (AdsBodyHandlers{load, " onLoad=\"" + load + "\"", "clearTimeout(pubT);",
-                               " onUnload=\"clearTimeout(pubT)\""}));
+              (BodyHandlers{load, " onLoad=\"" + load + "\"", "clearTimeout(pubT);",
+                            " onUnload=\"clearTimeout(pubT)\""}));
     model.delay = "0";
     EXPECT_NE(RotatingAdsHandlers(model).loadCode.find("AfficherPub(pubs,1000);"),
               std::string::npos);
@@ -236,12 +248,84 @@ TEST(Password, ExtensionAndWrittenText) {
         {"dossier.x/page", {"dossier.x/page", ""}},
         {"page", {"page", ""}},
     };
-    for (const Case& c : cases) EXPECT_EQ(PasswordModelForReference(c.reference), c.model);
+    for (const Case& c : cases)
+        EXPECT_EQ(PasswordModelForReference(c.reference), c.model);
     EXPECT_EQ(JoinElementLines(PasswordLines({"page", ".htm"})),
               "<FORM NAME=\"pswdForm\">\r\n"
               "<INPUT TYPE=\"password\" NAME=\"pswd\" SIZE=24 MAXLENGTH=40>\r\n"
               "<INPUT TYPE=\"button\" VALUE=\"Ok\" onClick=\"checkPswd('.htm')\">\r\n"
               "</FORM>\r\n");
+}
+
+// The effects on a document, with one-line library files.
+class ScriptMenusOnDocument : public test::DocumentFixture {
+  protected:
+    ScriptMenusOnDocument() {
+        std::filesystem::create_directories(folder.Path("scripts/jscript"));
+        for (const char* name : {"pub.scr", "MotPasse.scr"})
+            folder.Write(std::string("scripts/jscript/") + name, "//" + std::string(name) + "\r\n");
+        // The version library is known by the function it defines.
+        folder.Write("scripts/jscript/version.scr",
+                     "//" + std::string(kVersionPresenceText) + "\r\n");
+    }
+    // `page` with the caret at its "|", and no undo history.
+    void LoadAtBar(std::string page) {
+        const auto bar = page.find('|');
+        page.erase(bar, 1);
+        Load(page, static_cast<int>(bar));
+        doc.ClearHistory();
+    }
+    std::string Run(const GenerationPlan& plan) {
+        EXPECT_TRUE(RunGenerationPlan(doc, library, plan));
+        return Text();
+    }
+    static std::size_t Count(const std::string& text, const std::string& piece) {
+        std::size_t count = 0;
+        for (auto at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1))
+            ++count;
+        return count;
+    }
+
+    test::TempFolder folder;
+    test::FakePrompt prompt;
+    ScriptLibrary library{folder.Path(), prompt};
+};
+
+RotatingAdsModel TwoAds() {
+    RotatingAdsModel model;
+    model.entries = Entries({{"p1.gif", "u1.htm"}, {"p2.gif", "u2.htm"}});
+    return model;
+}
+
+TEST_F(ScriptMenusOnDocument, VersionLibraryGoesInOnceForAllImageEffects) {
+    LoadAtBar("<HTML>\r\n<HEAD>\r\n</HEAD>\r\n<BODY>\r\n|\r\n</BODY>\r\n</HTML>\r\n");
+    ImageSelectionModel selection;
+    selection.entries = Entries({{"Chat", "chat.gif"}});
+    Run(ImageSelectionPlan(selection, FreeScriptName(buffer, kImageSelectionNamePrefix)));
+    Run(LinkImagesPlan({"<A HREF=\"a.htm\">", "h.gif", "s.gif", "10", "10", ""},
+                       FreeScriptName(buffer, kLinkImagesNamePrefix)));
+    const std::string text = Run(RotatingAdsPlan(TwoAds()));
+    EXPECT_EQ(Count(text, std::string(kVersionPresenceText)), 1u) << text;
+    EXPECT_EQ(Count(text, "//pub.scr"), 1u);
+    // The second image selection finds the first one's names taken.
+    EXPECT_EQ(FreeScriptName(buffer, kImageSelectionNamePrefix), 2);
+    EXPECT_EQ(text.find(kVersionPresenceText), text.find("<HEAD>\r\n") + 10);
+}
+
+TEST_F(ScriptMenusOnDocument, AdvertisementsWithoutBodyNeedNoVersionLibrary) {
+    LoadAtBar("<HTML>\r\n<HEAD>\r\n</HEAD>\r\n|\r\n</HTML>\r\n");
+    const std::string text = Run(RotatingAdsPlan(TwoAds()));
+    EXPECT_EQ(text, "<HTML>\r\n<HEAD>\r\n//pub.scr\r\n</HEAD>\r\n" + RotatingAdsLine(TwoAds()) +
+                        "\r\n</HTML>\r\n");
+    EXPECT_TRUE(prompt.shown.empty());
+}
+
+TEST_F(ScriptMenusOnDocument, PasswordWritesItsLibraryEveryTime) {
+    LoadAtBar("<HTML>\r\n<HEAD>\r\n</HEAD>\r\n<BODY>\r\n|\r\n</BODY>\r\n</HTML>\r\n");
+    Run(PasswordPlan({"page", ".htm"}));
+    const std::string text = Run(PasswordPlan({"page", ".htm"}));
+    EXPECT_EQ(Count(text, "//MotPasse.scr"), 2u);
+    EXPECT_EQ(Count(text, "checkPswd('.htm')"), 2u);
 }
 
 } // namespace

@@ -107,14 +107,17 @@ void TextCommands::Rpterdernirecommande1Click() {
     window_.UpdateCommandStates();
 }
 
-std::string TextCommands::PickReference(FileChooserMode mode, std::string* sizeText) {
+std::string TextCommands::PickReference(FileChooserMode mode, std::string* sizeText,
+                                        PickedFile picked) {
     const ChooserResult chosen = window_.Chooser().Choose(mode, {});
     if (chosen.files.empty() || chosen.files.front().empty())
         return {};
     if (sizeText)
         *sizeText = chosen.sizeText;
     const std::string reference =
-        ReferenceForPickedFile(chosen.files.front(), window_.Settings().copyReferencedFiles,
+        ReferenceForPickedFile(chosen.files.front(),
+                               picked == PickedFile::AlwaysCopy ||
+                                   window_.Settings().copyReferencedFiles,
                                folderHost_, window_.CurrentPrompt());
     // File names are in the system's encoding; the document is Windows-1252.
     return FromQ(PathToQ(reference));

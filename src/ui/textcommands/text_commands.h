@@ -58,7 +58,11 @@ class TextCommands : public QObject {
     // (relative, or copied into the document's folder). Empty when nothing
     // was picked or no reference could be made (the user was told why).
     // `sizeText` receives the chooser's picture size, when asked for.
-    std::string PickReference(FileChooserMode mode, std::string* sizeText = nullptr);
+    // `AlwaysCopy` copies the file into the document's folder whatever the
+    // settings say (the password page needs the file beside the page).
+    enum class PickedFile { AsSettingsSay, AlwaysCopy };
+    std::string PickReference(FileChooserMode mode, std::string* sizeText = nullptr,
+                              PickedFile picked = PickedFile::AsSettingsSay);
 
     // Tests replace the colour dialog.
     void SetColourChooser(ColourChooser* chooser) { colourChooser_ = chooser; }

@@ -5,6 +5,10 @@ namespace qm {
 std::string LibraryFile(std::string_view name) { return "scripts/jscript/" + std::string(name); }
 
 void AddVisibleText(GenerationPlan& plan, std::initializer_list<std::string> pieces) {
+    AddVisibleText(plan, std::vector<std::string>(pieces));
+}
+
+void AddVisibleText(GenerationPlan& plan, const std::vector<std::string>& pieces) {
     bool first = true;
     for (const std::string& piece : pieces) {
         plan.push_back(InsertText{piece, first});

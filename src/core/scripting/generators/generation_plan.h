@@ -39,10 +39,12 @@ struct LibraryScript {
 };
 
 // The library file inserted only when the document does not hold
-// `presenceText` yet.
+// `presenceText` yet; with `onlyAfterBodyHandlers`, only when the last
+// BodyHandlers step replaced the BODY tag (the calls it added need it).
 struct LibraryFunction {
     std::string presenceText;
     std::string file;
+    bool onlyAfterBodyHandlers = false;
     bool operator==(const LibraryFunction&) const = default;
 };
 
@@ -67,6 +69,7 @@ std::string LibraryFile(std::string_view name);
 // The visible part of an effect: the first piece as a new undo step, the
 // others joining it, so that one undo takes it back.
 void AddVisibleText(GenerationPlan& plan, std::initializer_list<std::string> pieces);
+void AddVisibleText(GenerationPlan& plan, const std::vector<std::string>& pieces);
 
 // The calls of an effect that runs on a timer: `loadCode` goes into an
 // existing onLoad (a new one holds `loadValue`), and the timer is stopped

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/element_insertion.h"
+#include "scripting/generators/generation_plan.h"
 #include "scripting/generators/paired_entries.h"
 #include "scripting/generators/picture_size_fields.h"
 
@@ -34,9 +35,13 @@ struct ImageSelectionModel {
 bool CheckImageSelection(const ImageSelectionModel& model, Prompt& prompt);
 
 // The form, one piece per line, with the picture "imgDepartN" and the list
-// "listeImgN" for the free number `number`; `width` and `height` are the
-// size the preview shows (ShownPictureSide). Nothing without an entry.
-ElementLines ImageSelectionLines(const ImageSelectionModel& model, int number,
-                                 std::string_view width, std::string_view height);
+// "listeImgN" for the free number `number` (FreeScriptName of "listeimg"),
+// the picture at the boxes' size (the page has put the picture's own size
+// in a box holding 0). Nothing without an entry.
+ElementLines ImageSelectionLines(const ImageSelectionModel& model, int number);
+
+// The form as one undo step, then the version library when the document
+// does not hold it yet.
+GenerationPlan ImageSelectionPlan(const ImageSelectionModel& model, int number);
 
 } // namespace qm

@@ -6,7 +6,8 @@
 namespace qm {
 
 bool CheckLinkImages(const LinkImagesModel& model, Prompt& prompt) {
-    if (!model.linkTag.empty() && !model.out.empty() && !model.over.empty()) return true;
+    if (!model.linkTag.empty() && !model.out.empty() && !model.over.empty())
+        return true;
     prompt.Message(std::string(kLinkImagesMissingMessage), MessageIcon::Warning);
     return false;
 }
@@ -16,7 +17,8 @@ LinkImagesTexts LinkImagesText(const LinkImagesModel& model, std::string_view na
     const std::string over = SingleQuotedScriptText(model.over);
     const std::string out = SingleQuotedScriptText(model.out);
     std::string link = model.linkTag;
-    if (!link.empty() && link.back() == '>') link.pop_back();
+    if (!link.empty() && link.back() == '>')
+        link.pop_back();
     LinkImagesTexts texts;
     texts.linkStart = link + " onMouseOver=\"if (" + std::string(kVersionCondition) + ")  " +
                       picture + ".src=" + over + " \" onMouseOut=\"" + picture + ".src=" + out +
@@ -28,6 +30,15 @@ LinkImagesTexts LinkImagesText(const LinkImagesModel& model, std::string_view na
                                  "\" onLoad=\"tempImg=new Image(0,0); tempImg.src=" + over +
                                  "\"></A>\r\n");
     return texts;
+}
+
+GenerationPlan LinkImagesPlan(const LinkImagesModel& model, int number) {
+    const LinkImagesTexts texts =
+        LinkImagesText(model, std::string(kLinkImagesNamePrefix) + std::to_string(number));
+    GenerationPlan plan{InsertText{texts.linkStart, true}};
+    AddVisibleText(plan, texts.pictureLines);
+    plan.push_back(VersionLibrary());
+    return plan;
 }
 
 } // namespace qm

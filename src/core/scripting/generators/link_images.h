@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/element_insertion.h"
+#include "scripting/generators/generation_plan.h"
 
 #include <array>
 #include <string>
@@ -18,16 +19,16 @@ class Prompt;
 inline constexpr std::string_view kLinkImagesNamePrefix = "img";
 inline constexpr std::string_view kLinkImagesMissingMessage =
     "Veuillez ins\xe9rer les images alternatives et le lien vers un document destination.";
-inline constexpr std::array<std::string_view, 4> kLinkImagesTargets = {"_blank", "_self",
-                                                                       "_parent", "_top"};
+inline constexpr std::array<std::string_view, 4> kLinkImagesTargets = {"_blank", "_self", "_parent",
+                                                                       "_top"};
 
 struct LinkImagesModel {
-    std::string linkTag;    // "<A HREF=..." through ">", from "&Lien"
-    std::string out;        // "Curseur &hors Image": the picture shown normally
-    std::string over;       // "Curseur &sur Image": the picture under the pointer
-    std::string outWidth;   // OUT's own size, which both pictures are shown at
+    std::string linkTag;  // "<A HREF=..." through ">", from "&Lien"
+    std::string out;      // "Curseur &hors Image": the picture shown normally
+    std::string over;     // "Curseur &sur Image": the picture under the pointer
+    std::string outWidth; // OUT's own size, which both pictures are shown at
     std::string outHeight;
-    std::string target;     // "Cible ou nom du cadre:"
+    std::string target; // "Cible ou nom du cadre:"
     bool operator==(const LinkImagesModel&) const = default;
 };
 
@@ -44,5 +45,9 @@ struct LinkImagesTexts {
     bool operator==(const LinkImagesTexts&) const = default;
 };
 LinkImagesTexts LinkImagesText(const LinkImagesModel& model, std::string_view name);
+
+// Those texts, the picture named "img" followed by `number` (FreeScriptName),
+// then the version library when the document does not hold it yet.
+GenerationPlan LinkImagesPlan(const LinkImagesModel& model, int number);
 
 } // namespace qm

@@ -15,7 +15,7 @@ class Prompt;
 // (an address or an image reference). Every operation acts on both lists at
 // the same index, so they always have the same length.
 class PairedEntries {
-public:
+  public:
     std::size_t Size() const { return shown_.size(); }
     bool Empty() const { return shown_.empty(); }
     const std::vector<std::string>& Shown() const { return shown_; }
@@ -31,7 +31,7 @@ public:
 
     bool operator==(const PairedEntries&) const = default;
 
-private:
+  private:
     std::vector<std::string> shown_;
     std::vector<std::string> hidden_;
 };

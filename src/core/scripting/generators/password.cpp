@@ -20,4 +20,11 @@ ElementLines PasswordLines(const PasswordModel& model) {
             "</FORM>\r\n"};
 }
 
+GenerationPlan PasswordPlan(const PasswordModel& model) {
+    GenerationPlan plan;
+    AddVisibleText(plan, PasswordLines(model));
+    plan.push_back(LibraryScript{LibraryFile(kPasswordLibraryName)});
+    return plan;
+}
+
 } // namespace qm

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/element_insertion.h"
+#include "scripting/generators/generation_plan.h"
 
 #include <string>
 #include <string_view>
@@ -12,7 +13,7 @@ namespace qm {
 // the library script "MotPasse.scr" (written every time). The protection is
 // only that the page's name is not shown.
 
-inline constexpr std::string_view kPasswordLibraryFile = "MotPasse.scr";
+inline constexpr std::string_view kPasswordLibraryName = "MotPasse.scr";
 
 struct PasswordModel {
     std::string document;  // "Nom du document (mot de passe):", shown without its extension
@@ -26,5 +27,8 @@ PasswordModel PasswordModelForReference(std::string_view reference);
 
 // The form, one piece per line.
 ElementLines PasswordLines(const PasswordModel& model);
+
+// The form as one undo step, then "MotPasse.scr" every time.
+GenerationPlan PasswordPlan(const PasswordModel& model);
 
 } // namespace qm

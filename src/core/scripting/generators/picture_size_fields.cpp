@@ -8,7 +8,8 @@ std::optional<int> ScriptNumber(std::string_view text) {
     int value = 0;
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
+    if (text.empty() || error != std::errc() || stop != end)
+        return std::nullopt;
     return value;
 }
 
@@ -25,10 +26,12 @@ std::string ShownPictureSide(std::string_view text, std::string_view ownSize) {
 bool TakeFirstPictureSize(bool noEntryYet, std::string_view sizeText, std::string& width,
                           std::string& height) {
     const std::size_t x = sizeText.find('x');
-    if (!noEntryYet || x == std::string_view::npos) return false;
+    if (!noEntryYet || x == std::string_view::npos)
+        return false;
     const std::string_view w = sizeText.substr(0, x);
     const std::string_view h = sizeText.substr(x + 1);
-    if (!ScriptNumber(w) || !ScriptNumber(h)) return false;
+    if (!ScriptNumber(w) || !ScriptNumber(h))
+        return false;
     width = w;
     height = h;
     return true;

@@ -13,6 +13,7 @@ namespace qm {
 inline constexpr std::string_view kDefaultPictureWidth = "320";
 inline constexpr std::string_view kDefaultPictureHeight = "240";
 inline constexpr int kScriptNumberDigits = 4;
+inline constexpr int kScriptNumberMax = 9999;
 
 // The whole number a box holds, or nothing for a text that is not one
 // (empty, letters, a sign alone).

@@ -13,7 +13,8 @@ namespace {
 std::string QuotedList(const std::vector<std::string>& items) {
     std::string joined;
     for (const std::string& item : items) {
-        if (!joined.empty()) joined += ',';
+        if (!joined.empty())
+            joined += ',';
         joined += SingleQuotedScriptText(item);
     }
     return joined;
@@ -27,13 +28,15 @@ std::string AdsDelayText(std::string_view text) {
 }
 
 bool CheckRotatingAds(const RotatingAdsModel& model, Prompt& prompt) {
-    if (model.entries.Size() >= kMinimumAds) return true;
+    if (model.entries.Size() >= kMinimumAds)
+        return true;
     prompt.Message(std::string(kTooFewAdsMessage), MessageIcon::Warning);
     return false;
 }
 
 std::string RotatingAdsLine(const RotatingAdsModel& model) {
-    if (model.entries.Empty()) return {};
+    if (model.entries.Empty())
+        return {};
     return "<A HREF=\"" + model.entries.Hidden().front() + "\" onClick=\"liens=new CreerArray(" +
            QuotedList(model.entries.Hidden()) +
            "); location=liens[pub]; return false\"><IMG NAME=\"pubImg\" SRC=\"" +
@@ -41,13 +44,20 @@ std::string RotatingAdsLine(const RotatingAdsModel& model) {
            model.height + "\" BORDER=\"0\"></A>\r\n";
 }
 
-AdsBodyHandlers RotatingAdsHandlers(const RotatingAdsModel& model) {
-    const long milliseconds = static_cast<long>(ScriptNumber(AdsDelayText(model.delay)).value_or(1)) * 1000;
+BodyHandlers RotatingAdsHandlers(const RotatingAdsModel& model) {
+    const long milliseconds =
+        static_cast<long>(ScriptNumber(AdsDelayText(model.delay)).value_or(1)) * 1000;
     const std::string load = "if (" + std::string(kVersionCondition) + ") {pubs=new CreerArray(" +
                              QuotedList(model.entries.Shown()) + "); AfficherPub(pubs," +
                              std::to_string(milliseconds) + ");}";
-    return {load, " onLoad=\"" + load + "\"", "clearTimeout(pubT);",
-            " onUnload=\"clearTimeout(pubT)\""};
+    return TimerHandlers(load, load, "clearTimeout(pubT)");
+}
+
+GenerationPlan RotatingAdsPlan(const RotatingAdsModel& model) {
+    LibraryFunction version = VersionLibrary();
+    version.onlyAfterBodyHandlers = true;
+    return {InsertText{RotatingAdsLine(model), true}, LibraryScript{LibraryFile(kAdsLibraryName)},
+            RotatingAdsHandlers(model), version};
 }
 
 } // namespace qm

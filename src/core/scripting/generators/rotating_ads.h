@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scripting/generators/generation_plan.h"
 #include "scripting/generators/paired_entries.h"
 #include "scripting/generators/picture_size_fields.h"
 
@@ -16,13 +17,13 @@ class Prompt;
 // hidden list. The library script "pub.scr" is written every time; the
 // version test once, and only when the BODY tag received the handlers.
 
-inline constexpr std::string_view kAdsLibraryFile = "pub.scr";
+inline constexpr std::string_view kAdsLibraryName = "pub.scr";
 inline constexpr std::string_view kTooFewAdsMessage =
     "Veuillez ajouter un minimum de 2 images publicit\xe9s.";
 inline constexpr int kMinimumAds = 2;
 
 struct RotatingAdsModel {
-    PairedEntries entries; // shown: "Image graphique:", hidden: "URL destination:"
+    PairedEntries entries;    // shown: "Image graphique:", hidden: "URL destination:"
     std::string delay = "10"; // "Délai d'affichage:", in seconds
     std::string width = std::string(kDefaultPictureWidth);   // "L:"
     std::string height = std::string(kDefaultPictureHeight); // "H:"
@@ -39,15 +40,13 @@ bool CheckRotatingAds(const RotatingAdsModel& model, Prompt& prompt);
 // The linked picture, one line ending in CR LF.
 std::string RotatingAdsLine(const RotatingAdsModel& model);
 
-// The handlers the BODY tag receives: the code merged into an existing
-// attribute, and the whole attribute (with its leading blank) otherwise.
-struct AdsBodyHandlers {
-    std::string loadCode;
-    std::string loadAttribute;
-    std::string unloadCode;
-    std::string unloadAttribute;
-    bool operator==(const AdsBodyHandlers&) const = default;
-};
-AdsBodyHandlers RotatingAdsHandlers(const RotatingAdsModel& model);
+// The calls the BODY tag receives: the pictures start turning on loading,
+// and the timer stops on leaving.
+BodyHandlers RotatingAdsHandlers(const RotatingAdsModel& model);
+
+// The linked picture as one undo step, "pub.scr" every time, the calls in
+// the BODY tag, and the version library (which those calls use) once, when
+// the BODY tag received them.
+GenerationPlan RotatingAdsPlan(const RotatingAdsModel& model);
 
 } // namespace qm

@@ -105,6 +105,7 @@ int FreeScriptName(const EditBuffer& buffer, std::string_view prefix) {
 
 bool RunGenerationPlan(EditorDocument& document, const ScriptLibrary& library,
                        const GenerationPlan& plan) {
+    bool bodyReplaced = false;
     for (const GenerationStep& step : plan) {
         const bool done = std::visit(
             Overloaded{
@@ -125,11 +126,13 @@ bool RunGenerationPlan(EditorDocument& document, const ScriptLibrary& library,
                     return InsertLibraryScript(document, library, script.file);
                 },
                 [&](const LibraryFunction& function) {
+                    if (function.onlyAfterBodyHandlers && !bodyReplaced)
+                        return true;
                     return EnsureLibraryFunction(document, library, function.presenceText,
                                                  function.file);
                 },
                 [&](const BodyHandlers& handlers) {
-                    AddBodyHandlers(document, library.prompt, handlers);
+                    bodyReplaced = AddBodyHandlers(document, library.prompt, handlers);
                     return true;
                 },
             },

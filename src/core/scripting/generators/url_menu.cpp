@@ -8,7 +8,9 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-std::string Line(std::string text) { return text + std::string(kLineEnd); }
+std::string Line(std::string text) {
+    return text + std::string(kLineEnd);
+}
 
 std::string OptionLine(std::string_view attributes, std::string_view text) {
     return Line("  <OPTION " + std::string(attributes) + ">" + std::string(text));
@@ -39,7 +41,8 @@ std::string UrlMenuVisibleCountText(std::string_view text) {
 }
 
 ElementLines UrlMenuLines(const UrlMenuModel& model, std::string_view name) {
-    if (model.entries.Empty()) return {};
+    if (model.entries.Empty())
+        return {};
     const std::string select(name);
     const auto& texts = model.entries.Shown();
     const auto& addresses = model.entries.Hidden();
@@ -47,16 +50,25 @@ ElementLines UrlMenuLines(const UrlMenuModel& model, std::string_view name) {
     ElementLines lines{Line("<FORM>")};
     lines.push_back(Line("<SELECT NAME=\"" + select + "\" SIZE=" +
                          (list ? UrlMenuVisibleCountText(model.visibleCount) : "1") + ">"));
-    if (!list) lines.push_back(OptionLine("SELECTED VALUE=\"\"", model.title));
+    if (!list)
+        lines.push_back(OptionLine("SELECTED VALUE=\"\"", model.title));
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const std::string selected = list && i == 0 ? " SELECTED" : "";
         lines.push_back(OptionLine("VALUE=\"" + addresses[i] + "\"" + selected, texts[i]));
     }
     lines.push_back(Line("</SELECT>"));
-    if (list) lines.push_back(Line("<BR><BR>"));
+    if (list)
+        lines.push_back(Line("<BR><BR>"));
     lines.push_back(ButtonLine(model, select));
     lines.push_back(Line("</FORM>"));
     return lines;
+}
+
+GenerationPlan UrlMenuPlan(const UrlMenuModel& model, int number) {
+    GenerationPlan plan;
+    AddVisibleText(plan,
+                   UrlMenuLines(model, std::string(kUrlMenuNamePrefix) + std::to_string(number)));
+    return plan;
 }
 
 } // namespace qm

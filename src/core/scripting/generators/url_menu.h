@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/element_insertion.h"
+#include "scripting/generators/generation_plan.h"
 #include "scripting/generators/paired_entries.h"
 
 #include <array>
@@ -42,5 +43,9 @@ std::string UrlMenuVisibleCountText(std::string_view text);
 // The form, one piece per line, for the SELECT named `name` ("liste" and a
 // free number); nothing when there is no entry.
 ElementLines UrlMenuLines(const UrlMenuModel& model, std::string_view name);
+
+// The form as one undo step, its list named "liste" followed by `number`
+// (FreeScriptName); an empty plan when there is no entry.
+GenerationPlan UrlMenuPlan(const UrlMenuModel& model, int number);
 
 } // namespace qm

@@ -1,5 +1,6 @@
 #include "scripting/generators/generator_commands.h"
 
+#include "dialogs/link_commands.h"
 #include "editor/editor_document.h"
 #include "main/main_window.h"
 #include "platform/qt_text.h"
@@ -65,15 +66,28 @@ void GeneratorCommands::GeneratorClick(GeneratorKind kind) {
         [text](FileChooserMode mode, std::string* sizeText) {
             return text ? text->PickReference(mode, sizeText) : std::string();
         },
-        [] { return InstalledFamilies(); }};
+        [] { return InstalledFamilies(); },
+        [text](FileChooserMode mode) {
+            return text ? text->PickReference(mode, nullptr, TextCommands::PickedFile::AlwaysCopy)
+                        : std::string();
+        },
+        [this](bool internal) {
+            return AskLinkStartTag(window_, internal ? LinkKind::Internal : LinkKind::External,
+                                   &window_);
+        },
+        [document](std::string_view prefix) { return FreeScriptName(document->Memo1(), prefix); },
+        [this] {
+            const DocumentWindow* active = window_.Documents().Active();
+            return active ? active->caption : std::string();
+        }};
     TJavaScriptsFrm dialog(kind, services, window_.ProgramFolder(), &window_);
     if (dialog.exec() != QDialog::Accepted)
         return;
     {
         BusyWindow busy(window_);
-        RunGenerationPlan(*document,
-                          ScriptLibrary{PathFromQ(window_.ProgramFolder()), window_.CurrentPrompt()},
-                          dialog.Result());
+        RunGenerationPlan(
+            *document, ScriptLibrary{PathFromQ(window_.ProgramFolder()), window_.CurrentPrompt()},
+            dialog.Result());
     }
     window_.UpdateCommandStates();
 }

@@ -26,6 +26,17 @@ struct GeneratorServices {
     std::function<std::string(FileChooserMode mode, std::string* sizeText)> browse;
     // The installed font families, sorted (program text).
     std::function<std::vector<std::string>()> fontFamilies;
+    // As `browse`, but the picked file is always copied into the document's
+    // folder, whatever the settings say.
+    std::function<std::string(FileChooserMode mode)> browseCopy;
+    // The link dialog (internal or external) in its start-tag mode: the
+    // start tag it would have written, empty after "Annuler".
+    std::function<std::string(bool internal)> linkStartTag;
+    // FreeScriptName on the active document: the first free number after `prefix`.
+    std::function<int(std::string_view prefix)> freeScriptName;
+    // The active document's file name (it changes when a browse saves an
+    // untitled document first), to find the pictures its references name.
+    std::function<std::string()> documentName;
 };
 
 // One effect's page of the generators dialog (`TJavaScriptsFrm`). The page

@@ -1,6 +1,11 @@
 #include "scripting/generators/generator_pages.h"
 
 #include "scripting/generators/banner_page.h"
+#include "scripting/generators/image_selection_page.h"
+#include "scripting/generators/link_images_page.h"
+#include "scripting/generators/password_page.h"
+#include "scripting/generators/rotating_ads_page.h"
+#include "scripting/generators/url_menu_page.h"
 
 #include <array>
 
@@ -8,8 +13,7 @@ namespace qm::ui {
 
 namespace {
 
-template <class Page>
-GeneratorPage* Make(const GeneratorServices& services, QWidget* parent) {
+template <class Page> GeneratorPage* Make(const GeneratorServices& services, QWidget* parent) {
     return new Page(services, parent);
 }
 
@@ -21,6 +25,11 @@ struct PageEntry {
 // One line per effect that has its page.
 constexpr std::array kPages = {
     PageEntry{GeneratorKind::Banner, &Make<BannerPage>},
+    PageEntry{GeneratorKind::UrlList, &Make<UrlMenuPage>},
+    PageEntry{GeneratorKind::ImageSelection, &Make<ImageSelectionPage>},
+    PageEntry{GeneratorKind::LinkImages, &Make<LinkImagesPage>},
+    PageEntry{GeneratorKind::Advertisements, &Make<RotatingAdsPage>},
+    PageEntry{GeneratorKind::Password, &Make<PasswordPage>},
 };
 
 } // namespace

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+#include <string_view>
+
+class QFormLayout;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace qm::ui {
+
+class SpinTextBox;
+
+// Small pieces the pages of the script effects share.
+
+// The area of a page's picture sketch.
+inline constexpr QSize kPicturePreviewArea(240, 180);
+
+// The page's description at its top, wrapped.
+QLabel* PageDescription(const QString& text, QWidget* parent);
+
+// A button of a page that never takes Enter from the dialog's "OK".
+QPushButton* PageButton(const QString& caption, const char* name, QWidget* parent);
+
+// A whole-number box: 4 digits, arrows from `minimum` to 9999, showing
+// `initial`.
+SpinTextBox* ScriptNumberBox(const char* name, int minimum, std::string_view initial,
+                             QWidget* parent);
+
+// `field` with a "..." browse button (named `name`) at its right.
+QHBoxLayout* WithBrowseButton(QWidget* field, QPushButton*& browse, const char* name,
+                              QWidget* parent);
+// The same as a row of `form`, its caption's "&" leading to `field`.
+void AddRowWithBrowse(QFormLayout* form, const QString& caption, QWidget* field,
+                      QPushButton*& browse, const char* name, QWidget* parent);
+
+} // namespace qm::ui
