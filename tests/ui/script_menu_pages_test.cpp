@@ -250,7 +250,20 @@ void ScriptMenuPagesTest::imageSelection() {
         QCOMPARE(page->Picture->OwnSize(), QSize(30, 20));
         page->UpBtn->click();
         QCOMPARE(page->ListPreview->item(0)->text(), QStringLiteral("Chien"));
-        page->ListPreview->item(1)->setText(QStringLiteral("Minou"));
+        // "Editer" opens the text in place: Enter keeps it, Escape restores it.
+        auto editTo = [page](const char* text, Qt::Key key) {
+            page->EditBtn->click();
+            auto* editor = page->ListPreview->viewport()->findChild<QLineEdit*>();
+            QVERIFY(editor);
+            editor->setText(QLatin1String(text));
+            QTest::keyClick(editor, key);
+            QCoreApplication::processEvents(); // the view closes its editor later
+        };
+        page->ListPreview->setCurrentRow(1);
+        editTo("Minou", Qt::Key_Return);
+        editTo("Matou", Qt::Key_Escape);
+        QCOMPARE(page->ListPreview->item(1)->text(), QStringLiteral("Minou"));
+        page->ListPreview->setCurrentRow(0);
         // 0 takes the selected picture's own size; a bad height restores 240.
         page->WidthEdit->SetText(QStringLiteral("0"));
         Q_EMIT page->WidthEdit->editingFinished();
