@@ -22,6 +22,8 @@
 #include <QtTest>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace qm::test {
 
@@ -74,6 +76,15 @@ struct DialogWindow {
     void ExpectOneUndo(const std::string& before) {
         Doc().Undo();
         QCOMPARE(Text(), before);
+        QVERIFY(!Doc().UndoPossible());
+    }
+    // Undo goes back through `states`, newest first, and then no further.
+    void ExpectUndoSteps(const std::vector<std::string>& states) {
+        for (const std::string& state : states) {
+            QVERIFY(Doc().UndoPossible());
+            Doc().Undo();
+            QCOMPARE(Text(), state);
+        }
         QVERIFY(!Doc().UndoPossible());
     }
 

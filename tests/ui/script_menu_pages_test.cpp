@@ -78,15 +78,6 @@ struct Window : test::DialogWindow {
         if (!sizeText.empty())
             chooser.sizeTexts.push_back(sizeText);
     }
-    // Undo goes back through `states`, newest first, and then no further.
-    void ExpectUndoSteps(const std::vector<std::string>& states) {
-        for (const std::string& state : states) {
-            QVERIFY(Doc().UndoPossible());
-            Doc().Undo();
-            QCOMPARE(Text(), state);
-        }
-        QVERIFY(!Doc().UndoPossible());
-    }
     std::string LastMessage() const {
         return prompt.shown.empty() ? "" : prompt.shown.back().first;
     }
