@@ -8,7 +8,16 @@
 namespace qm::ui {
 
 std::vector<std::string> InstalledFamilies() {
-    QStringList families = QFontDatabase::families();
+    QStringList families;
+    for (QString family : QFontDatabase::families()) {
+        // Qt tells apart a family offered by several foundries as
+        // "C059 [UKWN]"; a page can name only the family.
+        if (const qsizetype bracket = family.indexOf(QStringLiteral(" ["));
+            bracket > 0 && family.endsWith(QLatin1Char(']')))
+            family.truncate(bracket);
+        families << family;
+    }
+    families.removeDuplicates();
     families.sort(Qt::CaseInsensitive);
     std::vector<std::string> out;
     out.reserve(static_cast<std::size_t>(families.size()));

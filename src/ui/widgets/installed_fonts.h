@@ -10,7 +10,8 @@
 namespace qm::ui {
 
 // The font families installed on the system, sorted without regard to case,
-// as program text: the dialogs hand this list to the core, which never asks
+// each once and without the foundry Qt adds to tell twins apart, as program
+// text: the dialogs hand this list to the core, which never asks
 // the system itself.
 std::vector<std::string> InstalledFamilies();
 

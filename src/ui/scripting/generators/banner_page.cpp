@@ -2,7 +2,7 @@
 
 #include "platform/qt_text.h"
 #include "scripting/generators/banner_preview.h"
-#include "scripting/generators/script_text.h"
+#include "scripting/generators/generator_widgets.h"
 #include "widgets/dialog_fields.h"
 #include "widgets/spin_text_box.h"
 
@@ -28,19 +28,11 @@ BannerPage::BannerPage(const GeneratorServices&, QWidget* parent) : GeneratorPag
     setObjectName(QStringLiteral("BannerPage"));
     const BannerModel defaults;
     auto* layout = new QVBoxLayout(this);
-    auto* description = new QLabel(QStringLiteral("Fonction JavaScript permettant l'affichage "
-                                                  "d'une bannière de texte déroulante."),
-                                   this);
-    description->setWordWrap(true);
-    layout->addWidget(description);
+    layout->addWidget(NewDescription(QStringLiteral("Fonction JavaScript permettant l'affichage "
+                                                    "d'une bannière de texte déroulante."),
+                                     this));
 
-    auto* textLabel = new QLabel(QStringLiteral("&Entrez votre texte:"), this);
-    TextEdit = new QLineEdit(ToQ(defaults.text), this);
-    TextEdit->setObjectName(QStringLiteral("TextEdit"));
-    TextEdit->setMaxLength(kGeneratorTextLimit);
-    textLabel->setBuddy(TextEdit);
-    layout->addWidget(textLabel);
-    layout->addWidget(TextEdit);
+    TextEdit = AddSampleTextField(layout, this);
 
     auto* choices = new QHBoxLayout;
     choices->addWidget(RadioBox(QStringLiteral("Comportement"), ToQList(kBannerBehaviourCaptions),
@@ -95,8 +87,7 @@ BannerModel BannerPage::Model() const {
 
 GenerationPlan BannerPage::Plan() {
     const BannerModel model = Model();
-    // The field shows the text as the script receives it.
-    TextEdit->setText(ToQ(EscapeScriptText(model.text)));
+    ShowAsScriptText(TextEdit);
     return BannerPlan(model);
 }
 
