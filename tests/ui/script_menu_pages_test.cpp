@@ -232,8 +232,10 @@ void ScriptMenuPagesTest::imageSelection() {
         QCOMPARE(page->WidthEdit->Text(), QStringLiteral("64"));
         QCOMPARE(page->HeightEdit->Text(), QStringLiteral("48"));
         QCOMPARE(page->Picture->OwnSize(), QSize(64, 48));
+        // Enter in the text adds the entry; the dialog stays.
         page->EntryEdit->setText(QStringLiteral("Chien"));
-        page->AddBtn->click();
+        QTest::keyClick(page->EntryEdit, Qt::Key_Return);
+        QVERIFY(dialog.isVisible());
         QCOMPARE(page->WidthEdit->Text(), QStringLiteral("64"));
         // In the list view the entries are moved and edited; pictures follow.
         page->ListViewCheck->setChecked(true);

@@ -5,6 +5,7 @@
 #include "scripting/generators/generator_kinds.h"
 #include "scripting/generators/page_widgets.h"
 #include "scripting/generators/picture_preview.h"
+#include "widgets/enter_key.h"
 #include "widgets/spin_text_box.h"
 
 #include <QCheckBox>
@@ -97,6 +98,7 @@ ImageSelectionPage::ImageSelectionPage(const GeneratorServices& services, QWidge
     connect(EntryEdit, &QLineEdit::textChanged, this,
             [this](const QString& text) { AddBtn->setEnabled(!text.isEmpty()); });
     connect(AddBtn, &QPushButton::clicked, this, [this] { AddEntry(); });
+    EntryEdit->installEventFilter(this);
     connect(ListViewCheck, &QCheckBox::toggled, this, [this] { ShowView(); });
     connect(ListPreview, &QListWidget::currentRowChanged, this, [this](int row) {
         DropDownPreview->setCurrentIndex(row);
@@ -145,6 +147,14 @@ GenerationPlan ImageSelectionPage::Plan() {
     ShowPicture();
     const ImageSelectionModel model = Model();
     return ImageSelectionPlan(model, services_.freeScriptName(kImageSelectionNamePrefix));
+}
+
+bool ImageSelectionPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == EntryEdit && IsEnterPress(event) && !EntryEdit->text().isEmpty()) {
+        AddEntry();
+        return true;
+    }
+    return GeneratorPage::eventFilter(watched, event);
 }
 
 int ImageSelectionPage::SelectedRow() const {

@@ -42,6 +42,10 @@ class ImageSelectionPage : public GeneratorPage {
     SpinTextBox* HeightEdit = nullptr;
     PicturePreview* Picture = nullptr;
 
+  protected:
+    // Enter in a typed new entry adds it instead of closing the dialog.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     int SelectedRow() const;
     void AddEntry();
