@@ -3,6 +3,7 @@
 #include "dialogs/source_file_check.h"
 #include "platform/qt_text.h"
 #include "scripting/generators/generator_kinds.h"
+#include "scripting/generators/generator_widgets.h"
 #include "scripting/generators/page_widgets.h"
 #include "scripting/generators/picture_preview.h"
 #include "widgets/enter_key.h"
@@ -28,9 +29,9 @@ ImageSelectionPage::ImageSelectionPage(const GeneratorServices& services, QWidge
     setObjectName(QStringLiteral("ImageSelectionPage"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(
-        PageDescription(QStringLiteral("Ce script permet d'associer une image au "
-                                       "choix effectu\u00e9 dans la bo\u00eete liste."),
-                        this));
+        NewDescription(QStringLiteral("Ce script permet d'associer une image au "
+                                      "choix effectu\u00e9 dans la bo\u00eete liste."),
+                       this));
 
     auto* entryRow = new QHBoxLayout;
     auto* entryLabel = new QLabel(QStringLiteral("Te&xte de l'\u00e9l\u00e9ment:"), this);

@@ -2,6 +2,7 @@
 
 #include "dialogs/source_file_check.h"
 #include "platform/qt_text.h"
+#include "scripting/generators/generator_widgets.h"
 #include "scripting/generators/page_widgets.h"
 #include "scripting/generators/picture_preview.h"
 #include "scripting/generators/picture_size_fields.h"
@@ -33,9 +34,9 @@ LinkImagesPage::LinkImagesPage(const GeneratorServices& services, QWidget* paren
     : GeneratorPage(parent), services_(services) {
     setObjectName(QStringLiteral("LinkImagesPage"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(PageDescription(QStringLiteral("Ce script fait appara\u00eetre une seconde "
-                                                     "image lorsque le curseur est sur le lien."),
-                                      this));
+    layout->addWidget(NewDescription(QStringLiteral("Ce script fait appara\u00eetre une seconde "
+                                                    "image lorsque le curseur est sur le lien."),
+                                     this));
 
     auto* grid = new QGridLayout;
     OutBtn = PageButton(QStringLiteral("Curseur &hors Image"), "OutBtn", this);

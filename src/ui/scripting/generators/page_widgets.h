@@ -7,7 +7,6 @@
 
 class QFormLayout;
 class QHBoxLayout;
-class QLabel;
 class QPushButton;
 class QWidget;
 
@@ -15,13 +14,11 @@ namespace qm::ui {
 
 class SpinTextBox;
 
-// Small pieces the pages of the script effects share.
+// Small pieces the list, picture and password pages share (the other
+// shared fields are in generator_widgets.h).
 
 // The area of a page's picture sketch.
 inline constexpr QSize kPicturePreviewArea(240, 180);
-
-// The page's description at its top, wrapped.
-QLabel* PageDescription(const QString& text, QWidget* parent);
 
 // A button of a page that never takes Enter from the dialog's "OK".
 QPushButton* PageButton(const QString& caption, const char* name, QWidget* parent);

@@ -2,6 +2,7 @@
 
 #include "platform/qt_text.h"
 #include "scripting/generators/generator_kinds.h"
+#include "scripting/generators/generator_widgets.h"
 #include "scripting/generators/page_widgets.h"
 
 #include <QHBoxLayout>
@@ -16,7 +17,7 @@ PasswordPage::PasswordPage(const GeneratorServices& services, QWidget* parent)
     : GeneratorPage(parent), services_(services) {
     setObjectName(QStringLiteral("PasswordPage"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(PageDescription(
+    layout->addWidget(NewDescription(
         QStringLiteral("Ce script permet d'ins\u00e9rer un mot de passe (s\u00e9curit\u00e9 "
                        "minimum) dans votre document HTML."),
         this));

@@ -4,6 +4,7 @@
 #include "platform/qt_text.h"
 #include "scripting/generators/entry_list_buttons.h"
 #include "scripting/generators/generator_kinds.h"
+#include "scripting/generators/generator_widgets.h"
 #include "scripting/generators/page_widgets.h"
 #include "scripting/generators/picture_preview.h"
 #include "widgets/history_box.h"
@@ -26,7 +27,7 @@ RotatingAdsPage::RotatingAdsPage(const GeneratorServices& services, QWidget* par
     setObjectName(QStringLiteral("RotatingAdsPage"));
     const RotatingAdsModel defaults;
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(PageDescription(
+    layout->addWidget(NewDescription(
         QStringLiteral("Ce script permet l'affichage de plusieurs publicit\u00e9s l'une apr\u00e8s "
                        "l'autre et selon un d\u00e9lai d\u00e9termin\u00e9."),
         this));
