@@ -85,6 +85,7 @@ class JavaScriptGeneratorsTest : public QObject {
     Q_OBJECT
   private Q_SLOTS:
     void menuEntries();
+    void eachPageStartsInItsFirstField();
     void bannerWithDefaults();
     void statusBarBannerFieldsAndSketch();
     void timeWithDefaultsAndDateStyles();
@@ -110,6 +111,27 @@ void JavaScriptGeneratorsTest::menuEntries() {
     // The entries come after the hand-written script commands.
     QVERIFY(actions.indexOf(w.form.findChild<QAction*>("ScriptBref")) <
             actions.indexOf(w.form.findChild<QAction*>("Bannire1")));
+}
+
+void JavaScriptGeneratorsTest::eachPageStartsInItsFirstField() {
+    Window w("");
+    for (const char* name :
+         {"Bannire1", "HeureDate1", "CouleurScr", "BulleScr", "MultiScr", "FlashScr"}) {
+        bool inPage = false;
+        QString focused;
+        WhenModal([&inPage, &focused](TJavaScriptsFrm& dialog) {
+            QWidget* focus = dialog.focusWidget();
+            inPage = focus && dialog.Page()->isAncestorOf(focus);
+            focused = focus ? focus->objectName() : QString();
+            dialog.AnnulerBtn->click();
+        });
+        w.Trigger(name);
+        QVERIFY2(inPage, name);
+        if (QByteArray(name) == "Bannire1" || QByteArray(name) == "CouleurScr")
+            QCOMPARE(focused, QStringLiteral("TextEdit"));
+        if (QByteArray(name) == "BulleScr")
+            QCOMPARE(focused, QStringLiteral("MessageEdit"));
+    }
 }
 
 void JavaScriptGeneratorsTest::bannerWithDefaults() {

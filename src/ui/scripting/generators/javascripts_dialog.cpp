@@ -20,10 +20,26 @@ TJavaScriptsFrm::TJavaScriptsFrm(GeneratorKind kind, const GeneratorServices& se
     if (page_)
         Pages->addTab(page_, ToQ(GeneratorKindOf(kind).pageCaption));
     Body()->addWidget(Pages, 1);
+    FocusFirstField();
     connect(this, &QDialog::finished, this, [this] {
         if (page_)
             page_->StopPreview();
     });
+}
+
+void TJavaScriptsFrm::FocusFirstField() {
+    // The page's first field in tab order, so that typing goes into it rather
+    // than to a button that a blank would press.
+    if (!page_)
+        return;
+    for (QWidget* widget = page_->nextInFocusChain(); widget && widget != page_;
+         widget = widget->nextInFocusChain()) {
+        if (page_->isAncestorOf(widget) && (widget->focusPolicy() & Qt::TabFocus) &&
+            widget->isEnabled()) {
+            widget->setFocus();
+            return;
+        }
+    }
 }
 
 bool TJavaScriptsFrm::AcceptFields() {

@@ -31,6 +31,8 @@ class TJavaScriptsFrm : public ElementDialog {
     bool AcceptFields() override;
 
   private:
+    void FocusFirstField();
+
     GeneratorKind kind_;
     GeneratorPage* page_ = nullptr;
     GenerationPlan plan_;
