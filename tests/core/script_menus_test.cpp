@@ -197,6 +197,10 @@ TEST(LinkImages, WrittenTextAndCheck) {
     EXPECT_EQ(texts.pictureLines, (ElementLines{">\r\n", picture}));
     model.target = "_top";
     EXPECT_EQ(LinkImagesText(model, "img1").pictureLines.front(), " TARGET=\"_top\">\r\n");
+    LinkImagesModel unreadable = model;
+    unreadable.outWidth = unreadable.outHeight = "";
+    EXPECT_EQ(LinkImagesText(unreadable, "img1").pictureLines.back().substr(0, 40),
+              "<IMG NAME=\"img1\" BORDER=0 SRC=\"hors.gif\"");
     // A quote in a file name stays inside the script's string.
     model.over = "l'ete.gif";
     EXPECT_NE(LinkImagesText(model, "img1").linkStart.find("img1.src='l\\'ete.gif' \""),

@@ -25,10 +25,14 @@ LinkImagesTexts LinkImagesText(const LinkImagesModel& model, std::string_view na
                       " \"";
     texts.pictureLines.push_back(
         (model.target.empty() ? std::string() : " TARGET=\"" + model.target + "\"") + ">\r\n");
-    texts.pictureLines.push_back("<IMG NAME=\"" + picture + "\" WIDTH=" + model.outWidth +
-                                 " HEIGHT=" + model.outHeight + " BORDER=0 SRC=\"" + model.out +
-                                 "\" onLoad=\"tempImg=new Image(0,0); tempImg.src=" + over +
-                                 "\"></A>\r\n");
+    // A picture whose size could not be read is written without one, rather
+    // than with "WIDTH= HEIGHT=".
+    const std::string size = model.outWidth.empty() || model.outHeight.empty()
+                                 ? std::string()
+                                 : " WIDTH=" + model.outWidth + " HEIGHT=" + model.outHeight;
+    texts.pictureLines.push_back(
+        "<IMG NAME=\"" + picture + "\"" + size + " BORDER=0 SRC=\"" + model.out +
+        "\" onLoad=\"tempImg=new Image(0,0); tempImg.src=" + over + "\"></A>\r\n");
     return texts;
 }
 

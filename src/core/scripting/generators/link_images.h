@@ -26,7 +26,8 @@ struct LinkImagesModel {
     std::string linkTag;  // "<A HREF=..." through ">", from "&Lien"
     std::string out;      // "Curseur &hors Image": the picture shown normally
     std::string over;     // "Curseur &sur Image": the picture under the pointer
-    std::string outWidth; // OUT's own size, which both pictures are shown at
+    std::string outWidth; // OUT's own size, which both pictures are shown at;
+                          // empty when it could not be read
     std::string outHeight;
     std::string target; // "Cible ou nom du cadre:"
     bool operator==(const LinkImagesModel&) const = default;
