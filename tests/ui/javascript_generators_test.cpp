@@ -4,7 +4,7 @@
 // a time.
 
 #include "dialog_window.h"
-#include "editor/document_file.h"
+#include "shipped_script.h"
 #include "help/help_viewer.h"
 #include "platform/qt_text.h"
 #include "scripting/generators/banner_page.h"
@@ -39,6 +39,7 @@ using namespace qm::ui;
 namespace {
 
 using test::WhenModal;
+using test::ShippedScript;
 using Window = test::DialogWindow;
 
 const std::string kHead = "<HTML>\r\n<HEAD>\r\n";
@@ -47,22 +48,6 @@ const std::string kEnd = "\r\n</BODY>\r\n</HTML>\r\n";
 // The caret stands on the empty line of the body.
 const std::string kPage = kHead + kBody + kEnd;
 const int kCaret = static_cast<int>(kHead.size() + kBody.size());
-
-// A shipped library file as the document receives it.
-std::string Library(const std::string& name) {
-    const auto file = ReadDocumentFile(std::string(QM_SOURCE_DATA_DIR) + "/scripts/jscript/" + name);
-    return file ? file->text : std::string("(missing " + name + ")");
-}
-
-// Undo goes back through `states`, newest first, and then no further.
-void ExpectUndoSteps(Window& w, const std::vector<std::string>& states) {
-    for (const std::string& state : states) {
-        QVERIFY(w.Doc().UndoPossible());
-        w.Doc().Undo();
-        QCOMPARE(w.Text(), state);
-    }
-    QVERIFY(!w.Doc().UndoPossible());
-}
 
 // The dialog's page of the given class, after checking the dialog's frame.
 template <class Page> Page* PageOf(TJavaScriptsFrm& dialog, const QString& title) {
@@ -154,12 +139,12 @@ void JavaScriptGeneratorsTest::bannerWithDefaults() {
     w.Trigger("Bannire1");
     const std::string form = "<FORM NAME=\"formBan1\">\r\n<INPUT TYPE=\"text\" NAME=\"Fbanniere1\" "
                              "SIZE=\"40\"><BR>\r\n</FORM>\r\n";
-    const std::string library = Library("ban1.scr");
+    const std::string library = ShippedScript("ban1.scr");
     QCOMPARE(w.Text(), kHead + library +
                            "</HEAD>\r\n<BODY onLoad=\"msgBan1='Ce texte est l\\'esquisse de votre "
                            "r\xe9sultat.'; banniere1(100);\" onUnload=\"clearTimeout(ban1)\">\r\n" +
                            form + kEnd);
-    ExpectUndoSteps(w, {kHead + library + kBody + form + kEnd, kHead + kBody + form + kEnd, kPage});
+    w.ExpectUndoSteps({kHead + library + kBody + form + kEnd, kHead + kBody + form + kEnd, kPage});
 }
 
 void JavaScriptGeneratorsTest::statusBarBannerFieldsAndSketch() {
@@ -182,7 +167,7 @@ void JavaScriptGeneratorsTest::statusBarBannerFieldsAndSketch() {
     });
     w.Trigger("Bannire1");
     QCOMPARE(w.Text(), "<body bgcolor=\"#FFFFFF\" onLoad=\"msgBan4='Bonjour'; banniere4(100);\" "
-                       "onUnload=\"clearTimeout(ban4)\">" + Library("ban4.scr") + "xy");
+                       "onUnload=\"clearTimeout(ban4)\">" + ShippedScript("ban4.scr") + "xy");
 
     // Cancel writes nothing.
     const std::string before = w.Text();
@@ -215,11 +200,11 @@ void JavaScriptGeneratorsTest::timeWithDefaultsAndDateStyles() {
     w.Trigger("HeureDate1");
     const std::string form = "<FORM NAME=\"Temps11\">\r\n<INPUT TYPE=\"text\" NAME=\"heure\" "
                              "SIZE=\"12\"><BR></FORM>\r\n";
-    const std::string library = Library("temps1.scr");
+    const std::string library = ShippedScript("temps1.scr");
     QCOMPARE(w.Text(), kHead + library +
                            "</HEAD>\r\n<BODY onLoad=\"debuteTemps1(1000)\" "
                            "onUnload=\"clearTimeout(ddt1)\">\r\n" + form + kEnd);
-    ExpectUndoSteps(w, {kHead + library + kBody + form + kEnd, kHead + kBody + form + kEnd, kPage});
+    w.ExpectUndoSteps({kHead + library + kBody + form + kEnd, kHead + kBody + form + kEnd, kPage});
 }
 
 void JavaScriptGeneratorsTest::gradientTextEscapesItsFieldAndAddsTheLibraryOnce() {
@@ -244,9 +229,9 @@ void JavaScriptGeneratorsTest::gradientTextEscapesItsFieldAndAddsTheLibraryOnce(
     const std::string call = "<SCRIPT LANGUAGE=\"JavaScript\">\r\n<!-- debut du script\r\n"
                              "degrade('Ce texte est l\\'esquisse de votre r\xe9sultat.',3,'" +
                              FromQ(font) + "',0)\r\n//  Fin du script -->\r\n</SCRIPT>\r\n";
-    const std::string library = Library("degrade.scr");
+    const std::string library = ShippedScript("degrade.scr");
     QCOMPARE(w.Text(), kHead + library + kBody + call + kEnd);
-    ExpectUndoSteps(w, {kHead + kBody + call + kEnd, kPage});
+    w.ExpectUndoSteps({kHead + kBody + call + kEnd, kPage});
 
     // A second text finds the function already there.
     w.Doc().Redo();
@@ -280,8 +265,8 @@ void JavaScriptGeneratorsTest::flashWithDefaults() {
     w.Trigger("FlashScr");
     const std::string call = "<SCRIPT LANGUAGE=\"JavaScript\">\r\n<!-- debut du script\r\n"
                              "fade(0,0,0,255,255,255,64);\r\n//  Fin du script -->\r\n</SCRIPT>\r\n";
-    QCOMPARE(w.Text(), kHead + Library("flash.scr") + kBody + call + kEnd);
-    ExpectUndoSteps(w, {kHead + kBody + call + kEnd, kPage});
+    QCOMPARE(w.Text(), kHead + ShippedScript("flash.scr") + kBody + call + kEnd);
+    w.ExpectUndoSteps({kHead + kBody + call + kEnd, kPage});
 }
 
 void JavaScriptGeneratorsTest::bubbleWrapsTheSelection() {
@@ -305,8 +290,8 @@ void JavaScriptGeneratorsTest::bubbleWrapsTheSelection() {
     w.Trigger("BulleScr");
     const std::string link = "<A HREF=\"\" onClick=\"return afficheNote('Voir l\\'aide \\'ici\\' ',"
                              "'#FAF7C0','fond.gif','#000000','" + FromQ(font) + "',3)\">Aide</A>";
-    QCOMPARE(w.Text(), kHead + Library("fenetre.scr") + kBody + link + kEnd);
-    ExpectUndoSteps(w, {kHead + kBody + link + kEnd, page});
+    QCOMPARE(w.Text(), kHead + ShippedScript("fenetre.scr") + kBody + link + kEnd);
+    w.ExpectUndoSteps({kHead + kBody + link + kEnd, page});
 
     // Nothing selected: the link reads "Lien".
     w.Doc().Memo1().SetSelection(kCaret, 0);
@@ -331,11 +316,11 @@ void JavaScriptGeneratorsTest::newsBoxJoinsItsLines() {
     w.Trigger("MultiScr");
     const std::string form = "<FORM NAME=\"formnouv\">\r\n<TEXTAREA NAME=\"multi1\" WRAP=PHYSICAL "
                              "COLS=\"40\" ROWS=\"1\"></TEXTAREA>\r\n</FORM>\r\n";
-    const std::string library = Library("Nouvelle.scr");
+    const std::string library = ShippedScript("Nouvelle.scr");
     QCOMPARE(w.Text(), kHead + library +
                            "</HEAD>\r\n<BODY onLoad=\"MsgN='Un Deux '; TexteMultiligne(100);\" "
                            "onUnload=\"clearTimeout(Fin2)\">\r\n" + form + kEnd);
-    ExpectUndoSteps(w, {kHead + library + kBody + form + kEnd, kHead + kBody + form + kEnd, kPage});
+    w.ExpectUndoSteps({kHead + library + kBody + form + kEnd, kHead + kBody + form + kEnd, kPage});
 }
 
 QTEST_MAIN(JavaScriptGeneratorsTest)

@@ -5,8 +5,8 @@
 // that keep the dialog open, and undo taking back each step in turn.
 
 #include "dialog_window.h"
+#include "shipped_script.h"
 #include "dialogs/link_dialog.h"
-#include "editor/document_file.h"
 #include "scripted_chooser.h"
 #include "scripting/generators/entry_list_buttons.h"
 #include "scripting/generators/image_selection_page.h"
@@ -38,18 +38,12 @@ using namespace qm::ui;
 namespace {
 
 using test::WhenModal;
+using test::ShippedScript;
 
 const std::string kTop = "<HTML>\r\n<HEAD>\r\n";
 const std::string kBody = "</HEAD>\r\n<BODY bgcolor=\"#FFFFFF\">\r\n";
 const std::string kEnd = "\r\n</BODY>\r\n</HTML>\r\n";
 const std::string kPage = kTop + kBody + kEnd;
-
-// A shipped library file as the document receives it.
-std::string Library(const std::string& name) {
-    const auto file =
-        ReadDocumentFile(std::string(QM_SOURCE_DATA_DIR) + "/scripts/jscript/" + name);
-    return file ? file->text : "(missing " + name + ")";
-}
 
 // A window on kPage with the caret on the body's empty line, pictures in a
 // folder of their own, and a file chooser the test answers.
@@ -274,7 +268,7 @@ void ScriptMenuPagesTest::imageSelection() {
         "  <OPTION VALUE=\"chien.png\">Chien\r\n  <OPTION VALUE=\"chat.png\">Minou\r\n"
         "</SELECT>\r\n</FORM>\r\n";
     const std::string withForm = Body(form);
-    QCOMPARE(w.Text(), kTop + Library("version.scr") + kBody + form + kEnd);
+    QCOMPARE(w.Text(), kTop + ShippedScript("version.scr") + kBody + form + kEnd);
     w.ExpectUndoSteps({withForm, kPage});
 }
 
@@ -312,7 +306,7 @@ void ScriptMenuPagesTest::linkImages() {
     const std::string rest = " TARGET=\"_top\">\r\n<IMG NAME=\"img1\" WIDTH=100 HEIGHT=30 BORDER=0 "
                              "SRC=\"hors.png\" onLoad=\"tempImg=new Image(0,0); "
                              "tempImg.src='sur.png'\"></A>\r\n";
-    QCOMPARE(w.Text(), kTop + Library("version.scr") + kBody + start + rest + kEnd);
+    QCOMPARE(w.Text(), kTop + ShippedScript("version.scr") + kBody + start + rest + kEnd);
     w.ExpectUndoSteps({Body(start + rest), Body(start), kPage});
 }
 
@@ -354,8 +348,8 @@ void ScriptMenuPagesTest::rotatingAds() {
         "</HEAD>\r\n<BODY bgcolor=\"#FFFFFF\" onLoad=\"if (VersionNavigateur(3.0,4.0)) "
         "{pubs=new CreerArray('p1.png','p2.png'); AfficherPub(pubs,1000);}\" "
         "onUnload=\"clearTimeout(pubT)\">\r\n";
-    const std::string pub = Library("pub.scr");
-    QCOMPARE(w.Text(), kTop + pub + Library("version.scr") + body + ad + kEnd);
+    const std::string pub = ShippedScript("pub.scr");
+    QCOMPARE(w.Text(), kTop + pub + ShippedScript("version.scr") + body + ad + kEnd);
     w.ExpectUndoSteps(
         {kTop + pub + body + ad + kEnd, kTop + pub + kBody + ad + kEnd, Body(ad), kPage});
 }
@@ -379,7 +373,7 @@ void ScriptMenuPagesTest::password() {
         "<FORM NAME=\"pswdForm\">\r\n<INPUT TYPE=\"password\" NAME=\"pswd\" SIZE=24 "
         "MAXLENGTH=40>\r\n<INPUT TYPE=\"button\" VALUE=\"Ok\" onClick=\"checkPswd('.htm')\">\r\n"
         "</FORM>\r\n";
-    QCOMPARE(w.Text(), kTop + Library("MotPasse.scr") + kBody + form + kEnd);
+    QCOMPARE(w.Text(), kTop + ShippedScript("MotPasse.scr") + kBody + form + kEnd);
     w.ExpectUndoSteps({Body(form), kPage});
 }
 
