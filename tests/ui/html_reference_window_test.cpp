@@ -1,5 +1,5 @@
 // The HTML command reference window: F8 opens and closes it, letters jump
-// through the list, "Insérer" wraps or goes in front of the selection, and a
+// through the list, "Insérer" (or Enter in the list) wraps or goes in front of the selection, and a
 // missing reference file opens it empty after a message.
 
 #include "dialog_window.h"
@@ -100,6 +100,15 @@ void HtmlReferenceWindowTest::insertion() {
     w.Doc().Undo();
     QCOMPARE(w.Text(), std::string("un mot"));
     QVERIFY(!w.Doc().UndoPossible());
+
+    // Enter in the list inserts as the button does, for keyboard users.
+    window->TreeView1->setCurrentItem(window->TreeView1->topLevelItem(IndexOf(*window, "<B></B>")));
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        w.Doc().Memo1().SetSelection(3, 3);
+        QTest::keyClick(window->TreeView1, key);
+        QCOMPARE(w.Text(), std::string("un <B>mot</B>"));
+        w.Doc().Undo();
+    }
     window->close();
 }
 

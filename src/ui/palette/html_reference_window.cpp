@@ -99,10 +99,15 @@ void TTagFrm::GoToLetter(char letter) {
     TreeView1->setFocus();
 }
 
-// The list takes no typed text: a letter jumps as its button does.
+// The list takes no typed text: a letter jumps as its button does, and
+// Enter inserts the chosen command as a double click does.
 bool TTagFrm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == TreeView1 && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            Button1Click();
+            return true;
+        }
         const QString text = key->text().toUpper();
         if (text.size() == 1 && text[0] >= QLatin1Char('A') && text[0] <= QLatin1Char('Z') &&
             !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
