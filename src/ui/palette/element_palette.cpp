@@ -167,9 +167,13 @@ QMenu* ElementPalette::FillDropDown(std::size_t index) {
     dropDown_->clear();
     if (index >= hints_.size())
         return dropDown_;
+    // Qt hides shortcuts in menus opened from a tool button; the variants
+    // show theirs (Ctrl+B, Ctrl+P) as in the menu bar.
     for (const TagCommand* item : DropDownItems(hints_[index]))
-        if (QAction* action = sources_.command(std::string(item->menu.menuItem)))
+        if (QAction* action = sources_.command(std::string(item->menu.menuItem))) {
+            action->setShortcutVisibleInContextMenu(true);
             dropDown_->addAction(action);
+        }
     return dropDown_;
 }
 
