@@ -105,7 +105,12 @@ void ObjectDialogsTest::appletOnAnEmptyDocument() {
         QTest::keyClicks(dialog.VSpaceEdit, QStringLiteral("-"));
         QCOMPARE(dialog.VSpaceEdit->text(), QString());
         AddParameter(dialog.Parameters, QStringLiteral("x"), QStringLiteral("1"));
-        AddParameter(dialog.Parameters, QStringLiteral("y"), QStringLiteral("2"));
+        // Enter in the value field adds the parameter; the dialog stays open.
+        dialog.Parameters->NomEdit->setText(QStringLiteral("y"));
+        dialog.Parameters->ValeurEdit->setText(QStringLiteral("2"));
+        QTest::keyClick(dialog.Parameters->ValeurEdit, Qt::Key_Return);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.Parameters->ValeurEdit->text(), QString());
         dialog.OkBtn->click();
     });
     w.Trigger("AppletdeJava1");

@@ -3,6 +3,7 @@
 #include "dialogs/objects/object_field_widgets.h"
 #include "dialogs/objects/object_fields.h"
 #include "platform/qt_text.h"
+#include "widgets/enter_key.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -51,6 +52,8 @@ ParameterPage::ParameterPage(ParameterList& parameters, Services services, QWidg
         EditAvecBtn->setFocusPolicy(Qt::NoFocus);
         fields->addWidget(EditAvecBtn, 0, 2);
     }
+    NomEdit->installEventFilter(this);
+    ValeurEdit->installEventFilter(this);
     fields->setColumnStretch(1, 1);
     layout->addLayout(fields);
 
@@ -141,6 +144,18 @@ void ParameterPage::AjouterBtnClick() {
     Show();
     List->setCurrentRow(List->count() - 1);
     NomEdit->setFocus();
+}
+
+bool ParameterPage::eventFilter(QObject* watched, QEvent* event) {
+    // Enter with a name and a value typed adds the parameter, as
+    // "Aj&outer" does, instead of closing the dialog with "OK" and dropping
+    // it. With nothing to add, Enter still means "OK".
+    if ((watched == NomEdit || watched == ValeurEdit) && IsEnterPress(event) &&
+        AjouterBtn->isEnabled()) {
+        AjouterBtnClick();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ParameterPage::EditerBtnClick() {

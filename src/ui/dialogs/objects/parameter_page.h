@@ -59,6 +59,9 @@ class ParameterPage : public QWidget {
     void EditAsColour();
     void EditAsFile();
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void UpdateButtons();
     void AjouterBtnClick();
