@@ -91,6 +91,8 @@ void CustomButtonsTest::twoButtonsConfiguredAreWrittenShownAndRun() {
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Configurer les boutons personnalisés"));
         QCOMPARE(dialog.TreeView->count(), 0);
         QVERIFY(!dialog.BtnEnlever->isEnabled());
+        // The list has the focus, so Insert and Delete work from the start.
+        QCOMPARE(dialog.focusWidget(), dialog.TreeView);
         // The first button: a text block imported from a file.
         WhenModal([&w](TMacroPropFrm& properties) {
             QCOMPARE(properties.CmbShortCut->text(), QStringLiteral("CTRL+1"));

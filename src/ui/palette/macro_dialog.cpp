@@ -57,6 +57,9 @@ TMacroFrm::TMacroFrm(const CustomButtonSet& buttons, Prompt& prompt, FileChooser
     connect(TreeView, &QListWidget::itemDoubleClicked, this, [this] { BtnPropClick(); });
     FillList(0);
     resize(440, 320);
+    // The list takes the keys at once: Insert adds and Delete removes
+    // without a click first.
+    TreeView->setFocus();
 }
 
 void TMacroFrm::FillList(int selected) {
