@@ -188,6 +188,17 @@ void CssEditorTest::cancelledPropertiesLeaveTheRule() {
             },
             true);
         QVERIFY(editor.Editor().sheet == before);
+        // Enter in the category list opens its page, as a double click does,
+        // instead of closing the editor with OK.
+        editor.ListBox1->setCurrentRow(static_cast<int>(CssCategory::Text));
+        bool opened = false;
+        WhenModal([&opened](TcssPropertyFrm& dialog) {
+            opened = dialog.windowTitle() == QStringLiteral("Texte");
+            dialog.AnnulerBtn->click();
+        });
+        QTest::keyClick(editor.ListBox1, Qt::Key_Return);
+        QVERIFY(opened);
+        QVERIFY(editor.isVisible());
         editor.AnnulerBtn->click();
     });
     w.Trigger("StyleSheet11");

@@ -84,6 +84,7 @@ QWidget* TcssFrm::BuildInternalPage() {
     for (int i = 0; i < kCssCategoryCount; ++i)
         ListBox1->addItem(ToQ(CategoryInfo(static_cast<CssCategory>(i)).name));
     ListBox1->setCurrentRow(0);
+    ListBox1->installEventFilter(this);
     listLabel->setBuddy(ListBox1);
     lower->addWidget(ListBox1, 1);
     auto* buttons = new QVBoxLayout;
@@ -208,6 +209,12 @@ bool TcssFrm::eventFilter(QObject* watched, QEvent* event) {
     // Backspace or Delete in the tag list clears the choice.
     if (watched == ComboBox1 && IsClearPress(event)) {
         ComboBox1->setCurrentIndex(-1);
+        return true;
+    }
+    // Enter in the category list opens its page, as a double click does,
+    // rather than closing the editor with "OK".
+    if (watched == ListBox1 && IsEnterPress(event) && ProprietesBtn->isEnabled()) {
+        ProprietesBtn->click();
         return true;
     }
     return ElementDialog::eventFilter(watched, event);
