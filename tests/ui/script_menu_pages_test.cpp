@@ -199,10 +199,17 @@ void ScriptMenuPagesTest::urlMenuListButtons() {
         page->Buttons->CopyBtn->click();
         QCOMPARE(w.LastMessage(), select);
         QCOMPARE(page->DropDownPreview->count(), 1);
+        // Enter in a filled field adds the entry and keeps the dialog open.
+        Fill(page->AddressBox, "d.htm");
+        Fill(page->TextBox, "D");
+        QTest::keyClick(page->TextBox->lineEdit(), Qt::Key_Return);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(page->DropDownPreview->count(), 2);
         dialog.OkBtn->click();
     });
     w.Trigger("ListeJScript");
-    QVERIFY(w.Text().find("  <OPTION VALUE=\"b.htm\">B\r\n</SELECT>") != std::string::npos);
+    QVERIFY(w.Text().find("  <OPTION VALUE=\"b.htm\">B\r\n  <OPTION VALUE=\"d.htm\">D\r\n</SELECT>") !=
+            std::string::npos);
     QVERIFY(w.Text().find("c.htm") == std::string::npos);
 }
 

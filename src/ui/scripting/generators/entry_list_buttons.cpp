@@ -3,10 +3,12 @@
 #include "platform/qt_text.h"
 #include "scripting/generators/page_widgets.h"
 #include "text/combo_history.h"
+#include "widgets/enter_key.h"
 #include "widgets/history_box.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace qm::ui {
@@ -49,6 +51,28 @@ EntryListButtons::EntryListButtons(EntryField shownField, EntryField hiddenField
         if (DeleteSelectedEntry(entries_, selected_(), prompt_))
             refresh_(-1);
     });
+    for (const EntryField& field : {shown_, hidden_}) {
+        field.box->installEventFilter(this);
+        if (field.box->lineEdit())
+            field.box->lineEdit()->installEventFilter(this);
+    }
+}
+
+bool EntryListButtons::IsFieldEditor(const QObject* object) const {
+    for (const EntryField& field : {shown_, hidden_}) {
+        if (object == field.box || (field.box->lineEdit() && object == field.box->lineEdit()))
+            return true;
+    }
+    return false;
+}
+
+bool EntryListButtons::eventFilter(QObject* watched, QEvent* event) {
+    if (IsFieldEditor(watched) && IsEnterPress(event) &&
+        !(shown_.box->currentText().isEmpty() && hidden_.box->currentText().isEmpty())) {
+        AddBtn->click();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 EntryFields EntryListButtons::Fields() const {

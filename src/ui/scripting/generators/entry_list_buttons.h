@@ -31,7 +31,9 @@ struct EntryField {
 // the two property fields and the entries (both lists at once). Adding or
 // modifying remembers both fields in their histories. `selected` reads the
 // preview's selected row (-1 for none); `refresh` redraws the preview and
-// selects the row it is given (-1 for none).
+// selects the row it is given (-1 for none). Enter in either field adds
+// the entry, as "Aj&outer" does, instead of closing the dialog and losing
+// what was typed; with both fields empty Enter still reaches "OK".
 class EntryListButtons : public QObject {
     Q_OBJECT
   public:
@@ -46,8 +48,12 @@ class EntryListButtons : public QObject {
     // The four buttons in a row, in the order above.
     QBoxLayout* Row() const { return row_; }
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     EntryFields Fields() const;
+    bool IsFieldEditor(const QObject* object) const;
     void RememberFields();
 
     EntryField shown_;
