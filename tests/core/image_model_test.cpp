@@ -259,6 +259,8 @@ TEST(ImageModel, FieldRules) {
         {"99999%", "0", "9999%"},
         {"%", "0", "640"},
         {"1 2", "0", "640"},
+        {"0222", "222", "222"}, // leading zeros would pass the field's digit limit
+        {"007%", "0", "7%"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(NormalizeBorder(c.text), c.border) << c.text;

@@ -12,6 +12,8 @@
 #include "text/tag_attributes.h"
 #include "text/tag_reedit.h"
 
+#include <algorithm>
+
 namespace qm {
 
 const char* const kImagePathNeeded = "Veuillez sp\xe9"
@@ -184,9 +186,9 @@ bool PrepareImageCommand(EditBuffer& buffer, std::string& tagText, bool formImag
 std::string NormalizeBorder(std::string_view text) {
     if (!AllDigits(text))
         return "0";
-    if (CappedNumber(text, kImageBorderMax + 1) > kImageBorderMax)
-        return std::to_string(kImageBorderMax);
-    return std::string(text);
+    // Written as a plain number, so that leading zeros cannot push it past
+    // the field's three digits.
+    return std::to_string(std::min(CappedNumber(text, kImageBorderMax + 1), kImageBorderMax));
 }
 
 std::string NormalizeImageSize(std::string_view text, int natural) {
@@ -196,9 +198,8 @@ std::string NormalizeImageSize(std::string_view text, int natural) {
     const std::string_view digits = percent ? text.substr(0, text.size() - 1) : text;
     if (!AllDigits(digits))
         return std::to_string(natural > 0 ? natural : 0);
-    if (CappedNumber(digits, kImageSizeMax + 1) > kImageSizeMax)
-        return std::to_string(kImageSizeMax) + (percent ? "%" : "");
-    return std::string(text);
+    return std::to_string(std::min(CappedNumber(digits, kImageSizeMax + 1), kImageSizeMax)) +
+           (percent ? "%" : "");
 }
 
 int VideoLoopFromText(std::string_view text) {
