@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace qm::ui {
 
 EntryListButtons::EntryListButtons(EntryField shownField, EntryField hiddenField,
@@ -51,23 +53,23 @@ EntryListButtons::EntryListButtons(EntryField shownField, EntryField hiddenField
         if (DeleteSelectedEntry(entries_, selected_(), prompt_))
             refresh_(-1);
     });
+    // The editors are kept as plain addresses: the filter also sees events
+    // while the boxes are being destroyed, when they must not be called.
     for (const EntryField& field : {shown_, hidden_}) {
-        field.box->installEventFilter(this);
+        fieldEditors_.push_back(field.box);
         if (field.box->lineEdit())
-            field.box->lineEdit()->installEventFilter(this);
+            fieldEditors_.push_back(field.box->lineEdit());
     }
+    for (QObject* editor : fieldEditors_)
+        editor->installEventFilter(this);
 }
 
 bool EntryListButtons::IsFieldEditor(const QObject* object) const {
-    for (const EntryField& field : {shown_, hidden_}) {
-        if (object == field.box || (field.box->lineEdit() && object == field.box->lineEdit()))
-            return true;
-    }
-    return false;
+    return std::find(fieldEditors_.begin(), fieldEditors_.end(), object) != fieldEditors_.end();
 }
 
 bool EntryListButtons::eventFilter(QObject* watched, QEvent* event) {
-    if (IsFieldEditor(watched) && IsEnterPress(event) &&
+    if (IsEnterPress(event) && IsFieldEditor(watched) &&
         !(shown_.box->currentText().isEmpty() && hidden_.box->currentText().isEmpty())) {
         AddBtn->click();
         return true;

@@ -63,6 +63,7 @@ class EntryListButtons : public QObject {
     std::function<int()> selected_;
     std::function<void(int)> refresh_;
     QBoxLayout* row_ = nullptr;
+    std::vector<QObject*> fieldEditors_;
 };
 
 } // namespace qm::ui
