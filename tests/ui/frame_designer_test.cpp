@@ -151,6 +151,9 @@ void FrameDesignerTest::propertiesDialogChangesOneFramesSource() {
             QCOMPARE(frame.Pages->count(), 2);
             QVERIFY(frame.NoResizeCheck && frame.BorderColourBtn && !frame.WidthPercentCheck);
             QCOMPARE(frame.SourceBox->currentText(), QStringLiteral("ancien.htm"));
+            // Typing starts in "Fichier source", the page's first field.
+            QVERIFY(frame.focusWidget() == frame.SourceBox ||
+                    frame.focusWidget() == frame.SourceBox->lineEdit());
             QCOMPARE(frame.MarginHeightBox->Text(), QStringLiteral("16"));
             frame.SourceBox->setCurrentText(QString());
             frame.OkBtn->click(); // message 38

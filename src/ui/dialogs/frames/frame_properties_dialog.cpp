@@ -79,7 +79,11 @@ TCadreFrm::TCadreFrm(Services services, FrameDialogMode mode, const TFrameProper
     if (BorderColourBtn)
         connect(BorderColourBtn, &TWin95ColorButton::ColourPicked, BorderColourBtn,
                 &TWin95ColorButton::SetColour);
-    if (NameEdit)
+    // Typing starts in the first field of the page: the source when the
+    // dialog has one, else the name.
+    if (SourceBox)
+        SourceBox->setFocus();
+    else if (NameEdit)
         NameEdit->setFocus();
 }
 
