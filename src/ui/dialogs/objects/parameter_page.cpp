@@ -43,14 +43,15 @@ ParameterPage::ParameterPage(ParameterList& parameters, Services services, QWidg
     fields->addWidget(NomEdit, 0, 1);
     fields->addWidget(valueLabel, 1, 0);
     fields->addWidget(ValeurEdit, 1, 1);
-    fields->addWidget(AjouterBtn, 1, 2);
+    fields->addWidget(AjouterBtn, 1, 3);
     const bool withMenu = services_.chooseColour && services_.pickFile;
     if (withMenu) {
         EditAvecBtn = new QPushButton(QStringLiteral("Editer &avec..."), this);
         EditAvecBtn->setObjectName(QStringLiteral("EditAvecBtn"));
         // The button takes no focus, so that the value field keeps it.
         EditAvecBtn->setFocusPolicy(Qt::NoFocus);
-        fields->addWidget(EditAvecBtn, 0, 2);
+        // Beside the value it edits.
+        fields->addWidget(EditAvecBtn, 1, 2);
     }
     NomEdit->installEventFilter(this);
     ValeurEdit->installEventFilter(this);
