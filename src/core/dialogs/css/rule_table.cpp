@@ -1,7 +1,6 @@
 #include "dialogs/css/rule_table.h"
 
-#include <charconv>
-#include <limits>
+#include "dialogs/table/table_number_boxes.h"
 
 namespace qm {
 
@@ -55,18 +54,7 @@ int RecordOfTagChoice(int tagIndex) {
 }
 
 long WholeNumberValue(std::string_view text) {
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
-    long value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() ||
-        value > std::numeric_limits<int>::max() || value < std::numeric_limits<int>::min())
-        return 0;
-    return value;
+    return ReadBoxNumber(text).value_or(0);
 }
 
 bool IsSet(const CssProperty& property, const CssSetting& setting) {
