@@ -12,6 +12,25 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr fs::perms kOwnerOnly = fs::perms::owner_read | fs::perms::owner_write;
+
+// Creates `path` (never an existing file), owner-only, holding `text`; a
+// file left half-written is removed. The error of the first step that
+// failed.
+std::error_code CreateWithText(const fs::path& path, std::string_view text) {
+    NewFile file;
+    if (const std::error_code created = file.Create(path, kOwnerOnly))
+        return created;
+    std::error_code failed = file.Write(text);
+    if (const std::error_code closed = file.Close(); !failed)
+        failed = closed;
+    if (failed) {
+        std::error_code ignored;
+        fs::remove(path, ignored);
+    }
+    return failed;
+}
+
 // Creates the copy under exactly this name, first clearing a copy of ours
 // left there; false when the name is held by anything else.
 bool WriteNewCopy(const fs::path& path, const std::string& documentPath, std::string_view text) {
@@ -23,14 +42,7 @@ bool WriteNewCopy(const fs::path& path, const std::string& documentPath, std::st
         if (!ourOldCopy || !fs::remove(path, ec))
             return false;
     }
-    NewFile file;
-    if (file.Create(path, fs::perms::owner_read | fs::perms::owner_write) || file.Write(text) ||
-        file.Close()) {
-        file.Close();
-        fs::remove(path, ec);
-        return false;
-    }
-    return true;
+    return !CreateWithText(path, text);
 }
 
 // Creates a new file under a fresh name in `folder`; empty when none could
@@ -40,22 +52,35 @@ fs::path WriteUnderFreshName(const fs::path& folder, std::string_view stem, std:
     for (int attempt = 0; attempt < 100; ++attempt) {
         const fs::path path =
             folder / (std::string(stem) + "-" + std::to_string(random() % 1000000000u) + ".htm");
-        NewFile file;
-        const std::error_code created =
-            file.Create(path, fs::perms::owner_read | fs::perms::owner_write);
-        if (created == std::errc::file_exists)
+        const std::error_code failed = CreateWithText(path, text);
+        if (failed == std::errc::file_exists)
             continue;
-        if (created)
-            return {};
-        if (file.Write(text) || file.Close()) {
-            file.Close();
-            std::error_code ec;
-            fs::remove(path, ec);
-            return {};
-        }
-        return path;
+        return failed ? fs::path() : path;
     }
     return {};
+}
+
+// Where a preview copy goes: the document's own folder when it is the
+// user's and `write` (which gives the file it made in a folder, or an
+// empty path) succeeds there, else the private folder, whose copies are
+// noted as away from the document.
+template <class Write>
+PreviewCopy PlaceCopy(const std::string& documentPath, const PreviewFolders& folders,
+                      Write write) {
+    const bool untitled = IsUntitledDocument(documentPath);
+    if (!untitled) {
+        const fs::path folder = fs::path(documentPath).parent_path();
+        if (IsCurrentUsersFolder(folder, folders.home)) {
+            if (fs::path copy = write(folder); !copy.empty())
+                return {copy, false};
+        }
+    }
+    if (folders.privateFolder.empty())
+        return {};
+    fs::path copy = write(folders.privateFolder);
+    if (copy.empty())
+        return {};
+    return {copy, !untitled};
 }
 
 } // namespace
@@ -72,36 +97,17 @@ std::string PreviewCopyText(std::string_view text, const DocumentFormat& format)
 
 PreviewCopy WritePreviewCopy(const std::string& documentPath, const PreviewFolders& folders,
                              const char* fileName, std::string_view text) {
-    if (!IsUntitledDocument(documentPath)) {
-        const fs::path folder = fs::path(documentPath).parent_path();
-        if (IsCurrentUsersFolder(folder, folders.home) &&
-            WriteNewCopy(folder / fileName, documentPath, text))
-            return {folder / fileName, false};
-    }
-    if (folders.privateFolder.empty())
-        return {};
-    const fs::path privateCopy = folders.privateFolder / fileName;
-    if (!WriteNewCopy(privateCopy, documentPath, text))
-        return {};
-    return {privateCopy, !IsUntitledDocument(documentPath)};
+    return PlaceCopy(documentPath, folders, [&](const fs::path& folder) {
+        const fs::path path = folder / fileName;
+        return WriteNewCopy(path, documentPath, text) ? path : fs::path();
+    });
 }
 
 PreviewCopy WriteFreshPreviewCopy(const std::string& documentPath, const PreviewFolders& folders,
                                   std::string_view stem, std::string_view text) {
-    if (!IsUntitledDocument(documentPath)) {
-        const fs::path folder = fs::path(documentPath).parent_path();
-        if (IsCurrentUsersFolder(folder, folders.home)) {
-            const fs::path copy = WriteUnderFreshName(folder, stem, text);
-            if (!copy.empty())
-                return {copy, false};
-        }
-    }
-    if (folders.privateFolder.empty())
-        return {};
-    const fs::path copy = WriteUnderFreshName(folders.privateFolder, stem, text);
-    if (copy.empty())
-        return {};
-    return {copy, !IsUntitledDocument(documentPath)};
+    return PlaceCopy(documentPath, folders, [&](const fs::path& folder) {
+        return WriteUnderFreshName(folder, stem, text);
+    });
 }
 
 void DeletePreviewFile(const fs::path& path) {
