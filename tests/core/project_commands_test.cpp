@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 
 namespace qm {
 namespace {
+
+namespace fs = std::filesystem;
 
 class RecordingProjectView : public ProjectView {
   public:
@@ -174,7 +177,6 @@ TEST_F(Projects, ClosingWithNoThenYesClosesTheDocumentsUnsaved) {
     manager->OpenDocument(a);
     manager->OpenDocument(out);
     manager->Activate(0);
-    manager->Active()->editor->TypeText("z");
     prompt.QueueAnswer(Answer::No);  // do not save the project
     prompt.QueueAnswer(Answer::Yes); // close its documents
     ASSERT_TRUE(project.CloseProject());
@@ -189,6 +191,64 @@ TEST_F(Projects, ClosingWithNoThenYesClosesTheDocumentsUnsaved) {
     prompt.QueueAnswer(Answer::Cancel);
     EXPECT_FALSE(project.CloseProject());
     EXPECT_TRUE(project.ProjectOpen);
+}
+
+// "Non" to saving the project file says nothing about the pages: each
+// modified page of the project gets the usual save question naming it, and
+// "Annuler" there stops the close with the page and the project open.
+TEST_F(Projects, ClosingAsksAboutEachModifiedPageWhateverTheProjectAnswer) {
+    struct Case {
+        const char* name;
+        Answer pageAnswer;
+        bool closed;
+        const char* onDisk;
+    } cases[] = {
+        {"save the page", Answer::Yes, true, "zA"},
+        {"discard the page", Answer::No, true, "A"},
+        {"cancel", Answer::Cancel, false, "A"},
+    };
+    for (const Case& c : cases) {
+        const std::string a = File("a.html", "A");
+        project.NewProject();
+        AddFiles({a});
+        manager->OpenDocument(a);
+        manager->Active()->editor->TypeText("z");
+        prompt.shown.clear();
+        prompt.QueueAnswer(Answer::No);  // do not save the project
+        prompt.QueueAnswer(Answer::Yes); // close its documents
+        prompt.QueueAnswer(c.pageAnswer);
+        if (c.pageAnswer == Answer::Yes)
+            prompt.QueueAnswer(Answer::Yes); // save over the file
+        EXPECT_EQ(project.CloseProject(), c.closed) << c.name;
+        EXPECT_EQ(project.ProjectOpen, !c.closed) << c.name;
+        EXPECT_EQ(manager->Count(), c.closed ? 0 : 1) << c.name;
+        EXPECT_EQ(folder.Read("a.html"), c.onDisk) << c.name;
+        ASSERT_GE(prompt.shown.size(), 3u) << c.name;
+        EXPECT_NE(prompt.shown[2].first.find("a.html"), std::string::npos)
+            << c.name << ": " << prompt.shown[2].first;
+        // Leave nothing open for the next case.
+        if (manager->Count() > 0)
+            manager->Active()->buffer->SetModified(false);
+        manager->CloseAll();
+        if (project.ProjectOpen) {
+            prompt.QueueAnswer(Answer::No); // the project is not saved
+            project.CloseProject();
+        }
+    }
+}
+
+// The recent-projects entry that is not first opens its own project (the
+// list is reordered while it opens).
+TEST_F(Projects, OpeningARecentProjectThatIsNotFirstOpensThatProject) {
+    fs::create_directory(folder.Path("one"));
+    fs::create_directory(folder.Path("two"));
+    const std::string one = File("one/one.proj", ""), two = File("two/two.proj", "");
+    ASSERT_TRUE(project.OpenProject(two));
+    ASSERT_TRUE(project.OpenProject(one));
+    ASSERT_EQ(manager->recentProjects.Paths(), (std::vector<std::string>{one, two}));
+    ASSERT_TRUE(project.OpenProject(manager->recentProjects.Paths()[1]));
+    EXPECT_EQ(project.ProjectFileName, two);
+    EXPECT_EQ(manager->lastFolder, folder.Path("two"));
 }
 
 TEST_F(Projects, ActiveDocumentCommandsAndTheModifiedRule) {

@@ -3,7 +3,9 @@
 #include "editor/scintilla_buffer.h"
 #include "fake_documents.h"
 #include "fake_platform.h"
+#include "files/file_facts.h"
 #include "help/help_viewer.h"
+#include "main/disk_change_bar.h"
 #include "main/main_window.h"
 #include "main/single_instance.h"
 #include "platform/qt_text.h"
@@ -20,6 +22,10 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+
+#include <filesystem>
+
+#include <unistd.h>
 
 using namespace qm;
 using namespace qm::ui;
@@ -217,6 +223,86 @@ private Q_SLOTS:
         QCOMPARE(captions.size(), 8);
         QCOMPARE(captions.first(), QStringLiteral("&1 ") + QString::fromStdString(f.folder.Path("9.html")));
         QCOMPARE(captions.last(), QStringLiteral("&8 ") + QString::fromStdString(f.folder.Path("2.html")));
+    }
+
+    // Both recent lists reorder themselves when an entry opens: the entry
+    // chosen, not the one that moves into its place, is the one opened, and
+    // saving it never writes over the other file.
+    void recentItemsThatAreNotFirstOpenTheirOwnFile() {
+        Fixture f;
+        f.Open("ro.html", "ro");
+        f.Open("stamp.html", "stamp");
+        f.window.Documents().CloseAll();
+        f.window.findChild<QAction*>(QStringLiteral("L2"))->trigger();
+        QCOMPARE(f.window.Documents().Active()->caption, f.folder.Path("ro.html"));
+        f.window.ActiveEditor()->TypeText("z");
+        f.window.findChild<QAction*>(QStringLiteral("FileSaveItem"))->trigger();
+        QCOMPARE(f.folder.Read("stamp.html"), std::string("stamp"));
+        QCOMPARE(f.folder.Read("ro.html"), std::string("zro"));
+
+        std::filesystem::create_directory(f.folder.Path("one"));
+        std::filesystem::create_directory(f.folder.Path("two"));
+        const std::string one = f.folder.Write("one/one.proj", "");
+        const std::string two = f.folder.Write("two/two.proj", "");
+        f.window.Documents().recentProjects.Add(two);
+        f.window.Documents().recentProjects.Add(one);
+        f.window.findChild<QAction*>(QStringLiteral("P2"))->trigger();
+        QCOMPARE(f.window.Documents().recentProjects.Paths().front(), two);
+        QCOMPARE(f.window.Documents().lastFolder, f.folder.Path("two"));
+    }
+
+    // The bar over a document whose file another program changed: shown,
+    // with "Recharger" taking the file's text; a deleted file offers
+    // "Enregistrer" instead.
+    void changedFileShowsTheBarAndReloadsOnRequest() {
+        Fixture f;
+        f.Open("page.html", "mine");
+        f.window.Documents().options.reloadUnmodified = false;
+        auto* bar = f.window.findChild<DiskChangeBar*>(QStringLiteral("DiskChangeBar"));
+        QVERIFY(bar && !bar->isVisibleTo(&f.window));
+        f.folder.Write("page.html", "theirs");
+        f.window.Documents().CheckDiskChanges();
+        QVERIFY(bar->isVisibleTo(&f.window));
+        QVERIFY(bar->findChild<QLabel*>()->text().contains(QStringLiteral("modifi")));
+        auto* reload = bar->findChild<QPushButton*>(QStringLiteral("DiskChangeReload"));
+        QVERIFY(reload->isVisibleTo(bar));
+        reload->click();
+        QCOMPARE(f.window.Documents().Active()->buffer->Text(), std::string("theirs"));
+        QVERIFY(!bar->isVisibleTo(&f.window));
+
+        std::filesystem::remove(f.folder.Path("page.html"));
+        f.window.Documents().CheckDiskChanges();
+        QVERIFY(bar->isVisibleTo(&f.window));
+        QVERIFY(bar->findChild<QPushButton*>(QStringLiteral("DiskChangeSave"))->isVisibleTo(bar));
+        bar->findChild<QPushButton*>(QStringLiteral("DiskChangeSave"))->click();
+        QCOMPARE(f.folder.Read("page.html"), std::string("theirs"));
+        QVERIFY(!bar->isVisibleTo(&f.window));
+        QVERIFY(f.prompt.shown.empty());
+    }
+
+    // A page in a group-shared folder, hard-linked under a second name and
+    // owned by another user and group: the window's save keeps both names
+    // on the new text, and the owner, group and mode.
+    void savingKeepsHardLinksOwnerGroupAndMode() {
+        Fixture f;
+        const std::string page = f.folder.Write("page.html", "old");
+        std::filesystem::create_hard_link(page, f.folder.Path("link.html"));
+        std::filesystem::permissions(page, std::filesystem::perms(0664));
+        const bool administrator = ::geteuid() == 0;
+        if (administrator)
+            QCOMPARE(::chown(page.c_str(), 4242, 4343), 0);
+        const auto before = FactsOf(page);
+        f.window.Documents().OpenDocument(page);
+        f.window.ActiveEditor()->TypeText("new ");
+        f.window.findChild<QAction*>(QStringLiteral("FileSaveItem"))->trigger();
+        QCOMPARE(f.folder.Read("page.html"), std::string("new old"));
+        QCOMPARE(f.folder.Read("link.html"), std::string("new old"));
+        const auto after = FactsOf(page);
+        QVERIFY(before && after);
+        QCOMPARE(after->inode, before->inode);
+        QCOMPARE(after->owner, before->owner);
+        QCOMPARE(after->group, before->group);
+        QCOMPARE(after->mode, std::filesystem::perms(0664));
     }
 
     void transferProgramStartsInItsFolderOrSaysWhy() {

@@ -110,19 +110,24 @@ int ProjectCommands::OpenDocumentIndex(const std::string& path) const {
     return -1;
 }
 
-void ProjectCommands::CloseProjectDocuments() {
-    if (items_.empty() || documents_.Count() == 0 || OpenDocumentPaths().empty()) return;
+bool ProjectCommands::CloseProjectDocuments() {
+    if (items_.empty() || documents_.Count() == 0 || OpenDocumentPaths().empty())
+        return true;
     if (prompt_->Ask("Voulez-vous fermer tous les fichiers HTML associ\xe9s au projet " +
                          BracketedName(),
                      Buttons::YesNo, MessageIcon::Question) != Answer::Yes)
-        return;
-    // Saving was offered by the project's question: changes are dropped.
+        return true;
+    // The project's question saved only the project file: each modified
+    // page is asked about as any closing page is, and "Annuler" stops here
+    // with that page and the project still open.
     for (int i = documents_.Count() - 1; i >= 0; --i) {
-        if (!Belongs(documents_.At(i).caption)) continue;
-        documents_.At(i).buffer->SetModified(false);
+        if (i >= documents_.Count() || !Belongs(documents_.At(i).caption))
+            continue;
         documents_.Activate(i);
-        documents_.CloseActiveDocument();
+        if (!documents_.CloseActiveDocument())
+            return false;
     }
+    return true;
 }
 
 void ProjectCommands::Reset() {
@@ -132,8 +137,8 @@ void ProjectCommands::Reset() {
 }
 
 void ProjectCommands::NewProject() {
-    if (!AskToSave()) return;
-    CloseProjectDocuments();
+    if (!AskToSave() || !CloseProjectDocuments())
+        return;
     Reset();
     ProjectOpen = true;
     ProjectModified = true;
@@ -146,9 +151,9 @@ void ProjectCommands::OpenCommand() {
     if (!chosen.files.empty() && !chosen.files.front().empty()) OpenProject(chosen.files.front());
 }
 
-bool ProjectCommands::OpenProject(const std::string& path) {
-    if (!AskToSave()) return false;
-    CloseProjectDocuments();
+bool ProjectCommands::OpenProject(std::string path) {
+    if (!AskToSave() || !CloseProjectDocuments())
+        return false;
     if (!Exists(path)) {
         prompt_->Message(NotReadableMessage(path), MessageIcon::Information);
         return false;
@@ -198,8 +203,8 @@ bool ProjectCommands::OpenProject(const std::string& path) {
 
 bool ProjectCommands::CloseProject() {
     if (!ProjectOpen) return true;
-    if (!AskToSave()) return false;
-    CloseProjectDocuments();
+    if (!AskToSave() || !CloseProjectDocuments())
+        return false;
     Reset();
     ProjectOpen = false;
     view_.DestroyManager();

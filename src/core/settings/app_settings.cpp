@@ -59,6 +59,7 @@ std::vector<Binding> Bindings(AppSettings& s) {
         {Backup, &s.backup},
         {Verification, &s.saveBeforePreview},
         {NonRelativiser, &s.copyReferencedFiles},
+        {RechargerAuto, &s.reloadUnmodified},
         {PoliceNom, &st.fontName},
         {PoliceTaille, &st.fontSize},
         {TexteCouleur, &st.textColour},
@@ -234,7 +235,10 @@ AppSettings::AppSettings() {
 }
 
 DocumentOptions DocumentOptionsOf(const AppSettings& settings) {
-    return {.prolog = settings.prolog, .comment = settings.headerComment, .backup = settings.backup};
+    return {.prolog = settings.prolog,
+            .comment = settings.headerComment,
+            .backup = settings.backup,
+            .reloadUnmodified = settings.reloadUnmodified};
 }
 
 AppSettings LoadSettings(const SettingsStore& store, const LoadContext& context, Prompt& prompt) {

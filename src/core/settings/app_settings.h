@@ -79,6 +79,9 @@ struct AppSettings {
     bool launchBrowserMaximised{};
     bool backup{};
     bool saveBeforePreview{};
+    // An unmodified document whose file another program changed is reloaded
+    // without asking.
+    bool reloadUnmodified{};
     bool copyReferencedFiles{};
     DisplayStyles styles;
     bool oldExplorerUrl{};
@@ -131,6 +134,9 @@ struct DocumentOptions {
     bool prolog = false;
     bool comment = false;
     bool backup = false;
+    // An unmodified document whose file another program changed is
+    // reloaded without asking.
+    bool reloadUnmodified = true;
 };
 DocumentOptions DocumentOptionsOf(const AppSettings& settings);
 

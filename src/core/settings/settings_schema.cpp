@@ -100,6 +100,7 @@ constexpr std::array kSchema = {
     Plain(Backup, "Fichier", "Backup", kBool, "0", kFiles),
     Plain(Verification, "Fichier", "Verification", kBool, "1", kFiles),
     Plain(NonRelativiser, "Fichier", "NonRelativiser", kBool, "0", kFiles),
+    Plain(RechargerAuto, "Fichier", "RechargerAuto", kBool, "1", kFiles),
     Plain(PoliceNom, "Police", "Nom", kText, "Arial", kAppearance),
     Plain(PoliceTaille, "Police", "Taille", kNumber, "9", kAppearance),
     Plain(TexteCouleur, "Police", "TexteCouleur", kColour, "$000000", kAppearance),

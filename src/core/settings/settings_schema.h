@@ -41,6 +41,7 @@ enum class SettingId {
     Backup,
     Verification,
     NonRelativiser,
+    RechargerAuto,
     PoliceNom,
     PoliceTaille,
     TexteCouleur,

@@ -6,7 +6,6 @@
 #include "app/print_file.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/qt_document_dialogs.h"
-#include "main/command_families.h"
 #include "dialogs/tip_dialog.h"
 #include "editor/colouring.h"
 #include "editor/editor_view.h"
@@ -15,6 +14,8 @@
 #include "editor/ruler_widget.h"
 #include "editor/scintilla_buffer.h"
 #include "help/help_viewer.h"
+#include "main/command_families.h"
+#include "main/disk_change_bar.h"
 #include "main/status_progress.h"
 #include "platform/qt_launcher.h"
 #include "platform/qt_text.h"
@@ -37,6 +38,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -90,11 +92,13 @@ TMainForm::TMainForm(QString programFolder, SettingsStore& settings, QWidget* pa
     TabSet2->setDocumentMode(true);
     TabSet2->setExpanding(false);
     documentArea_ = new QStackedWidget(central);
+    diskChangeBar_ = new DiskChangeBar(central);
     bottomArea_ = new QWidget(central);
     auto* bottomLayout = new QVBoxLayout(bottomArea_);
     bottomLayout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Panel3);
     layout->addWidget(TabSet2);
+    layout->addWidget(diskChangeBar_);
     layout->addWidget(documentArea_, 1);
     layout->addWidget(bottomArea_);
     setCentralWidget(central);
@@ -119,6 +123,17 @@ TMainForm::TMainForm(QString programFolder, SettingsStore& settings, QWidget* pa
     services.clock = &clock_;
     services.view = this;
     manager_ = std::make_unique<DocumentManager>(std::move(services));
+
+    connect(diskChangeBar_, &DiskChangeBar::ReloadRequested, this, [this] {
+        if (manager_->ActiveIndex() >= 0)
+            manager_->ReloadFromDisk(manager_->ActiveIndex());
+    });
+    connect(diskChangeBar_, &DiskChangeBar::IgnoreRequested, this, [this] {
+        if (manager_->ActiveIndex() >= 0)
+            manager_->IgnoreDiskChange(manager_->ActiveIndex());
+    });
+    connect(diskChangeBar_, &DiskChangeBar::SaveRequested, this,
+            [this] { manager_->SaveCommand(); });
 
     CreateActions();
     CreateMenus();
@@ -172,6 +187,7 @@ void TMainForm::DocumentAdded(int index) {
     TabSet2->addTab(PathToQ(TabTextFor(doc.caption)));
     TabSet2->setCurrentIndex(index);
     documentArea_->setCurrentWidget(buffer->View());
+    diskChangeBar_->ShowChange(doc.diskNotice);
     ApplyBarVisibility();
     UpdateTabAppearance(index);
 }
@@ -187,7 +203,10 @@ void TMainForm::DocumentRemoved(int index) {
     ApplyBarVisibility();
     UpdateCommandStates();
     setWindowTitle(ToQ(manager_->MainCaption()));
-    if (manager_->Count() == 0) Q_EMIT ActiveDocumentSwitched();
+    if (manager_->Count() == 0) {
+        diskChangeBar_->ShowChange(DiskChange::None);
+        Q_EMIT ActiveDocumentSwitched();
+    }
 }
 
 void TMainForm::ActiveDocumentChanged(int index) {
@@ -195,6 +214,7 @@ void TMainForm::ActiveDocumentChanged(int index) {
     TabSet2->setCurrentIndex(index);
     documentArea_->setCurrentIndex(index);
     if (QWidget* view = documentArea_->currentWidget()) view->setFocus();
+    diskChangeBar_->ShowChange(manager_->At(index).diskNotice);
     setWindowTitle(ToQ(manager_->MainCaption()));
     ShowCaretPosition();
     UpdateCommandStates();
@@ -205,6 +225,20 @@ void TMainForm::DocumentStateChanged(int index) {
     UpdateTabAppearance(index);
     if (index == manager_->ActiveIndex()) setWindowTitle(ToQ(manager_->MainCaption()));
     UpdateCommandStates();
+}
+
+void TMainForm::DiskNoticeChanged(int index) {
+    if (index == manager_->ActiveIndex())
+        diskChangeBar_->ShowChange(manager_->At(index).diskNotice);
+}
+
+void TMainForm::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // Coming back to the window is when files changed by other programs are
+    // looked at; after the activation has run, so a reload message or a
+    // bar never interrupts it.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        QTimer::singleShot(0, this, [this] { manager_->CheckDiskChanges(); });
 }
 
 void TMainForm::UpdateTabAppearance(int index) {
@@ -412,7 +446,8 @@ void TMainForm::File1Click() {
 }
 
 void TMainForm::L1Click(int item) {
-    const auto& paths = manager_->recentFiles.Paths();
+    // A copy: opening moves the entry to the top of the list it comes from.
+    const std::vector<std::string> paths = manager_->recentFiles.Paths();
     if (item < static_cast<int>(paths.size())) manager_->OpenDocument(paths[static_cast<std::size_t>(item)]);
 }
 

@@ -85,6 +85,7 @@ class TPreferenceFrm : public QDialog {
     QCheckBox* BackupCB = nullptr;
     QCheckBox* VerificationCB = nullptr;
     QCheckBox* NonRelatifCB = nullptr;
+    QCheckBox* RechargerAutoCB = nullptr;
     QCheckBox* Exp30CB = nullptr;
     QCheckBox* CheckBox6 = nullptr;
     QRadioButton* RadioExplorer = nullptr;
