@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
     }
     std::fputs(qm::MissingDataWarning(dataFolder, missingData).c_str(), stderr);
 
+    qm::ui::UseFrenchSystemLocale();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillmark v2"));
     QApplication::setOrganizationName(QStringLiteral("Orvanne"));
@@ -74,9 +75,7 @@ int main(int argc, char** argv) {
     instance.Listen();
     QObject::connect(&instance, &qm::ui::SingleInstance::HandedOver, &window,
                      [&window](const QStringList& handed) {
-                         window.showNormal();
-                         window.raise();
-                         window.activateWindow();
+                         window.ComeForward();
                          window.OpenGivenFiles(handed);
                      });
     window.show();

@@ -115,6 +115,49 @@ TEST_F(Projects, MalformedOrMissingFilesOpenNothing) {
     EXPECT_EQ(view.shown, 0);
 }
 
+// With a project open, a file that is no project closes the old one (its
+// documents are gone already) instead of leaving its list on show.
+TEST_F(Projects, AnInvalidProjectLeavesNoProjectOpen) {
+    const std::string a = File("a.html");
+    folder.Write("good.proj", a + "\r\n0");
+    folder.Write("bad.proj", a + "\r\nx");
+    for (const char* second : {"bad.proj", "none.proj"}) {
+        ASSERT_TRUE(project.OpenProject(folder.Path("good.proj"))) << second;
+        const int destroyed = view.destroyed;
+        EXPECT_FALSE(project.OpenProject(folder.Path(second))) << second;
+        EXPECT_FALSE(project.ProjectOpen) << second;
+        EXPECT_TRUE(project.Items().empty()) << second;
+        EXPECT_EQ(project.ProjectFileName, "") << second;
+        EXPECT_EQ(view.destroyed, destroyed + 1) << second;
+    }
+}
+
+// An empty line is a file that is not there: left out, with the message.
+TEST_F(Projects, AnEmptyLineIsLeftOutLikeAMissingFile) {
+    const std::string a = File("a.html"), b = File("b.html");
+    folder.Write("p.proj", a + "\r\n\r\n" + b + "\r\n2");
+    ASSERT_TRUE(project.OpenProject(folder.Path("p.proj")));
+    EXPECT_EQ(Paths(), (std::vector<std::string>{a, b}));
+    EXPECT_EQ(project.MasterIndex(), -1);
+    EXPECT_NE(LastMessage().find("n'existent plus sur le disque"), std::string::npos);
+}
+
+// Sorting changes what the next save writes, so it marks the project.
+TEST_F(Projects, SortingMarksTheProjectModifiedWhenTheOrderChanges) {
+    const std::string a = File("a.html"), b = File("b.html");
+    folder.Write("p.proj", b + "\r\n" + a + "\r\n-1");
+    ASSERT_TRUE(project.OpenProject(folder.Path("p.proj")));
+    project.SortBy(ProjectColumn::Folder); // one folder: nothing moves
+    EXPECT_FALSE(project.ProjectModified);
+    project.SortBy(ProjectColumn::Name);
+    EXPECT_EQ(Paths(), (std::vector<std::string>{a, b}));
+    EXPECT_TRUE(project.ProjectModified);
+    project.Save();
+    EXPECT_EQ(folder.Read("p.proj"), a + "\r\n" + b + "\r\n-1");
+    project.SortBy(ProjectColumn::Name);
+    EXPECT_FALSE(project.ProjectModified);
+}
+
 TEST_F(Projects, AddingWarnsForDuplicatesAndOtherTypes) {
     project.NewProject();
     const std::string a = File("a.html");

@@ -15,8 +15,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMap>
 #include <QMenu>
 #include <QPushButton>
+#include <QMenuBar>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
@@ -64,6 +66,31 @@ private Q_SLOTS:
         QCOMPARE(handed.first().first().toStringList(), files);
         SingleInstance nobody(name + QStringLiteral("-none"));
         QVERIFY(!nobody.HandOver(files)); // no copy running: this one starts
+    }
+
+    // Files handed over by a second copy: a maximised window stays so, a
+    // minimised one comes back to what it was.
+    void handOverKeepsTheWindowState() {
+        const struct {
+            const char* name;
+            Qt::WindowStates before;
+            Qt::WindowStates after;
+        } cases[] = {
+            {"maximised", Qt::WindowMaximized, Qt::WindowMaximized},
+            {"minimised from maximised", Qt::WindowMaximized | Qt::WindowMinimized,
+             Qt::WindowMaximized},
+            {"minimised", Qt::WindowMinimized, Qt::WindowNoState},
+            {"normal", Qt::WindowNoState, Qt::WindowNoState},
+        };
+        for (const auto& c : cases) {
+            Fixture f;
+            f.window.setWindowState(c.before);
+            f.window.show();
+            f.window.ComeForward();
+            QVERIFY(f.window.isVisible());
+            QCOMPARE((f.window.windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)).toInt(),
+                     c.after.toInt());
+        }
     }
 
     void tabsFollowDocumentsAndTheirNames() {
@@ -174,6 +201,47 @@ private Q_SLOTS:
             f.window.findChild<QAction*>(QStringLiteral("Lignehorizontale1"))->trigger();
             QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(buffer->View()));
         }
+    // Each menu of the bar has its own Alt key: a shared one alternates
+    // between menus instead of opening the one the user meant.
+    void everyMenuOfTheBarHasItsOwnAltKey() {
+        Fixture f;
+        f.Open("a.html");
+        f.window.UpdateCommandStates();
+        QMap<QChar, QString> owners;
+        for (QAction* menu : f.window.menuBar()->actions()) {
+            if (!menu->isVisible() || menu->isSeparator())
+                continue;
+            const QString title = menu->text();
+            const qsizetype amp = title.indexOf(QLatin1Char('&'));
+            QVERIFY2(amp >= 0 && amp + 1 < title.size(), qPrintable(title));
+            const QChar key = title.at(amp + 1).toLower();
+            QVERIFY2(!owners.contains(key),
+                     qPrintable(owners.value(key) + QStringLiteral(" / ") + title));
+            owners.insert(key, title);
+        }
+        QVERIFY(owners.size() > 8);
+    }
+
+    // Saving on purpose (to rewrite a file changed elsewhere) is always
+    // offered; only the tool bar's button follows the modified state.
+    void saveItemStaysEnabledAndTheButtonFollowsTheModifiedState() {
+        Fixture f;
+        f.Open("a.html");
+        f.window.UpdateCommandStates();
+        QVERIFY(f.window.FileSaveItem->isEnabled());
+        QVERIFY(!f.window.SaveBtn->isEnabled());
+        QCOMPARE(f.window.FileSaveItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+        f.window.ActiveEditor()->TypeText("y");
+        f.window.UpdateCommandStates();
+        QVERIFY(f.window.SaveBtn->isEnabled());
+        f.window.FileSaveItem->trigger();
+        QCOMPARE(f.folder.Read("a.html"), std::string("yx"));
+        f.window.UpdateCommandStates();
+        QVERIFY(!f.window.SaveBtn->isEnabled());
+        QVERIFY(f.window.FileSaveItem->isEnabled());
+        QVERIFY(f.window.Documents().CloseActiveDocument());
+        f.window.UpdateCommandStates();
+        QVERIFY(!f.window.FileSaveItem->isEnabled());
     }
 
     void utf8PageShowsItsCharactersAndChangesEncodingFromTheMenu() {

@@ -154,21 +154,29 @@ void ProjectCommands::OpenCommand() {
 bool ProjectCommands::OpenProject(std::string path) {
     if (!AskToSave() || !CloseProjectDocuments())
         return false;
-    if (!Exists(path)) {
-        prompt_->Message(NotReadableMessage(path), MessageIcon::Information);
+    // A file that cannot be opened leaves no project open: the old one's
+    // documents are closed already, and a manager still showing its list
+    // would invite the user to work on a project half gone.
+    const auto fail = [this](const std::string& message, MessageIcon icon) {
+        prompt_->Message(message, icon);
+        if (ProjectOpen) {
+            Reset();
+            ProjectOpen = false;
+            view_.DestroyManager();
+            Changed();
+        }
         return false;
-    }
-    // A malformed file opens nothing and leaves the project as it was.
+    };
+    if (!Exists(path))
+        return fail(NotReadableMessage(path), MessageIcon::Information);
     const ProjectReadResult read = ReadProjectFile(path);
-    if (!read.content) {
-        prompt_->Message(read.error, MessageIcon::Error);
-        return false;
-    }
+    if (!read.content)
+        return fail(read.error, MessageIcon::Error);
     Reset();
     // A missing file of this system is dropped, as it was deleted. A path
     // written on Windows cannot exist here: it stays listed and marked, so
     // that saving the project does not lose the entries of another machine.
-    bool missing = false;
+    bool missing = read.content->skippedEmptyLines;
     std::string foreign;
     for (const std::string& file : read.content->paths) {
         if (Exists(file)) {
@@ -388,10 +396,15 @@ void ProjectCommands::OpenAll() {
 }
 
 void ProjectCommands::SortBy(ProjectColumn column) {
-    std::stable_sort(items_.begin(), items_.end(), [column](const ProjectItem& a, const ProjectItem& b) {
+    const auto less = [column](const ProjectItem& a, const ProjectItem& b) {
         return ProjectItemLess(a, b, column);
-    });
-    view_.ListChanged();
+    };
+    if (std::is_sorted(items_.begin(), items_.end(), less))
+        return;
+    std::stable_sort(items_.begin(), items_.end(), less);
+    // The next save writes the list in this order: the project has changed.
+    ProjectModified = true;
+    Changed();
 }
 
 void ProjectCommands::NoteActiveDocument() {

@@ -21,6 +21,7 @@ struct ScriptEvent {
     std::string_view caption;   // the radio button's caption
     std::string_view attribute; // the attribute name written (mixed case)
     std::string_view control;   // the radio button's name
+    std::string_view picture;   // the name of the mark picture beside it
 };
 
 // The events by their number (1..28): element 0 is event 1 ("onClick").

@@ -409,7 +409,9 @@ void TImgSrcFrm::ScriptBtnClick() {
 
 void TImgSrcFrm::VideoBtnClick() {
     ImageDialogMemory& memory = services_.memory;
-    TVideoExtFrm video({services_.browse, memory.videoHistory}, memory.video, programFolder_, this);
+    TVideoExtFrm video(
+        {services_.browse, memory.videoHistory, services_.prompt, services_.documentName},
+        memory.video, programFolder_, this);
     if (video.exec() == QDialog::Accepted)
         memory.video = video.Result();
 }

@@ -323,11 +323,11 @@ void TMainForm::UpdateCommandStates() {
     EditorDocument* editor = ActiveEditor();
     const bool open = editor != nullptr;
     for (QAction* action : {ReouvrirFichier1, FileCloseItem, FermerTouslesFichiers1,
-                            Importationdefichier1, FileSaveAsItem, SauverTout1, Proprits1,
-                            Effacer1, Selectionnertout1, MnuRecolore, Coller1})
+                            Importationdefichier1, FileSaveItem, FileSaveAsItem, SauverTout1,
+                            Proprits1, Effacer1, Selectionnertout1, MnuRecolore, Coller1})
         action->setEnabled(open);
     if (!open) {
-        for (QAction* action : {Couper1, CopierMenu, Undo1, Refaire1, FileSaveItem, EnregistrerUtf8,
+        for (QAction* action : {Couper1, CopierMenu, Undo1, Refaire1, SaveBtn, EnregistrerUtf8,
                                 EnregistrerWindows1252})
             action->setEnabled(false);
         panels_[1]->clear();
@@ -343,7 +343,7 @@ void TMainForm::UpdateCommandStates() {
     Refaire1->setEnabled(editor->RedoPossible());
     Coller1->setEnabled(clipboard_.HasText());
     const bool modified = editor->Memo1().Modified();
-    FileSaveItem->setEnabled(modified);
+    SaveBtn->setEnabled(modified);
     panels_[1]->setText(ToQ(ModifiedPanelText(modified)));
     const DocumentFormat& format = editor->Memo1().Format();
     const QString encoding = ToQ(EncodingPanelText(format));
@@ -368,6 +368,16 @@ void TMainForm::ApplyBarVisibility() {
 }
 
 // --- Files and closing ---------------------------------------------------------
+
+void TMainForm::ComeForward() {
+    // Only a minimised window is restored: a maximised one stays maximised
+    // (showNormal would shrink it to its last normal size).
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
 
 void TMainForm::OpenGivenFiles(const QStringList& paths) {
     std::vector<std::string> accepted;

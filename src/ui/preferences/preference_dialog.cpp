@@ -397,6 +397,9 @@ QWidget* TPreferenceFrm::BuildEnvironmentPage() {
 
 TWin95ColorButton* TPreferenceFrm::MakeColourButton(ColourSlot slot, ColourValue colour) {
     auto* button = new TWin95ColorButton(colour, services_.chooseColour);
+    // Captioned as a button the user presses for more colours, the swatch
+    // beside the caption showing the colour in force.
+    button->setText(QStringLiteral("&Autres..."));
     button->setAutoDefault(false);
     connect(button, &TWin95ColorButton::ColourPicked, this,
             [this, slot](ColourValue chosen) { ColourChosen(slot, chosen); });

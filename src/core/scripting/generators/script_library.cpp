@@ -103,23 +103,57 @@ int FreeScriptName(const EditBuffer& buffer, std::string_view prefix) {
     return number;
 }
 
+const char* const kEffectAlreadyInPage =
+    "Cette page contient d\xe9j\xe0 cet effet (son formulaire %s) : une seconde copie "
+    "emp\xea" "cherait les deux de fonctionner. Rien n'a \xe9t\xe9 ins\xe9r\xe9.";
+
+std::string EffectAlreadyInPageMessage(std::string_view marker) {
+    std::string message = kEffectAlreadyInPage;
+    message.replace(message.find("%s"), 2, marker);
+    return message;
+}
+
 bool RunGenerationPlan(EditorDocument& document, const ScriptLibrary& library,
                        const GenerationPlan& plan) {
+    EditBuffer& buffer = document.Memo1();
     bool bodyReplaced = false;
+    // Where the visible text starts, and how far its end lies from the end
+    // of the document: libraries and BODY calls go in before it or right
+    // after it, so that distance finds its end again once they are in.
+    int visibleStart = -1;
+    int tailAfterVisible = -1;
+    const auto visibleTextEndsAt = [&](int end) { tailAfterVisible = buffer.Length() - end; };
     for (const GenerationStep& step : plan) {
         const bool done = std::visit(
             Overloaded{
+                [&](const OncePerPage& once) {
+                    if (!DocumentContains(buffer, document.FromProgramText(once.marker)))
+                        return true;
+                    library.prompt.Message(EffectAlreadyInPageMessage(once.marker),
+                                           MessageIcon::Warning);
+                    return false;
+                },
                 [&](const InsertText& insert) {
+                    if (visibleStart < 0)
+                        visibleStart = buffer.SelStart();
                     document.InsertProgramMarkup(insert.text, {}, UndoInsert, true,
                                                  insert.newStep);
+                    visibleTextEndsAt(buffer.SelStart());
                     return true;
                 },
                 [&](const WrapSelection& wrap) {
-                    if (document.Memo1().SelLength() > 0)
+                    if (visibleStart < 0)
+                        visibleStart = buffer.SelStart();
+                    if (buffer.SelLength() > 0) {
                         document.InsertProgramMarkup(wrap.start, wrap.end, UndoWrap, true, true);
-                    else
+                        visibleTextEndsAt(
+                            buffer.SelStart() + buffer.SelLength() +
+                            static_cast<int>(document.FromProgramText(wrap.end).size()));
+                    } else {
                         document.InsertProgramMarkup(wrap.start + wrap.whenEmpty + wrap.end, {},
                                                      UndoInsert, true, true);
+                        visibleTextEndsAt(buffer.SelStart());
+                    }
                     return true;
                 },
                 [&](const LibraryScript& script) {
@@ -128,6 +162,9 @@ bool RunGenerationPlan(EditorDocument& document, const ScriptLibrary& library,
                 [&](const LibraryFunction& function) {
                     if (function.onlyAfterBodyHandlers && !bodyReplaced)
                         return true;
+                    if (function.calledByVisibleText && visibleStart >= 0 &&
+                        !DocumentContains(buffer, "</HEAD>"))
+                        buffer.SetSelection(visibleStart, 0);
                     return EnsureLibraryFunction(document, library, function.presenceText,
                                                  function.file);
                 },
@@ -140,6 +177,10 @@ bool RunGenerationPlan(EditorDocument& document, const ScriptLibrary& library,
         if (!done)
             return false;
     }
+    // The caret goes after the visible text, where the user reads it and
+    // where a next effect belongs, not into the head or the BODY tag.
+    if (tailAfterVisible >= 0)
+        buffer.SetSelection(buffer.Length() - tailAfterVisible, 0);
     return true;
 }
 

@@ -69,9 +69,9 @@ void CssCommands::StyleClick() {
                 return {};
             const EditBuffer& buffer = document->Memo1();
             const DocumentFormat& format = buffer.Format();
-            const std::string page = StylePreviewPage(
-                ProgramTextIn(BuildStyleText(sheet, false), format.encoding), sheet.inlineStyle,
-                buffer.Text(), buffer.SelectedText());
+            const std::string page =
+                StylePreviewPage(ProgramTextIn(PreviewStyleText(sheet), format.encoding),
+                                 sheet.inlineStyle, buffer.Text(), buffer.SelectedText());
             return WriteFreshPreviewCopy(documentPath, folders, kStylePreviewStem,
                                          PreviewCopyText(page, format))
                 .file;

@@ -9,7 +9,6 @@
 #include "widgets/face_list_editor.h"
 #include "widgets/spin_text_box.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -139,10 +138,9 @@ QLayout* TcssPropertyFrm::BuildField(Field& field, QWidget* page) {
     case CssKind::BorderSide:
         field.number = new SpinTextBox(0, kCssLargestWholeNumber, kNumberLength, page);
         row->addWidget(field.number);
-        if (property.kind == CssKind::BorderSide) {
-            field.percent = new QCheckBox(QStringLiteral("%"), page);
-            row->addWidget(field.percent);
-        }
+        // A border's width is written in pixels; a percentage means nothing to it.
+        if (property.kind == CssKind::BorderSide)
+            row->addWidget(new QLabel(QStringLiteral("px"), page));
         break;
     case CssKind::Choice:
         field.choice = NewChoiceBox(property.choices, false, page);
@@ -231,8 +229,6 @@ void TcssPropertyFrm::ShowSetting(const Field& field, const CssSetting& setting)
     case CssKind::WholeNumber:
     case CssKind::BorderSide:
         field.number->SetText(ToQ(setting.text));
-        if (field.percent)
-            field.percent->setChecked(setting.percent);
         break;
     case CssKind::Choice:
         field.choice->setCurrentIndex(
@@ -276,7 +272,6 @@ CssSetting TcssPropertyFrm::FieldSetting(const Field& field) const {
     case CssKind::WholeNumber:
     case CssKind::BorderSide:
         setting.text = FromQ(field.number->Text());
-        setting.percent = field.percent && field.percent->isChecked();
         break;
     case CssKind::Choice:
         setting.choice = field.choice->currentIndex();

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QTabWidget;
@@ -62,7 +61,6 @@ class TcssPropertyFrm : public ElementDialog {
         QComboBox* unit = nullptr;     // Length, WholeLength, FontSize
         SpinTextBox* number = nullptr; // WholeNumber, BorderSide; X of the position
         SpinTextBox* second = nullptr; // Y of the position
-        QCheckBox* percent = nullptr;  // BorderSide
         TWin95ColorButton* colour = nullptr;
         ReferenceField* reference = nullptr;
         FaceListEditor* faces = nullptr;

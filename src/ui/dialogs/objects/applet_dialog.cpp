@@ -2,7 +2,6 @@
 
 #include "app/help_topics.h"
 #include "dialogs/objects/object_field_widgets.h"
-#include "display/page_renderer.h"
 #include "help/help_viewer.h"
 #include "platform/qt_text.h"
 #include "scripting/events_dialog.h"
@@ -14,10 +13,12 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -41,22 +42,14 @@ TAppletFrm::TAppletFrm(Services services, const std::string& tagText, QString pr
     Parameters = new ParameterPage(model_.parameters, services_.parameterEditors, Pages);
     Pages->addTab(Parameters, QStringLiteral("Paramètres"));
     Pages->addTab(BuildLibraryPage(), QStringLiteral("Applets prédéfinis"));
-    Pages->addTab(BuildPreviewPage(), QStringLiteral("Esquisse"));
+    // No preview page: the program's page viewer runs no applets, so it
+    // would only ever show a grey area.
     Body()->addWidget(Pages);
-    connect(Pages, &QTabWidget::currentChanged, this, [this](int index) {
-        if (Pages->widget(index) == PreviewPage)
-            RefreshPreview();
-    });
     connect(this, &ElementDialog::ScriptRequested, this, [this] { ScriptBtnClick(); });
-    connect(this, &QDialog::finished, this, [this] { DeletePreview(); });
 
     ShowModel();
     LoadLibrary();
     CodeBox->setFocus();
-}
-
-TAppletFrm::~TAppletFrm() {
-    DeletePreview();
 }
 
 QWidget* TAppletFrm::BuildAttributePage() {
@@ -168,21 +161,6 @@ QWidget* TAppletFrm::BuildLibraryPage() {
     return page;
 }
 
-QWidget* TAppletFrm::BuildPreviewPage() {
-    PreviewPage = new QWidget(this);
-    auto* layout = new QVBoxLayout(PreviewPage);
-    layout->addWidget(
-        DescriptionLabel(QStringLiteral("Si les fichiers .class sont présents dans votre "
-                                        "répertoire, cette fenêtre affiche un aperçu de "
-                                        "votre applet."),
-                         PreviewPage));
-    Preview = new PageRenderer(PreviewPage);
-    Preview->setObjectName(QStringLiteral("Preview"));
-    Preview->setMinimumSize(320, 200);
-    layout->addWidget(Preview, 1);
-    return PreviewPage;
-}
-
 void TAppletFrm::ShowModel() {
     CodeBaseEdit->setText(ToQ(model_.codeBase));
     CodeBox->setCurrentText(ToQ(model_.code));
@@ -220,6 +198,11 @@ void TAppletFrm::LoadLibrary() {
     AppletLibrary library(PathFromQ(programFolder_), services_.prompt);
     library_ = library.LoadTree();
     AppletTree->clear();
+    // Applets and groups are told apart at a glance, as in a file tree.
+    const QIcon groupIcon =
+        QIcon::fromTheme(QStringLiteral("folder"), style()->standardIcon(QStyle::SP_DirIcon));
+    const QIcon appletIcon = QIcon::fromTheme(QStringLiteral("application-x-java"),
+                                              style()->standardIcon(QStyle::SP_FileIcon));
     std::vector<QTreeWidgetItem*> items;
     for (std::size_t i = 0; i < library_.nodes.size(); ++i) {
         const ScriptObjectNode& node = library_.nodes[i];
@@ -228,6 +211,7 @@ void TAppletFrm::LoadLibrary() {
                             : new QTreeWidgetItem(items[static_cast<std::size_t>(node.parent)]);
         item->setText(0, ToQ(node.text));
         item->setData(0, Qt::UserRole, static_cast<int>(i));
+        item->setIcon(0, IsAppletNode(library_, static_cast<int>(i)) ? appletIcon : groupIcon);
         items.push_back(item);
     }
     AppletTree->expandAll();
@@ -248,7 +232,7 @@ void TAppletFrm::InsertLibraryApplet() {
     const AppletLibrary library(PathFromQ(programFolder_), services_.prompt);
     const std::string element = TakeLibraryApplet(
         *script, library.JavaFolderOf(*script), !IsUntitledDocument(services_.documentName),
-        services_.prompt, [this](const std::string& path) {
+        services_.prompt, LocalPathProbe(), [this](const std::string& path) {
             if (services_.copyIntoDocumentFolder)
                 services_.copyIntoDocumentFolder(path);
         });
@@ -267,29 +251,6 @@ void TAppletFrm::ShowAppletHelp() {
     help->Show(ResolveHelpPage(
         DialogHelp("applets-predefinis#applet-" + std::to_string(script->helpContext)),
         PathFromQ(programFolder_)));
-}
-
-void TAppletFrm::RefreshPreview() {
-    DeletePreview();
-    Preview->Clear();
-    if (IsUntitledDocument(services_.documentName))
-        return;
-    const PreviewCopy copy = WritePreviewCopy(services_.documentName, services_.previewFolders,
-                                              kAppletPreviewFile, AppletPreviewPage(FieldsModel()));
-    if (copy.file.empty())
-        return;
-    previewFile_ = copy.file;
-    // A page the viewer refuses is not kept; it is written again the next
-    // time the page is shown.
-    if (!Preview->LoadFile(PathToQ(previewFile_.string())))
-        DeletePreview();
-}
-
-void TAppletFrm::DeletePreview() {
-    if (previewFile_.empty())
-        return;
-    DeletePreviewFile(previewFile_);
-    previewFile_.clear();
 }
 
 void TAppletFrm::ScriptBtnClick() {

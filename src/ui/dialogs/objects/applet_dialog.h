@@ -29,12 +29,11 @@ class Prompt;
 
 namespace qm::ui {
 
-class PageRenderer;
 class SpinTextBox;
 
 // The Java applet dialog (`TAppletFrm`, "Applet JAVA"): the pages
-// "Attributs", "Paramètres", "Applets prédéfinis" and the preview
-// "Esquisse". Element, re-reading and rules are core code
+// "Attributs", "Paramètres" and "Applets prédéfinis" (no preview page: the
+// program's page viewer runs no applets). Element, re-reading and rules are core code
 // (dialogs/objects/applet_model.h); `Result()` is the model after OK.
 class TAppletFrm : public ElementDialog {
     Q_OBJECT
@@ -48,13 +47,11 @@ class TAppletFrm : public ElementDialog {
         // The Java files of a predefined applet copied beside the document.
         std::function<void(const std::string& path)> copyIntoDocumentFolder;
         std::function<EditorDocument*()> document = {};
-        PreviewFolders previewFolders = {};
     };
 
     // `tagText` not empty: the dialog re-reads that APPLET element.
     TAppletFrm(Services services, const std::string& tagText, QString programFolder,
                QWidget* parent = nullptr);
-    ~TAppletFrm() override;
 
     const AppletModel& Result() const { return model_; }
 
@@ -74,12 +71,7 @@ class TAppletFrm : public ElementDialog {
     QTreeWidget* AppletTree = nullptr;
     QPushButton* InsererBtn = nullptr;
     QPushButton* AideAppletBtn = nullptr;
-    QWidget* PreviewPage = nullptr;
-    PageRenderer* Preview = nullptr;
     EventsModel Events;
-
-    // The preview file now shown (empty when none).
-    const std::filesystem::path& PreviewFile() const { return previewFile_; }
 
   protected:
     bool AcceptFields() override;
@@ -87,7 +79,6 @@ class TAppletFrm : public ElementDialog {
   private:
     QWidget* BuildAttributePage();
     QWidget* BuildLibraryPage();
-    QWidget* BuildPreviewPage();
     void ShowModel();
     AppletModel FieldsModel() const;
     void LoadLibrary();
@@ -95,15 +86,12 @@ class TAppletFrm : public ElementDialog {
     std::optional<AppletScript> ChosenScript();
     void InsertLibraryApplet();
     void ShowAppletHelp();
-    void RefreshPreview();
-    void DeletePreview();
     void ScriptBtnClick();
 
     Services services_;
     QString programFolder_;
     AppletModel model_;
     ScriptObjectTree library_;
-    std::filesystem::path previewFile_;
 };
 
 } // namespace qm::ui
