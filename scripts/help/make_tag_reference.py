@@ -130,6 +130,8 @@ def index_page(entries):
                "exemple court et les boîtes de Quillmark qui l'écrivent. Dans un document, placez "
                "le curseur sur un nom de balise et appuyez sur F1 : sa page s'ouvre directement. "
                "Les noms qui partagent une page (H1 à H6, S et STRIKE) y mènent tous.</p>")
+    letters = sorted({name[0] for name, _ in names})
+    out.append("<p>" + " ".join(f'<a href="#lettre-{c}">{c}</a>' for c in letters) + "</p>")
     letter = ""
     for name, entry in names:
         if name[0] != letter:

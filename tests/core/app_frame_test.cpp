@@ -302,6 +302,7 @@ TEST(HelpTopics, JavaScriptWordsWithoutTheirOwnEntry) {
                         "f\xc3\xa9rence"),
               std::string::npos)
         << page;
+    EXPECT_NE(page.find("href=\"file:///aide/javascr/../qmark/aide.css\""), std::string::npos);
     // A word is shown as text, never as markup.
     EXPECT_NE(KeywordResultsPage("A<B", {}, "x").find("A&lt;B"), std::string::npos);
 }

@@ -322,9 +322,11 @@ private Q_SLOTS:
         entry.setFragment(QStringLiteral("GETMONTH"));
         browser->setSource(entry);
         QVERIFY(browser->toPlainText().contains(QStringLiteral("Mots clés du langage")));
+        QVERIFY(viewer->Notice()->isHidden()); // it spoke of the list
         browser->backward();
         QCOMPARE(browser->source().scheme(), QStringLiteral("qmark-aide"));
         QVERIFY(browser->toPlainText().contains(QStringLiteral("getMonth()")));
+        QVERIFY(viewer->Notice()->isVisible());
 
         // No entry contains the word: the reference, and a line saying so.
         f.Open("t.html", "zzqq");

@@ -91,7 +91,11 @@ std::string KeywordResultsPage(std::string_view word, const std::vector<KeywordE
     const std::string shown = HtmlText(word);
     const std::string reference(referenceUrl);
     std::string page = "<!DOCTYPE html>\n<html lang=\"fr\">\n<head>\n<meta charset=\"utf-8\">\n";
-    page += "<title>Recherche de " + shown + "</title>\n</head>\n<body>\n";
+    // The help's one style sheet, beside the reference's folder.
+    const std::string folder = reference.substr(0, reference.rfind('/') + 1);
+    page += "<title>Recherche de " + shown +
+            "</title>\n<link rel=\"stylesheet\" type=\"text/css\" href=\"" + folder +
+            "../qmark/aide.css\">\n</head>\n<body>\n";
     page += "<h1>Recherche de \xc2\xab " + shown + " \xc2\xbb</h1>\n";
     page +=
         "<p>" + std::to_string(found.size()) + " entr\xc3\xa9" + (found.size() == 1 ? "e" : "es");

@@ -20,9 +20,13 @@ class HelpBrowser : public QTextBrowser {
   public:
     using QTextBrowser::QTextBrowser;
 
+    static QUrl ComposedUrl(const QString& name) {
+        return QUrl(QStringLiteral("qmark-aide:") + name);
+    }
+
     void ShowComposed(const QString& name, const QString& html) {
         composed_.insert(name, html);
-        setSource(QUrl(QStringLiteral("qmark-aide:") + name));
+        setSource(ComposedUrl(name));
     }
 
     QVariant loadResource(int type, const QUrl& name) override {
@@ -71,6 +75,12 @@ HelpViewer::HelpViewer(QString programFolder, QWidget* parent)
     notice_->hide();
     layout->addWidget(notice_);
     layout->addWidget(browser_);
+    // The notice speaks of the page it was shown with: it goes with the
+    // reader to another page and comes back with "Précédent".
+    connect(browser_, &QTextBrowser::sourceChanged, this, [this](const QUrl& source) {
+        notice_->setVisible(!notice_->text().isEmpty() &&
+                            source.adjusted(QUrl::RemoveFragment) == noticePage_);
+    });
 }
 
 void HelpViewer::Show(const ResolvedHelp& help) {
@@ -80,10 +90,13 @@ void HelpViewer::Show(const ResolvedHelp& help) {
     if (hash >= 0) url.setFragment(page.mid(hash + 1));
     notice_->setText(ToQ(help.notice));
     notice_->setVisible(!help.notice.empty());
+    const QString composedName = QStringLiteral("recherche-%1.html").arg(ToQ(help.keyword));
+    noticePage_ = help.matches.empty() ? url.adjusted(QUrl::RemoveFragment)
+                                       : HelpBrowser::ComposedUrl(composedName);
     if (help.matches.empty()) {
         browser_->setSource(url);
     } else {
-        browser_->ShowComposed(QStringLiteral("recherche-%1.html").arg(ToQ(help.keyword)),
+        browser_->ShowComposed(composedName,
                                QString::fromUtf8(KeywordResultsPage(help.keyword, help.matches,
                                                                     url.toString().toStdString())
                                                      .c_str()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QUrl>
 
 #include <string_view>
 
@@ -32,6 +33,7 @@ public:
 private:
     QString programFolder_;
     QLabel* notice_;
+    QUrl noticePage_; // the page the notice belongs to
     HelpBrowser* browser_;
 };
 
