@@ -4,16 +4,20 @@
 #include "fake_documents.h"
 #include "fake_platform.h"
 #include "files/file_facts.h"
+#include "help/help_commands.h"
 #include "help/help_viewer.h"
 #include "main/disk_change_bar.h"
 #include "main/main_window.h"
 #include "main/single_instance.h"
 #include "platform/qt_text.h"
+#include "preferences/preference_dialog.h"
+#include "preferences/preferences_command.h"
 #include "settings/settings_store.h"
 #include "temp_folder.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QMap>
 #include <QMenu>
@@ -24,6 +28,9 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWhatsThis>
 
 #include <filesystem>
 
@@ -410,14 +417,147 @@ private Q_SLOTS:
         QCOMPARE(shown.fragment(), QStringLiteral("ALERT"));
         QVERIFY(viewer->Notice()->isHidden());
 
-        // A tag whose reference page is not written yet: the contents, and
-        // a line saying so.
-        editor->Memo1().SetSelection(1, 0);
-        editor->HandleKey({KeyCode::F1});
-        QVERIFY(viewer->Browser()->source().path().endsWith(QStringLiteral("aide/index.html")));
-        QVERIFY(viewer->Notice()->isVisible());
-        QCOMPARE(viewer->Notice()->text(),
+        // A tag name opens its page of the tag reference.
+        const struct {
+            const char* text;
+            int caret;
+            const char* page;
+        } tags[] = {{"<p>x</p>", 1, "aide/refer/167.html"},
+                    {"<h3>Titre</h3>", 2, "aide/refer/64.html"}};
+        for (const auto& tag : tags) {
+            f.Open(std::string("tag") + std::to_string(tag.caret) + ".html", tag.text);
+            f.window.ActiveEditor()->Memo1().SetSelection(tag.caret, 0);
+            f.window.ActiveEditor()->HandleKey({KeyCode::F1});
+            QVERIFY2(viewer->Browser()->source().path().endsWith(QLatin1String(tag.page)),
+                     tag.page);
+            QVERIFY(viewer->Notice()->isHidden());
+        }
+        QVERIFY(viewer->Browser()->toPlainText().contains(QStringLiteral("H1 à H6 : titres")));
+
+        // A tag whose reference page is missing from the data folder: the
+        // contents, and a line saying so.
+        test::TempFolder data;
+        std::filesystem::create_directories(data.Path("aide"));
+        data.Write("aide/index.html", "<html><body>Sommaire</body></html>");
+        MemorySettingsStore settings;
+        TMainForm bare(QString::fromStdString(data.Path()), settings);
+        bare.SetPrompt(&f.prompt);
+        bare.Documents().OpenDocument(f.folder.Write("p.html", "<p>x</p>"));
+        bare.ActiveEditor()->Memo1().SetSelection(1, 0);
+        bare.ActiveEditor()->HandleKey({KeyCode::F1});
+        auto* bareViewer = bare.findChild<HelpViewer*>();
+        QVERIFY(bareViewer->Browser()->source().path().endsWith(QStringLiteral("aide/index.html")));
+        QVERIFY(bareViewer->Notice()->isVisible());
+        QCOMPARE(bareViewer->Notice()->text(),
                  QStringLiteral("Aucune page de référence n'existe encore pour la balise P."));
+    }
+
+    // A JavaScript word without its own entry lists the entries that contain
+    // it; "Précédent" comes back to the list after following one of them.
+    void f1OnAPartOfAJavaScriptNameListsTheEntriesContainingIt() {
+        Fixture f;
+        f.Open("s.html", "d.getMont");
+        EditorDocument* editor = f.window.ActiveEditor();
+        editor->Memo1().SetSelection(4, 0);
+        editor->HandleKey({KeyCode::F1});
+        auto* viewer = f.window.findChild<HelpViewer*>();
+        QTextBrowser* browser = viewer->Browser();
+        QCOMPARE(browser->source().scheme(), QStringLiteral("qmark-aide"));
+        QVERIFY(viewer->Notice()->isVisible());
+        QVERIFY(viewer->Notice()->text().contains(QStringLiteral("« GETMONT »")));
+        QVERIFY(browser->toPlainText().contains(QStringLiteral("getMonth()")));
+        const QUrl reference =
+            QUrl::fromLocalFile(QStringLiteral(QM_SOURCE_DATA_DIR "/aide/javascr/index.html"));
+        QVERIFY(browser->toHtml().contains(reference.toString() + QStringLiteral("#GETMONTH")));
+
+        QUrl entry = reference;
+        entry.setFragment(QStringLiteral("GETMONTH"));
+        browser->setSource(entry);
+        QVERIFY(browser->toPlainText().contains(QStringLiteral("Mots clés du langage")));
+        QVERIFY(viewer->Notice()->isHidden()); // it spoke of the list
+        browser->backward();
+        QCOMPARE(browser->source().scheme(), QStringLiteral("qmark-aide"));
+        QVERIFY(browser->toPlainText().contains(QStringLiteral("getMonth()")));
+        QVERIFY(viewer->Notice()->isVisible());
+
+        // No entry contains the word: the reference, and a line saying so.
+        f.Open("t.html", "zzqq");
+        f.window.ActiveEditor()->HandleKey({KeyCode::F1});
+        QCOMPARE(browser->source(), reference);
+        QCOMPARE(viewer->Notice()->text(),
+                 QStringLiteral("Aucune entrée de la référence JavaScript ne contient « ZZQQ » ; "
+                                "voici l'index complet."));
+    }
+
+    // "Qu'est-ce que c'est ?" then a click on the palette's bold button shows
+    // what that button does; the tool bar's buttons, panels and tabs have
+    // their texts too.
+    void whatsThisOnTheBoldButtonShowsItsText() {
+        Fixture f;
+        f.Open("w.html");
+        f.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        QToolButton* bold = nullptr;
+        for (QToolButton* button : f.window.findChildren<QToolButton*>())
+            if (button->toolTip() == QStringLiteral("Gras") && button->isVisible())
+                bold = button;
+        QVERIFY(bold);
+        auto* help = f.window.findChild<HelpCommands*>();
+        QVERIFY(help && help->MnuWhatisit && help->CaptionBtnHelp);
+        QVERIFY(f.window.ToolBar()->actions().contains(help->CaptionBtnHelp));
+        QCOMPARE(help->MnuWhatisit->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F1));
+
+        help->MnuWhatisit->trigger();
+        QVERIFY(QWhatsThis::inWhatsThisMode());
+        const QWidgetList before = QApplication::topLevelWidgets();
+        QTest::mouseClick(bold, Qt::LeftButton);
+        QVERIFY(!QWhatsThis::inWhatsThisMode());
+        QWidget* popup = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (!before.contains(widget) && widget->isVisible())
+                popup = widget;
+        QVERIFY(popup); // the pop-up text
+        QVERIFY(bold->whatsThis().contains(QStringLiteral("<b>Gras</b>")));
+        QVERIFY(bold->whatsThis().contains(QStringLiteral("&lt;B&gt;")));
+        QWhatsThis::hideText();
+
+        // Escape leaves the mode without showing anything.
+        help->CaptionBtnHelp->trigger();
+        QVERIFY(QWhatsThis::inWhatsThisMode());
+        QTest::keyClick(&f.window, Qt::Key_Escape);
+        QVERIFY(!QWhatsThis::inWhatsThisMode());
+
+        QVERIFY(f.window.FileNewItem->whatsThis().contains(QStringLiteral("Nouveau document")));
+        QVERIFY(f.window.StatusPanel(1)->whatsThis().contains(QStringLiteral("Modifié")));
+        QVERIFY(f.window.Tabs()->whatsThis().contains(QStringLiteral("Onglets des documents")));
+    }
+
+    // F1 in a window without an "Aide" button opens that window's page, in a
+    // viewer of its own (a modal window would block the main one's); the
+    // preferences' "Aide" opens theirs.
+    void f1InAWindowWithoutAHelpButtonOpensItsPage() {
+        Fixture f;
+        QDialog special(&f.window);
+        special.setObjectName(QStringLiteral("TcharsetFrm"));
+        special.show();
+        QTest::keyClick(&special, Qt::Key_F1);
+        auto* viewer = special.findChild<HelpViewer*>();
+        QVERIFY(viewer && viewer->isVisible());
+        QVERIFY(viewer->Browser()->source().path().endsWith(
+            QStringLiteral("aide/qmark/caracteres-speciaux.html")));
+
+        auto* preferences = f.window.findChild<PreferencesCommand*>();
+        QVERIFY(preferences);
+        QString shown;
+        preferences->SetDialogRunner([&shown](TPreferenceFrm& dialog) {
+            auto* buttons = dialog.findChild<QDialogButtonBox*>();
+            Q_EMIT buttons->helpRequested();
+            auto* own = dialog.findChild<HelpViewer*>();
+            shown = own ? own->Browser()->source().path() : QString();
+            return static_cast<int>(QDialog::Rejected);
+        });
+        preferences->Prefer1->trigger();
+        QVERIFY2(shown.endsWith(QStringLiteral("aide/qmark/preferences.html")), qPrintable(shown));
     }
 };
 
