@@ -1,7 +1,7 @@
 #include "dialogs/table/table_content_check.h"
 
-#include "dialogs/table/table_tag_split.h"
 #include "text/ansi_case.h"
+#include "text/tag_attributes.h"
 
 #include <map>
 #include <utility>
@@ -89,15 +89,16 @@ std::size_t AddTag(Inventory& inventory, std::string_view text, std::size_t at) 
     std::size_t nameEnd = nameStart;
     while (nameEnd < text.size() && IsNamePart(text[nameEnd]))
         ++nameEnd;
-    const std::size_t close = FindTagEnd(text, nameEnd);
-    if (close == npos)
+    const std::size_t after = StartTagEnd(text, at);
+    if (after == npos)
         return npos;
+    const std::size_t close = after - 1;
     const std::string name = AnsiUpperCase(text.substr(nameStart, nameEnd - nameStart));
     ++inventory.elements[endTag ? "/" + name : name];
     if (endTag)
         return close + 1;
-    for (const WrittenAttribute& attribute :
-         SplitTagAttributes(text.substr(nameEnd, close - nameEnd))) {
+    const TagAttributes attributes{std::string(text.substr(nameEnd, close - nameEnd))};
+    for (const TagAttribute& attribute : attributes.All()) {
         const std::string attributeName = AnsiUpperCase(attribute.name);
         if (attributeName == "/" || IsDroppableDefault(name, attributeName, attribute.value))
             continue;

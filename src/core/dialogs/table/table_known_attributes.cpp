@@ -1,8 +1,8 @@
 #include "dialogs/table/table_known_attributes.h"
 
-#include "dialogs/table/table_tag_split.h"
 #include "text/ansi_case.h"
 #include "text/attribute_readers.h"
+#include "text/tag_attributes.h"
 
 #include <algorithm>
 #include <vector>
@@ -105,7 +105,26 @@ bool HoldsTableTag(std::string_view text) {
     return false;
 }
 
-bool FieldHolds(const KnownAttribute& known, const WrittenAttribute& attribute) {
+// Whether the attribute reads back as itself once written after a blank:
+// its quotes balanced, none in its name (in "<TR\"" the quote belongs to
+// the name, but after a blank it would open a value running on).
+bool QuotesBalanced(const TagAttribute& attribute) {
+    const std::string_view text = attribute.text;
+    if (text.empty())
+        return false;
+    if (attribute.name.find_first_of("\"'") != std::string::npos)
+        return false;
+    if (attribute.name.empty()) // stray quoted text
+        return text.size() >= 2 && text.back() == text.front();
+    if (!attribute.hasValue)
+        return true;
+    if (attribute.quote == 0)
+        return attribute.value.find_first_of("\"'") == std::string::npos;
+    return text.size() >= 2 && text.back() == attribute.quote &&
+           attribute.value.find(attribute.quote) == std::string::npos;
+}
+
+bool FieldHolds(const KnownAttribute& known, const TagAttribute& attribute) {
     switch (known.rule) {
     case ValueRule::Any:
         return true;
@@ -124,15 +143,16 @@ SortedTagAttributes SortTagAttributes(std::string_view inside, TablePart part) {
     const std::vector<KnownAttribute>& knownAttributes = KnownAttributes(part);
     std::vector<bool> taken(knownAttributes.size(), false);
     SortedTagAttributes sorted;
-    for (const WrittenAttribute& attribute : SplitTagAttributes(inside)) {
+    const TagAttributes tag{std::string(inside)};
+    for (const TagAttribute& attribute : tag.All()) {
         std::size_t index = 0;
         while (index < knownAttributes.size() &&
-               !SameName(attribute.name, knownAttributes[index].name))
+               !SameAttributeName(attribute.name, knownAttributes[index].name))
             ++index;
         const bool forDesigner = index < knownAttributes.size() && !taken[index] &&
                                  FieldHolds(knownAttributes[index], attribute);
         if (!forDesigner) {
-            if (!HoldsTableTag(attribute.text)) {
+            if (QuotesBalanced(attribute) && !HoldsTableTag(attribute.text)) {
                 sorted.carried += ' ';
                 sorted.carried += attribute.text;
             }

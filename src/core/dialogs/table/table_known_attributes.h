@@ -10,6 +10,9 @@ namespace qm {
 // second one of the same name, and one whose value the field cannot hold
 // (an ALIGN=center table, a colour named "lightblue", FRAME=border) is
 // carried through unchanged, so that writing the table again loses none.
+// Only what could not be read back as itself is not carried: text with a
+// quote left open or holding a table tag ("<TD <CAPTION</TD>"); the loss
+// check (table_content_check.h) then reports it.
 
 enum class TablePart { Table, Caption, Row, Cell };
 

@@ -4,9 +4,9 @@
 #include "dialogs/table/table_known_attributes.h"
 #include "dialogs/table/table_number_boxes.h"
 #include "dialogs/table/table_sketch.h"
-#include "dialogs/table/table_tag_split.h"
 #include "text/ansi_case.h"
 #include "text/attribute_readers.h"
+#include "text/tag_attributes.h"
 
 #include <algorithm>
 #include <vector>
@@ -58,7 +58,12 @@ class TableText {
 public:
     explicit TableText(std::string_view text) : text_(text), upper_(AnsiUpperCase(text)) {}
 
-    std::string_view All() const { return text_; }
+    // The ">" ending the start tag whose "<" is at `start`: the first one
+    // outside quoted values; npos when there is none.
+    std::size_t TagEnd(std::size_t start) const {
+        const std::size_t after = StartTagEnd(text_, start);
+        return after == std::string_view::npos ? after : after - 1;
+    }
     std::string_view Original(std::size_t from, std::size_t to) const {
         return text_.substr(from, to - from);
     }
@@ -128,7 +133,7 @@ bool ClosesItsTags(std::string_view text) {
         }
         const char next = at + 1 < text.size() ? text[at + 1] : ' ';
         const bool tag = IsNameChar(next) || next == '/' || next == '!' || next == '?';
-        if (tag && FindTagEnd(text, at + 1) == npos)
+        if (tag && StartTagEnd(text, at) == npos)
             return false;
     }
     return true;
@@ -298,7 +303,7 @@ private:
     void ReadAll(TableDesign& design) {
         const std::size_t start = text_.Find("<TABLE", 0, text_.Size());
         if (start == npos) throw ReadError{TableMessage::Invalid};
-        const std::size_t tagEnd = FindTagEnd(text_.All(), start + 6);
+        const std::size_t tagEnd = text_.TagEnd(start);
         if (tagEnd == npos) throw ReadError{TableMessage::Invalid};
         const std::size_t end = text_.Find("</TABLE>", tagEnd, text_.Size());
         text_.LimitTo(end == npos ? text_.Size() : end);
@@ -341,7 +346,7 @@ private:
         const std::size_t start = text_.FindTag("<CAPTION", from, text_.End());
         if (start == npos || start > NextRowStart(from))
             return from;
-        const std::size_t close = FindTagEnd(text_.All(), start + 8);
+        const std::size_t close = text_.TagEnd(start);
         if (close == npos || close >= text_.End())
             return from;
         const std::size_t end = text_.Find("</CAPTION>", close, text_.End());
@@ -377,7 +382,7 @@ private:
             place.startsGroup = places.empty() || HoldsGroupTag(text_.Original(pos, next));
             place.contentStart = next;
             if (next == rowTags_.From(pos)) {
-                const std::size_t tagEnd = FindTagEnd(text_.All(), next + 3);
+                const std::size_t tagEnd = text_.TagEnd(next);
                 if (tagEnd == npos || tagEnd >= text_.End())
                     throw ReadError{TableMessage::Invalid};
                 place.tagInside = text_.Original(next + 3, tagEnd);
@@ -453,7 +458,7 @@ private:
 
     std::size_t ReadCell(int c, int r, CellBounds bounds, bool header) {
         const std::size_t rowEnd = bounds.rowEnd;
-        const std::size_t tagEnd = FindTagEnd(text_.All(), bounds.start + 3);
+        const std::size_t tagEnd = text_.TagEnd(bounds.start);
         if (tagEnd == npos || tagEnd >= rowEnd)
             throw ReadError{TableMessage::Invalid};
         const SortedTagAttributes attributes =
