@@ -1,9 +1,12 @@
 #include "batch_files.h"
 
 #include "editor/document_file.h"
+#include "editor/file_types.h"
+#include "files/safe_write.h"
 #include "project/project_file.h"
 #include "settings/settings_store.h"
 #include "text/cp1252.h"
+#include "text/utf8.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -29,23 +32,11 @@ bool BackupWanted() {
     return store.ReadBool(SettingId::Backup);
 }
 
-DocumentFileContent ReadInput(std::istream& in) {
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return DocumentContentOf(std::move(bytes));
-}
-
 bool RewriteInPlace(const std::string& path, const TextTransform& transform, bool backup,
                     bool truncateAtNul, const std::string& prefix, std::ostream& err) {
-    const auto content = ReadDocumentFile(path);
-    if (!content) {
-        err << prefix << "cannot read " << path << "\n";
+    const auto content = ReadToolInput(path, std::cin, truncateAtNul, prefix, err);
+    if (!content)
         return false;
-    }
-    if (content->hadNul && !truncateAtNul) {
-        err << prefix << path << " contains a NUL byte: left unchanged (" << kTruncateAtNul
-            << " cuts it there)\n";
-        return false;
-    }
     const BatchResult result = transform(content->text, content->format.encoding);
     // A file cut at its NUL is written even when the text did not change.
     if (result.text != content->text || content->hadNul) {
@@ -56,16 +47,79 @@ bool RewriteInPlace(const std::string& path, const TextTransform& transform, boo
         }
     }
     // A report of several lines names the file on each of them.
-    if (result.report.empty()) err << path << "\n";
+    const std::string shown = PrintablePath(path);
+    if (result.report.empty())
+        err << shown << "\n";
     for (std::size_t from = 0; from < result.report.size();) {
         const std::size_t end = std::min(result.report.find('\n', from), result.report.size());
-        err << path << ": " << std::string_view(result.report).substr(from, end - from) << "\n";
+        err << shown << ": " << std::string_view(result.report).substr(from, end - from) << "\n";
         from = end + 1;
     }
     return true;
 }
 
+// Why a project entry may not be rewritten, or nothing when it may: only
+// pages of the types a project holds, also when the entry is a link.
+std::optional<std::string> SkipReason(const std::string& entry) {
+    if (!HasAcceptedExtension(entry) || !HasAcceptedExtension(WriteTargetOf(entry).string()))
+        return "not a page of a project's types (" +
+               std::string(kAcceptedExtensions.substr(0, kAcceptedExtensions.size() - 1)) +
+               "): skipped";
+    return std::nullopt;
+}
+
 } // namespace
+
+std::string PrintablePath(std::string_view path) {
+    static const char kHex[] = "0123456789abcdef";
+    std::string shown;
+    for (std::size_t pos = 0; pos < path.size();) {
+        char32_t code = 0;
+        const int length = DecodeUtf8(path, pos, code);
+        const bool control = length == 1 && (code < 0x20 || code == 0x7f);
+        if (length > 0 && !control && code != '\\') {
+            shown.append(path.substr(pos, static_cast<std::size_t>(length)));
+            pos += static_cast<std::size_t>(length);
+            continue;
+        }
+        const auto byte = static_cast<unsigned char>(path[pos]);
+        if (byte == '\\') {
+            shown += "\\\\";
+        } else {
+            shown += "\\x";
+            shown += kHex[byte >> 4];
+            shown += kHex[byte & 0xf];
+        }
+        ++pos;
+    }
+    return shown;
+}
+
+std::optional<DocumentFileContent> ReadToolInput(const std::string& file, std::istream& in,
+                                                 bool truncateAtNul, const std::string& prefix,
+                                                 std::ostream& err) {
+    std::optional<DocumentFileContent> content;
+    const bool standardInput = file.empty() || file == "-";
+    if (standardInput) {
+        content = DocumentContentOf({std::istreambuf_iterator<char>(in), {}});
+    } else {
+        DocumentReadResult read = ReadDocumentFileWithReason(file);
+        if (!read.content) {
+            err << prefix << "Lecture impossible du fichier [" << PrintablePath(file)
+                << "] : " << Cp1252ToUtf8(FileErrorReason(read.error)) << ".\n";
+            return std::nullopt;
+        }
+        content = std::move(read.content);
+    }
+    // The editor's reading stops at a NUL byte: what follows would be lost
+    // without a word, on standard output as much as in place.
+    if (content->hadNul && !truncateAtNul) {
+        err << prefix << (standardInput ? std::string("standard input") : PrintablePath(file))
+            << " contains a NUL byte: left unchanged (" << kTruncateAtNul << " cuts it there)\n";
+        return std::nullopt;
+    }
+    return content;
+}
 
 BatchArguments ParseBatchArguments(const std::vector<std::string>& args,
                                    const std::vector<std::string>& knownFlags) {
@@ -110,11 +164,19 @@ int RunTextCommand(const char* commandName, const BatchArguments& arguments,
                 err << prefix << Cp1252ToUtf8(project.error) << "\n";
                 exit = 1;
             } else {
-                targets.insert(targets.end(), project.content->paths.begin(),
-                               project.content->paths.end());
+                for (const std::string& entry : project.content->paths) {
+                    if (const auto reason = SkipReason(entry)) {
+                        err << prefix << PrintablePath(entry) << ": " << *reason << "\n";
+                        exit = 1;
+                    } else {
+                        targets.push_back(entry);
+                    }
+                }
             }
         }
-        if (targets.empty() && exit == 0) {
+        // A project without files leaves nothing to do; "-i" alone is a
+        // mistake in the command line.
+        if (targets.empty() && arguments.project.empty()) {
             err << prefix << "-i needs at least one file\n";
             return 2;
         }
@@ -135,17 +197,11 @@ int RunTextCommand(const char* commandName, const BatchArguments& arguments,
         err << prefix << "only one file may be given without -i\n";
         return 2;
     }
-    DocumentFileContent content;
-    if (files.empty() || files[0] == "-") {
-        content = ReadInput(in);
-    } else {
-        auto read = ReadDocumentFile(files[0]);
-        if (!read) {
-            err << prefix << "cannot read " << files[0] << "\n";
-            return 1;
-        }
-        content = std::move(*read);
-    }
+    const auto read = ReadToolInput(files.empty() ? std::string() : files[0], in,
+                                    arguments.truncateAtNul, prefix, err);
+    if (!read)
+        return 1;
+    const DocumentFileContent& content = *read;
     // The output keeps the input's encoding mark and line-end style.
     const BatchResult result = transform(content.text, content.format.encoding);
     out << FileBytesFor(result.text, content.format);

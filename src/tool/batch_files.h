@@ -1,10 +1,13 @@
 #pragma once
 
+#include "editor/document_file.h"
 #include "text/document_encoding.h"
 
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qm::tool {
@@ -35,9 +38,23 @@ struct BatchArguments {
 BatchArguments ParseBatchArguments(const std::vector<std::string>& args,
                                    const std::vector<std::string>& knownFlags);
 
+// A file name as the terminal may show it: valid UTF-8 as it is; a byte
+// that is not, a control character and a backslash escaped ("\\xff").
+std::string PrintablePath(std::string_view path);
+
+// Reads a command's input (a file, or standard input for "" and "-") as the
+// editor opens documents. A file that cannot be read is named with the
+// reason, in the program's French; input holding a NUL byte is refused
+// unless `truncateAtNul`. Nothing (after the message) on failure.
+std::optional<DocumentFileContent> ReadToolInput(const std::string& file, std::istream& in,
+                                                 bool truncateAtNul, const std::string& prefix,
+                                                 std::ostream& err);
+
 // Runs a text command over its input. Without -i or --project: one FILE (or
-// standard input), read as the editor opens documents, the new text on
-// standard output and the report on standard error. In place: each file is
+// standard input), read by ReadToolInput, the new text on standard output
+// and the report on standard error. A project's entries are taken against
+// its own folder, and only pages of the project's types are rewritten: any
+// other entry is named as skipped and the exit status is 1. In place: each file is
 // rewritten through the editor's safe save (a ".bak" copy when the settings
 // ask for one) and reported as "FILE: report"; a file that cannot be read or
 // written, or holds a NUL byte without --truncate-at-nul, is named on

@@ -45,8 +45,10 @@ void PrintHelp(std::ostream& out) {
     out << "usage: qmark-tool COMMAND [ARGUMENTS]\n\ncommands:\n";
     for (const auto& command : kCommands) out << "  " << command.usage << "\n";
     out << "  --help                                   this list\n";
-    out << "\nIn place (-i, --project), a file holding a NUL byte is left unchanged unless\n"
-           "--truncate-at-nul is given: the text is then cut there, as the editor reads it.\n";
+    out << "\nA file holding a NUL byte is refused (left unchanged in place) unless\n"
+           "--truncate-at-nul is given: the text is then cut there, as the editor reads it.\n"
+           "A project's relative entries are taken against its own folder; only its pages\n"
+           "(.html .htm .shtml .asp .cfm .txt .css) are rewritten, any other entry is skipped.\n";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // qmark-tool rtf: the coloured RTF of a file, as the editor builds it with
 // its default display settings.
 
+#include "batch_files.h"
 #include "editor/coloured_rtf.h"
 #include "editor/document_file.h"
 #include "tool_command.h"
@@ -14,9 +15,12 @@ int RunRtf(const std::vector<std::string>& args, std::istream& in, std::ostream&
            std::ostream& err) {
     CharClass start = CharClass::Text;
     std::string file;
+    bool truncateAtNul = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (arg == "--start") {
+        if (arg == "--truncate-at-nul") {
+            truncateAtNul = true;
+        } else if (arg == "--start") {
             if (i + 1 >= args.size()) {
                 err << "qmark-tool rtf: --start needs text, tag or comment\n";
                 return 2;
@@ -37,19 +41,13 @@ int RunRtf(const std::vector<std::string>& args, std::istream& in, std::ostream&
         }
     }
 
-    // Read exactly as the editor opens a file: up to a NUL, every line end
-    // (a lone CR too) made CR LF.
+    // Read exactly as the editor opens a file: every line end (a lone CR
+    // too) made CR LF; a NUL refused unless --truncate-at-nul cuts it there.
     // A UTF-8 file's characters become RTF Unicode escapes.
-    std::optional<DocumentFileContent> content;
-    if (file.empty() || file == "-") {
-        content = DocumentContentOf({std::istreambuf_iterator<char>(in), {}});
-    } else {
-        content = ReadDocumentFile(file);
-        if (!content) {
-            err << "qmark-tool rtf: cannot read " << file << "\n";
-            return 1;
-        }
-    }
+    const std::optional<DocumentFileContent> content =
+        ReadToolInput(file, in, truncateAtNul, "qmark-tool rtf: ", err);
+    if (!content)
+        return 1;
     const DisplayStyles defaults;
     const auto rtf =
         BuildColouredRtf(content->text, start, defaults, nullptr, content->format.encoding);

@@ -78,6 +78,10 @@ TEST(FrameTexts, PathsInMessagesAndCaptionsBecomeProgramText) {
 TEST(FrameTexts, StatusPanels) {
     EXPECT_EQ(CaretPanelText(1, 1), " Ligne      1    Col      1");
     EXPECT_EQ(CaretPanelText(1234567, 80), " Ligne 1234567    Col     80");
+    // Wrapped rows are counted by the panel; its tip gives the file's place.
+    EXPECT_EQ(CaretPanelTip(53458, 52159, 12),
+              "Ligne 52159, colonne 12 du fichier (la barre compte les lignes affich\xe9" "es)");
+    EXPECT_EQ(CaretPanelTip(7, 7, 3), "");
     EXPECT_EQ(ModifiedPanelText(true), "Modifi\xe9");
     EXPECT_EQ(ModifiedPanelText(false), "");
     EXPECT_EQ(InsertModePanelText(true), "Ins\xe9rer");

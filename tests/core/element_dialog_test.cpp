@@ -108,7 +108,14 @@ TEST(SourceFileCheck, AsksOnlyForMissingFilesAndNoKeepsTheDialog) {
     EXPECT_FALSE(SourceFileExists(document, "img"));
     EXPECT_TRUE(ConfirmSourceFile(prompt, document, "img/a.gif"));
     EXPECT_TRUE(ConfirmSourceFile(prompt, document, ""));
+    // Addresses with a scheme are not files of this disk; a drive letter is
+    // no scheme.
+    for (const char* address :
+         {"http://exemple.fr/", "https://exemple.fr/a.png", "news:fr.comp", "mailto:a@b.fr"})
+        EXPECT_TRUE(ConfirmSourceFile(prompt, document, address)) << address;
     EXPECT_TRUE(prompt.shown.empty());
+    EXPECT_FALSE(HasAddressScheme("C:/img/a.gif"));
+    EXPECT_FALSE(HasAddressScheme("img/a:b.gif"));
 
     prompt.QueueAnswer(Answer::No);
     EXPECT_FALSE(ConfirmSourceFile(prompt, document, "manque.gif"));

@@ -23,7 +23,7 @@ TEST(ToolEntities, ConvertsStandardInputAsAnOpenedDocument) {
         std::string out;
         std::string err;
     } cases[] = {
-        {{},
+        {{"--truncate-at-nul"},
          std::string("caf\xe9\n<!--\xe9-->\0tail", 18),
          "caf&eacute;\n<!--\xe9-->",
          "1 conversion(s) a/ont été effectuée(s).\n"},

@@ -379,6 +379,10 @@ TEST(FormControlWriter, EachKindWritesItsHtml) {
          "</SELECT>\r\n"},
         {"text area abc", area,
          "<TEXTAREA NAME=\"texte\" COLS=40 ROWS=2>\r\nabc\r\n\r\n</TEXTAREA>\r\n"},
+        // Without an initial text no empty line stands inside the box, which
+        // would start the user's text on its second line.
+        {"text area without text", Named(FormControlKind::TextArea, "vide"),
+         "<TEXTAREA NAME=\"vide\" COLS=40 ROWS=2>\r\n</TEXTAREA>\r\n"},
         {"text area every option", areaAll,
          "<TEXTAREA NAME=\"t\" COLS=60 ROWS=8 WRAP=physical onSelect=\"s()\">\r\nun\r\ndeux\r\n"
          "\r\n</TEXTAREA>\r\n"},

@@ -142,6 +142,11 @@ TEST(ImageModel, ReadingTags) {
               [](ImageModel& m) {
                   m.video = {"v.avi", 3, true, 0};
               })},
+        {"video without LOOP", "<IMG SRC=\"a.png\" DYNSRC=\"v.avi\">",
+         with(Image("a.png"),
+              [](ImageModel& m) {
+                  m.video = {"v.avi", 0, false, 0};
+              })},
         {"endless video on mouse over", "<IMG SRC=a.gif DYNSRC=v.avi loop=-1 start=mouseover>",
          with(Image("a.gif"),
               [](ImageModel& m) {

@@ -151,6 +151,32 @@ TEST_F(InternalLinkWriting, NewDestinationAndLinkAreOneStep) {
     EXPECT_EQ(buffer.SelStart(), 22);
 }
 
+// "Répéter dernière commande" replays the link only: repeating the anchor
+// too would nest a second "<A NAME=...>" around the next selection.
+TEST_F(InternalLinkWriting, OnlyTheLinkIsRememberedForRepetition) {
+    struct Case {
+        const char* name;
+        std::string page;
+        int selStart, selLength;
+        bool reedit;
+        std::vector<std::string> starts, ends;
+    };
+    const Case cases[] = {
+        {"new link", "un\r\ndeux\r\ntrois", 0, 2, false, {"<A HREF=\"#h\">"}, {"</A>"}},
+        {"re-edited link", "<A HREF=\"#a\">un</A>\r\ndeux\r\ntrois", 0, 19, true,
+         {"<A HREF=\"#h\">un</A>"}, {""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load(c.page);
+        shared.lastCommand.Add("<B>", "</B>", TextEncoding::Windows1252);
+        Select(c.selStart, c.selLength);
+        WriteInternalLink(doc, New("h", 2), c.reedit, true);
+        EXPECT_EQ(shared.lastCommand.starts, c.starts);
+        EXPECT_EQ(shared.lastCommand.ends, c.ends);
+    }
+}
+
 // The selection before the chosen line, inside it, or the line of the link
 // itself: the text lands where the user meant in each case.
 TEST_F(InternalLinkWriting, SelectionAroundTheChosenLine) {

@@ -31,6 +31,11 @@ ExternalLinkModel WithType(ExternalLinkModel m, LinkType type) {
     return m;
 }
 
+ExternalLinkModel WithDestination(ExternalLinkModel m, std::string destination) {
+    m.destination = std::move(destination);
+    return m;
+}
+
 ExternalLinkModel WithEvents(ExternalLinkModel m, std::string events) {
     m.events = std::move(events);
     return m;
@@ -62,6 +67,14 @@ TEST(LinkModel, ExternalStartTags) {
          "<A HREF=\"mailto:a@b.fr\">"},
         {"predefined target", Link("a.htm", "", "_top"),
          "<A HREF=\"a.htm\" TARGET=\"_top\">"},
+        // A re-read "page.htm#haut" with "haut" chosen again keeps one fragment.
+        {"chosen destination replaces the address's",
+         WithDestination(Link("page.htm#haut"), "haut"), "<A HREF=\"page.htm#haut\">"},
+        {"chosen destination after a character reference",
+         WithDestination(Link("caf&#955;.htm#bas"), "haut"),
+         "<A HREF=\"caf&#955;.htm#haut\">"},
+        {"fragment kept without a chosen destination", Link("page.htm#bas"),
+         "<A HREF=\"page.htm#bas\">"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ExternalLinkStartTag(c.model), c.tag) << c.name;
@@ -159,12 +172,20 @@ TEST(LinkModel, Destinations) {
     // A place in the same document names no file to ask question 75 about.
     EXPECT_EQ(LinkTargetFile(Link("#haut")), "");
     EXPECT_EQ(LinkTargetFile(Link("b.htm#haut")), "b.htm#haut");
+    // Addresses with a scheme name no file to look for (no question 75).
+    for (const char* address : {"http://exemple.fr/", "mailto:a@b.fr?subject=x", "news:fr.comp"})
+        EXPECT_EQ(LinkTargetFile(Link(address)), "") << address;
+    EXPECT_EQ(LinkTargetFile(WithType(Link("news:fr.comp.infosystemes.www"), LinkType::News)),
+              "");
+    EXPECT_EQ(LinkTargetFile(Link("C:/pages/b.htm")), "C:/pages/b.htm");
 }
 
 TEST(LinkModel, ReturnModeAddress) {
     ExternalLinkModel m = EveryField();
     EXPECT_EQ(ExternalLinkAddress(m), (LinkAddress{"a.htm#fin", "moncadre"}));
     EXPECT_EQ(ExternalLinkAddress(Link("b.htm")), (LinkAddress{"b.htm", ""}));
+    EXPECT_EQ(ExternalLinkAddress(WithDestination(Link("b.htm#bas"), "haut")),
+              (LinkAddress{"b.htm#haut", ""}));
 }
 
 } // namespace

@@ -73,6 +73,9 @@ TEST(BodyModel, ReadingTags) {
          "<BODY BACKGROUND=\"a\" BGCOLOR=\"#FFFFFF\" TEXT=\"#000000\" LINK=\"#000080\" "
          "VLINK=\"#800080\" ALINK=\"#FF0000\" BGPROPERTIES=FIXED SCROLL=no LEFTMARGIN=0 "
          "TOPMARGIN=7>"},
+        {"negative margin below 1", "<BODY LEFTMARGIN=-3>",
+         "<BODY BGCOLOR=\"#FFFFFF\" TEXT=\"#000000\" LINK=\"#000080\" VLINK=\"#800080\" "
+         "ALINK=\"#FF0000\" LEFTMARGIN=0>"},
         // An unquoted event is kept too, so that OK does not drop it.
         {"events, a > inside quotes", "<BODY onLoad=\"a(1>0)\" onUnload=b()>",
          "<BODY BGCOLOR=\"#FFFFFF\" TEXT=\"#000000\" LINK=\"#000080\" VLINK=\"#800080\" "
@@ -122,7 +125,8 @@ TEST(BodyModel, SchemesAndMargins) {
     EXPECT_EQ(m.linkColour, 0x800000u); // back to navy
     for (auto [typed, shown] : {std::pair{"", ""},
                                 {"0", "0"},
-                                {"-3", "3"},
+                                {"-3", "0"},
+                                {" -12", "0"},
                                 {"007", "7"},
                                 {"abc", "0"},
                                 {"12345", "9999"}})

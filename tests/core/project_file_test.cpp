@@ -20,6 +20,19 @@ TEST(ProjectFile, WritesTheFormatAndReadsItBack) {
     }
 }
 
+// A relative entry names a file beside the project, whatever the current
+// folder; full paths and Windows paths stay as written.
+TEST(ProjectFile, RelativeEntriesAreTakenAgainstTheProjectsFolder) {
+    test::TempFolder folder;
+    const std::string proj =
+        folder.Write("p.proj", "a.html\r\nsub/../b.htm\r\n/abs/c.html\r\nC:\\site\\d.html\r\n-1");
+    const ProjectReadResult read = ReadProjectFile(proj);
+    ASSERT_TRUE(read.content) << read.error;
+    EXPECT_EQ(read.content->paths,
+              (std::vector<std::string>{folder.Path("a.html"), folder.Path("b.htm"), "/abs/c.html",
+                                        "C:\\site\\d.html"}));
+}
+
 TEST(ProjectFile, ToleratesLfLinesAndAFinalLineEnd) {
     const ProjectReadResult read = ParseProjectText("/a.html\n/b.html\n1\r\n", "p.proj");
     ASSERT_TRUE(read.content);

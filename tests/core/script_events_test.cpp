@@ -179,11 +179,26 @@ TEST_F(FunctionSkeleton, WarningsInsertNothing) {
 }
 
 TEST_F(FunctionSkeleton, EventModeGivesTheCallerItsSelectionBack) {
-    const std::string page = "<HEAD>\r\n</HEAD>\r\n<P>lien</P>";
-    Load(page, 0);
-    Select(20, 4);
-    CreateFunctionSkeleton(doc, prompt, {"go", true, true});
-    EXPECT_EQ(buffer.SelectedText(), "lien");
+    struct Case {
+        const char* name;
+        std::string page;
+        int start;
+        int length;
+        std::string selected;
+    };
+    const Case cases[] = {
+        {"head before the element", "<HEAD>\r\n</HEAD>\r\n<P>lien</P>", 20, 4, "lien"},
+        // Without "</HEAD>" the script goes where the element starts; OK then
+        // replaces the element, not a stretch of the script.
+        {"no head", "<BODY><MAP NAME=\"m\"></MAP></BODY>", 6, 20, "<MAP NAME=\"m\"></MAP>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load(c.page, 0);
+        Select(c.start, c.length);
+        CreateFunctionSkeleton(doc, prompt, {"go", true, true});
+        EXPECT_EQ(buffer.SelectedText(), c.selected);
+    }
 }
 
 } // namespace

@@ -178,8 +178,11 @@ TEST_F(SearchOverDocuments, ReplaceAllOverOpenDocumentsIsOneStepEach) {
     Open("c.html", "Cat");
     SearchCommands search(*manager, noProject, prompt);
     test::FakeProgress progress;
+    prompt.QueueAnswer(Answer::Yes);
     const auto changed =
         search.ReplaceAll({"cat", "dog", {false, true}}, SearchScope::OpenDocuments, true, &progress);
+    EXPECT_EQ(prompt.shown.front().first, ReplaceInFilesQuestion({"cat", "dog", {false, true}}, 3));
+    EXPECT_EQ(prompt.shown.front().second, MessageIcon::Question);
     EXPECT_EQ(changed, (std::vector<int>{0, 2}));
     EXPECT_EQ(Text(0), "dog catalog dog.");
     EXPECT_EQ(Text(1), "no match");
@@ -200,11 +203,49 @@ TEST_F(SearchOverDocuments, DialogWordsAreFoundInBothEncodings) {
     manager->Active()->buffer->SetSelection(0, 0);
     EXPECT_TRUE(search.Find({"caf\xe9", "", {}}, true, false).found);
     EXPECT_EQ(manager->Active()->buffer->SelectedText(), "caf\xc3\xa9");
+    prompt.QueueAnswer(Answer::Yes);
     const auto changed = search.ReplaceAll({"caf\xe9", "th\xe9", {}}, SearchScope::OpenDocuments,
                                            true, nullptr);
     EXPECT_EQ(changed, (std::vector<int>{0, 1}));
     EXPECT_EQ(Text(0), "th\xc3\xa9 et th\xc3\xa9");
     EXPECT_EQ(Text(1), "un th\xe9");
+}
+
+// Replacing over several files first says what will happen: the texts, the
+// number of files and the options in force; "Non" changes nothing.
+TEST_F(SearchOverDocuments, ReplaceAllOverFilesAsksWithItsOptions) {
+    struct Case {
+        const char* name;
+        SearchOptions options;
+        std::string question;
+    };
+    const Case cases[] = {
+        {"case ignored", {false, false},
+         "Remplacer \xab Lucie \xbb par \xab L\xe9" "a \xbb dans 2 fichier(s)?\r\n\r\n"
+         "Majuscules et minuscules: confondues.\r\nMot entier seulement: non."},
+        {"case kept, whole word", {true, true},
+         "Remplacer \xab Lucie \xbb par \xab L\xe9" "a \xbb dans 2 fichier(s)?\r\n\r\n"
+         "Majuscules et minuscules: distingu\xe9" "es.\r\nMot entier seulement: oui."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ReplaceInFilesQuestion({"Lucie", "L\xe9" "a", c.options}, 2), c.question)
+            << c.name;
+
+    Open("a.html", "Lucie <A HREF=\"mailto:lucie@exemple.fr\">");
+    Open("b.html", "Lucie");
+    SearchCommands search(*manager, noProject, prompt);
+    prompt.QueueAnswer(Answer::No);
+    EXPECT_TRUE(search.ReplaceAll({"Lucie", "L\xe9" "a", {}}, SearchScope::OpenDocuments, true,
+                                  nullptr)
+                    .empty());
+    EXPECT_EQ(Text(0), "Lucie <A HREF=\"mailto:lucie@exemple.fr\">");
+    EXPECT_EQ(Text(1), "Lucie");
+    ASSERT_EQ(prompt.shown.size(), 1u); // the question, and no report
+    // One document needs no question.
+    EXPECT_EQ(search.ReplaceAll({"Lucie", "x", {}}, SearchScope::ActiveDocument, true, nullptr)
+                  .size(),
+              1u);
+    EXPECT_EQ(prompt.shown.size(), 2u);
 }
 
 // The dialog's fields hold "&#N;" for what Windows-1252 lacks: a UTF-8
@@ -296,6 +337,7 @@ TEST_F(SearchOverDocuments, ProjectScopeMessagesAndProjectDocumentsOnly) {
     manager->Activate(0);
     EXPECT_TRUE(search.FindInFiles({"cat", "", {}}, SearchScope::ProjectDocuments).found);
     EXPECT_EQ(manager->ActiveIndex(), 1);
+    prompt.QueueAnswer(Answer::Yes);
     EXPECT_EQ(search.ReplaceAll({"cat", "dog", {}}, SearchScope::ProjectDocuments, true, nullptr),
               std::vector<int>{1});
     EXPECT_EQ(Text(0), "cat");

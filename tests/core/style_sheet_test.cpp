@@ -320,10 +320,9 @@ TEST(StyleSheetSave, WritesTheWholeTextAndAsksBeforeReplacing) {
     sheet.rules[3][Color].colour = HtmlColorToColor("#FF0000");
     EXPECT_EQ(SaveStyleSheet(sheet, "sansnom.css", prompt, choose), chosen);
     EXPECT_EQ(presets.back(), "sansnom.css");
-    EXPECT_EQ(folder.Read("styles.css"),
-              "<STYLE TYPE=\"text/css\" SRC=\"base.css\">\r\n<!--\r\n@import url(base.css);\r\n"
-              "-->\r\n</STYLE>\r\n<STYLE TYPE=\"text/css\">\r\n<!--\r\nA {\r\n"
-              "    color:#FF0000; \r\n}\r\n-->\r\n</STYLE>\r\n");
+    // Plain CSS: a browser linking the sheet reads every rule.
+    EXPECT_EQ(folder.Read("styles.css"), "@import url(base.css);\r\nA {\r\n"
+                                         "    color:#FF0000; \r\n}\r\n");
 
     // The file exists now: No keeps it, Yes replaces it.
     sheet.sourceFile.clear();
@@ -343,6 +342,29 @@ TEST(StyleSheetSave, WritesTheWholeTextAndAsksBeforeReplacing) {
     chosen.clear();
     EXPECT_FALSE(SaveStyleSheet(sheet, "styles.css", prompt, choose));
     EXPECT_EQ(prompt.shown.size(), before + 2);
+}
+
+// A saved sheet never holds the wrapper of a sheet inside a page, in either
+// mode; the page's own text keeps it.
+TEST(StyleSheetSave, TheFileIsPlainCssInEveryMode) {
+    CssSheet sheet;
+    sheet.rules[kClassRecord].className = "note";
+    sheet.rules[kClassRecord][Color].colour = HtmlColorToColor("#00FF00");
+    sheet.rules[3][Color].colour = HtmlColorToColor("#FF0000");
+    const struct {
+        const char* name;
+        bool inlineStyle;
+        const char* expected;
+    } cases[] = {
+        {"sheet", false,
+         ".note {\r\n    color:#00FF00; \r\n}\r\nA {\r\n    color:#FF0000; \r\n}\r\n"},
+        {"inline style: the class alone", true, ".note {\r\n    color:#00FF00; \r\n}\r\n"},
+    };
+    for (const auto& c : cases) {
+        sheet.inlineStyle = c.inlineStyle;
+        EXPECT_EQ(PlainStyleSheetText(sheet), c.expected) << c.name;
+        EXPECT_NE(BuildStyleText(sheet, false).find('<'), std::string::npos) << c.name;
+    }
 }
 
 TEST(StyleSheetSave, AFailedWriteIsToldNotTakenForASave) {

@@ -82,8 +82,13 @@ TEST_F(TagReedit, ContextMenuOffersOnlyRegisteredNamesAfterALessThan) {
         {kTableStart + 6, "&Reprise de la balise TABLE"},
         {1, ""},               // <p>
         {12, ""},              // TABLE as plain text
-        {kTableStart + 9, ""}, // inside "border"
+        // Anywhere else inside the start tag, up to its ">".
+        {kTableStart + 9, "&Reprise de la balise TABLE"},  // inside "border"
+        {kTableStart + 15, "&Reprise de la balise TABLE"}, // before ">"
+        {kTableStart + 16, ""},                            // after ">"
+        {kTableStart + 38, ""},                            // in "</TABLE>"
         {kFontStart + 3, ""},  // <font>: re-editable but nothing registered
+        {kFontStart + 8, ""},  // inside "size=2" of that <font>
     };
     for (const auto& c : cases) {
         Load(kPage, c.caret);
@@ -135,6 +140,26 @@ TEST_F(TagReedit, DispatchOfContentlessTagsAndShortNames) {
     Load("<a href=\"x.html\">lien</a> suite", 1);
     ASSERT_TRUE(Commande1Click(doc, tagText, registry, "A"));
     EXPECT_EQ(seen->tagText, "<a href=\"x.html\">lien</a>");
+}
+
+// A right-click inside the link's address re-edits the link, also past a
+// ">" inside a quoted value.
+TEST_F(TagReedit, DispatchFromInsideTheStartTag) {
+    RegisterUsualCommands();
+    const std::string link = "<A HREF=\"page.htm\" onClick=\"go(1>0)\" TITLE=\"t\">voir</A>";
+    const std::string page = "x " + link + " y";
+    for (const char* inside : {"page.htm", "0)", "t\">"}) {
+        const int caret = static_cast<int>(page.find(inside)) + 1;
+        Load(page, caret);
+        EXPECT_EQ(PopupMenu1Popup(buffer, nullptr, false, registry).reeditName, "A") << inside;
+        seen.reset();
+        ASSERT_TRUE(Commande1Click(doc, tagText, registry, "A"));
+        ASSERT_TRUE(seen) << inside;
+        EXPECT_EQ(seen->tagText, link) << inside;
+        EXPECT_EQ(seen->selStart, 2) << inside;
+    }
+    Load(page, static_cast<int>(page.find("voir")) + 1);
+    EXPECT_FALSE(PopupMenu1Popup(buffer, nullptr, false, registry).showReedit);
 }
 
 TEST_F(TagReedit, ElementWithoutItsEndIsTreatedAsNew) {

@@ -21,32 +21,54 @@ TEST(ToolTextCommands, StandardInputToStandardOutput) {
         int exit;
     } cases[] = {
         {"compact", tool::RunCompact, {}, "<P>\nHello\nworld</P>", "<P> Hello world</P>", "", 0},
-        {"strip-tags", tool::RunStripTags, {"-"}, std::string("a <b>c</b>\0<i>", 14), "a c", "", 0},
-        {"replace whole word", tool::RunReplace, {"--whole-word", "cat", "dog"},
-         "cat catalog Cat.\n", "dog catalog dog.\n",
-         "2 remplacement(s) ont \xc3\xa9t\xc3\xa9 effectu\xc3\xa9(s).\n", 0},
-        {"replace match case, UTF-8 arguments", tool::RunReplace,
-         {"--match-case", "\xc3\xa9t\xc3\xa9", "ete"}, "\xe9t\xe9 \xc9T\xc9", "ete \xc9T\xc9",
-         "1 remplacement(s) ont \xc3\xa9t\xc3\xa9 effectu\xc3\xa9(s).\n", 0},
-        {"replace in a UTF-8 text ignores Greek case, whole words", tool::RunReplace,
+        {"strip-tags",
+         tool::RunStripTags,
+         {"--truncate-at-nul", "-"},
+         std::string("a <b>c</b>\0<i>", 14),
+         "a c",
+         "",
+         0},
+        {"replace whole word",
+         tool::RunReplace,
+         {"--whole-word", "cat", "dog"},
+         "cat catalog Cat.\n",
+         "dog catalog dog.\n",
+         "2 remplacement(s) ont \xc3\xa9t\xc3\xa9 effectu\xc3\xa9(s).\n",
+         0},
+        {"replace match case, UTF-8 arguments",
+         tool::RunReplace,
+         {"--match-case", "\xc3\xa9t\xc3\xa9", "ete"},
+         "\xe9t\xe9 \xc9T\xc9",
+         "ete \xc9T\xc9",
+         "1 remplacement(s) ont \xc3\xa9t\xc3\xa9 effectu\xc3\xa9(s).\n",
+         0},
+        {"replace in a UTF-8 text ignores Greek case, whole words",
+         tool::RunReplace,
          {"--whole-word", "\xce\xbb\xcf\x8c\xce\xb3\xce\xbf\xcf\x82", "x"},
-         "\xce\x9b\xce\x8c\xce\x93\xce\x9f\xce\xa3 \xce\xbb\xcf\x8c\xce\xb3\xce\xbf\xcf\x82\xce\xb1\n",
+         "\xce\x9b\xce\x8c\xce\x93\xce\x9f\xce\xa3 "
+         "\xce\xbb\xcf\x8c\xce\xb3\xce\xbf\xcf\x82\xce\xb1\n",
          "x \xce\xbb\xcf\x8c\xce\xb3\xce\xbf\xcf\x82\xce\xb1\n",
-         "1 remplacement(s) ont \xc3\xa9t\xc3\xa9 effectu\xc3\xa9(s).\n", 0},
+         "1 remplacement(s) ont \xc3\xa9t\xc3\xa9 effectu\xc3\xa9(s).\n",
+         0},
         {"replace without find", tool::RunReplace, {"", "x"}, "abc", "", "", 2},
         {"replace missing arguments", tool::RunReplace, {"x"}, "abc", "", "", 2},
-        {"tables: each table re-read, other bytes kept", tool::RunTables, {},
+        {"tables: each table re-read, other bytes kept",
+         tool::RunTables,
+         {},
          "a<table><tr><td>x</td></tr></table>b<TABLE><TR><TD><TABLE></TABLE>",
          "a<TABLE BORDER=0>\r\n  <TR>\r\n    <TD>\r\nx\r\n    </TD>\r\n  </TR>\r\n"
          "</TABLE>\r\nb<TABLE><TR><TD><TABLE></TABLE>",
          "table 1: ok\ntable 2: 18 Quillmark ne peut reprendre des tableaux qui sont "
          "imbriqu\xc3\xa9s.\n",
          0},
-        {"tables: a UTF-8 document keeps its characters", tool::RunTables, {},
+        {"tables: a UTF-8 document keeps its characters",
+         tool::RunTables,
+         {},
          "\xef\xbb\xbf<table><tr><td>\xc3\xa9t\xc3\xa9 \xe2\x82\xac</td></tr></table>",
          "\xef\xbb\xbf<TABLE BORDER=0>\r\n  <TR>\r\n    <TD>\r\n\xc3\xa9t\xc3\xa9 "
          "\xe2\x82\xac\r\n    </TD>\r\n  </TR>\r\n</TABLE>\r\n",
-         "table 1: ok\n", 0},
+         "table 1: ok\n",
+         0},
         {"unknown option", tool::RunCompact, {"--bogus"}, "", "", "", 2},
     };
     for (const auto& c : cases) {
@@ -61,7 +83,9 @@ TEST(ToolTextCommands, StandardInputToStandardOutput) {
 TEST(ToolTextCommands, UnreadableFileIsNamedWithExitOne) {
     const ToolRun run = RunToolCommand(tool::RunStripTags, {"/no/such/file.html"});
     EXPECT_EQ(run.exit, 1);
-    EXPECT_EQ(run.err, "qmark-tool strip-tags: cannot read /no/such/file.html\n");
+    EXPECT_EQ(run.err,
+              "qmark-tool strip-tags: Lecture impossible du fichier [/no/such/file.html] : "
+              "dossier ou fichier introuvable.\n");
 }
 
 TEST(ToolTextCommands, InPlaceGoesOnPastAFailureAndReportsEachFile) {
@@ -75,7 +99,7 @@ TEST(ToolTextCommands, InPlaceGoesOnPastAFailureAndReportsEachFile) {
     EXPECT_EQ(folder.Read("a.html"), "x y");
     EXPECT_EQ(folder.Read("b.html"), "xy");
     EXPECT_NE(run.err.find(a + "\n"), std::string::npos);
-    EXPECT_NE(run.err.find("cannot read " + missing), std::string::npos);
+    EXPECT_NE(run.err.find("Lecture impossible du fichier [" + missing), std::string::npos);
     EXPECT_EQ(folder.Names(), (std::set<std::string>{"a.html", "b.html"}));
 }
 

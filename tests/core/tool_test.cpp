@@ -27,7 +27,8 @@ ToolRun RunRtfTool(const std::vector<std::string>& args, const std::string& inpu
 
 TEST(ToolRtf, ReadsStandardInputUpToNulWithTheChosenStartClass) {
     const DisplayStyles defaults;
-    const ToolRun run = RunRtfTool({"--start", "comment"}, std::string("a-->b\0tail", 10));
+    const ToolRun run =
+        RunRtfTool({"--start", "comment", "--truncate-at-nul"}, std::string("a-->b\0tail", 10));
     EXPECT_EQ(run.exit, 0);
     EXPECT_EQ(run.out, BuildColouredRtf("a-->b", CharClass::Comment, defaults)->rtf);
 }
@@ -52,7 +53,8 @@ TEST(ToolRtf, Utf8CharactersBecomeUnicodeEscapes) {
 }
 
 // The tool reads a file exactly as the editor opens it: a lone CR ends a
-// line, a NUL ends the text, from a file or from standard input.
+// line, a NUL ends the text (when asked to cut there), from a file or from
+// standard input.
 TEST(ToolRtf, ReadsFilesAsTheEditorOpensThem) {
     const DisplayStyles defaults;
     test::TempFolder folder;
@@ -64,8 +66,9 @@ TEST(ToolRtf, ReadsFilesAsTheEditorOpensThem) {
     for (const auto& [bytes, opened] : cases) {
         const std::string expected = BuildColouredRtf(opened, CharClass::Text, defaults)->rtf;
         ASSERT_EQ(ReadDocumentFile(folder.Write("page.html", bytes))->text, opened);
-        EXPECT_EQ(RunRtfTool({folder.Path("page.html")}, "").out, expected) << opened;
-        EXPECT_EQ(RunRtfTool({}, bytes).out, expected) << opened;
+        EXPECT_EQ(RunRtfTool({"--truncate-at-nul", folder.Path("page.html")}, "").out, expected)
+            << opened;
+        EXPECT_EQ(RunRtfTool({"--truncate-at-nul"}, bytes).out, expected) << opened;
     }
     EXPECT_NE(RunRtfTool({}, "a\rb").out.find("a\\par b"), std::string::npos)
         << RunRtfTool({}, "a\rb").out;
@@ -75,7 +78,8 @@ TEST(ToolRtf, ReportsBadArgumentsAndUnreadableFiles) {
     EXPECT_EQ(RunRtfTool({"--start", "bold"}, "").exit, 2);
     const ToolRun missing = RunRtfTool({"/no/such/file.html"}, "");
     EXPECT_EQ(missing.exit, 1);
-    EXPECT_EQ(missing.err, "qmark-tool rtf: cannot read /no/such/file.html\n");
+    EXPECT_EQ(missing.err, "qmark-tool rtf: Lecture impossible du fichier [/no/such/file.html] : "
+                           "dossier ou fichier introuvable.\n");
     EXPECT_TRUE(missing.out.empty());
 }
 

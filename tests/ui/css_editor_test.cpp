@@ -276,9 +276,7 @@ void CssEditorTest::saveAsksBeforeReplacingAFile() {
         QCOMPARE(editor.windowTitle(), QStringLiteral("sansnom.css"));
         w.prompt.QueueAnswer(Answer::Yes);
         editor.SauvegarderBtn->click();
-        QCOMPARE(folder.Read("site.css"),
-                 std::string("<STYLE TYPE=\"text/css\">\r\n<!--\r\nTD {\r\n    border-top:3%; "
-                             "\r\n}\r\n-->\r\n</STYLE>\r\n"));
+        QCOMPARE(folder.Read("site.css"), std::string("TD {\r\n    border-top:3%; \r\n}\r\n"));
         QCOMPARE(editor.windowTitle(), QString::fromStdString(file));
         editor.AnnulerBtn->click();
     });

@@ -144,6 +144,10 @@ void FormElementsDialogTest::eachKindWritesItsHtmlInsideAForm() {
              d.NameEdit->setText(QStringLiteral("N"));
              TypeNumber(d.VisibleLengthEdit, QStringLiteral("20"));
              TypeNumber(d.MaxLengthEdit, QStringLiteral("30"));
+             // The box under "Propriétés" is labelled as the initial value.
+             auto* label = d.findChild<QLabel*>(QStringLiteral("InitialValueLabel"));
+             QVERIFY(label && label->buddy() == d.InitialValueEdit);
+             QCOMPARE(label->text(), QStringLiteral("Valeur &initiale:"));
          },
          "<INPUT TYPE=\"text\" NAME=\"N\" SIZE=20 MAXLENGTH=30>\r\n"},
         {"BoitePasse", QStringLiteral("Boîte texte"),
@@ -163,6 +167,9 @@ void FormElementsDialogTest::eachKindWritesItsHtmlInsideAForm() {
              d.InitialTextEdit->setPlainText(QStringLiteral("abc"));
          },
          "<TEXTAREA NAME=\"texte\" COLS=40 ROWS=2>\r\nabc\r\n\r\n</TEXTAREA>\r\n"},
+        {"Botedetextemultiligne1", QStringLiteral("Boîte texte multiligne"),
+         [](TBoitesFrm& d) { d.NameEdit->setText(QStringLiteral("vide")); },
+         "<TEXTAREA NAME=\"vide\" COLS=40 ROWS=2>\r\n</TEXTAREA>\r\n"},
         {"Bouton1", QStringLiteral("Bouton"),
          [](TBoitesFrm& d) {
              d.ButtonTextEdit->setText(QStringLiteral("Calculer & voir"));

@@ -209,6 +209,13 @@ void FrameDesignerTest::unsplitPageWritesAFloatingFrame() {
         });
         // Unsplit, the frame's properties are the floating frame's.
         dialog.FramePropertiesBtn->click();
+        // "Effacer l'ensemble des cadres" is offered unsplit too and brings
+        // the root's record back to the defaults.
+        const TFrameProperties chosen = dialog.Tree().Root().properties;
+        QVERIFY(dialog.DeleteFramesetBtn->isEnabled());
+        dialog.DeleteFramesetBtn->click();
+        QCOMPARE(dialog.Tree().Root().properties, kDefaultFrameProperties);
+        dialog.Tree().Root().properties = chosen;
         dialog.OkBtn->click();
     });
     w.Trigger("Frame1");

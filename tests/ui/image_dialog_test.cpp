@@ -23,6 +23,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QToolButton>
+#include <QStyle>
 #include <QtTest>
 
 #include <fstream>
@@ -68,6 +69,7 @@ class ImageDialogTest : public QObject {
     void otherDialogsGetTheTagOnly();
     void scriptOffersTheImageEvents();
     void scriptFunctionButtonWritesIntoTheHead();
+    void alignmentBoxFitsEveryItem();
 };
 
 void ImageDialogTest::newImageIsOneStep() {
@@ -375,6 +377,23 @@ void ImageDialogTest::scriptFunctionButtonWritesIntoTheHead() {
     QVERIFY2(text.find("function zoom(") < text.find("</HEAD>"), text.c_str());
     QVERIFY2(text.find("a<IMG SRC=\"a.gif\" BORDER=0 onClick=\"zoom(this)\">b") != std::string::npos,
              text.c_str());
+}
+
+// Whichever alignment is chosen, its text and the drop-down arrow fit in
+// the box ("En bas" ran into the arrow).
+void ImageDialogTest::alignmentBoxFitsEveryItem() {
+    Window w("");
+    WhenModal([](TImgSrcFrm& dialog) {
+        const int arrow = dialog.AlignBtn->style()->pixelMetric(QStyle::PM_MenuButtonIndicator);
+        for (QAction* item : dialog.AlignItems->actions()) {
+            item->trigger();
+            QTRY_COMPARE(dialog.AlignBtn->text(), item->text());
+            const int text = dialog.AlignBtn->fontMetrics().horizontalAdvance(item->text());
+            QVERIFY2(dialog.AlignBtn->width() >= text + arrow, qPrintable(item->text()));
+        }
+        dialog.AnnulerBtn->click();
+    });
+    w.Trigger("Image1");
 }
 
 QTEST_MAIN(ImageDialogTest)

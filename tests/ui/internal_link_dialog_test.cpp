@@ -14,12 +14,14 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolTip>
 #include <QtTest>
 
 #include <filesystem>
@@ -57,6 +59,7 @@ class InternalLinkDialogTest : public QObject {
     void reeditShowsItsFieldsAndWritesTheSameText();
     void otherDialogsGetTheStartTagOrTheAddress();
     void previewMenuWritesNewDestinationIntoTarget();
+    void longLinesShowWholeInTheirTip();
 };
 
 void InternalLinkDialogTest::emptyDocumentNewDestinationAsOneStep() {
@@ -94,6 +97,26 @@ void InternalLinkDialogTest::emptyDocumentNewDestinationAsOneStep() {
     w.Doc().Undo();
     QCOMPARE(w.Text(), std::string());
     QVERIFY(!w.Doc().UndoPossible());
+}
+
+// The line view sizes entries like the first line: a longer line is cut
+// with "...", and its tip shows it whole.
+void InternalLinkDialogTest::longLinesShowWholeInTheirTip() {
+    const std::string longLine = std::string(300, 'x') + " fin";
+    Window w("court\r\n" + longLine);
+    WhenModal<TLienIntFrm>([&longLine](TLienIntFrm& dialog) {
+        dialog.NewNameEdit->setText(QStringLiteral("haut"));
+        QCOMPARE(dialog.Lines->count(), 2);
+        QListWidgetItem* item = dialog.Lines->item(1);
+        const QPoint at = dialog.Lines->visualItemRect(item).center();
+        QHelpEvent help(QEvent::ToolTip, at, dialog.Lines->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(dialog.Lines->viewport(), &help);
+        QVERIFY2(QToolTip::text().contains(QString::fromStdString(longLine)),
+                 qPrintable(QToolTip::text()));
+        QToolTip::hideText();
+        dialog.AnnulerBtn->click();
+    });
+    w.Trigger("Lieninterne1");
 }
 
 void InternalLinkDialogTest::reeditShowsItsFieldsAndWritesTheSameText() {

@@ -11,7 +11,9 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -43,6 +45,9 @@ class LinkDialogTest : public QObject {
     void emptyAddressKeepsDialogOpen();
     void reeditKeepsTargetAndContent();
     void fieldsEnterAUtf8DocumentAsTyped();
+    void addressesWithASchemeAskNothing();
+    void typedAddressIsNotCompletedFromTheHistory();
+    void titleLabelStaysOnItsField();
 };
 
 void LinkDialogTest::newLinkWrapsSelectionAsOneStep() {
@@ -139,4 +144,57 @@ void LinkDialogTest::fieldsEnterAUtf8DocumentAsTyped() {
 }
 
 QTEST_MAIN(LinkDialogTest)
+// Question 75 is for files of this disk: a web, news or mail address typed
+// with the direct type goes in without it, the mail link re-read too.
+void LinkDialogTest::addressesWithASchemeAskNothing() {
+    for (const char* address :
+         {"http://exemple.fr/", "news:fr.comp.infosystemes.www", "mailto:a@b.fr"}) {
+        Window w("Hello");
+        w.Doc().Memo1().SetSelection(0, 5);
+        WhenModal([address](TlienFrm& dialog) {
+            dialog.AddressBox->setCurrentText(QLatin1String(address));
+            dialog.OkBtn->click();
+        });
+        w.form.findChild<QAction*>(QStringLiteral("Lienexterne1"))->trigger();
+        QVERIFY2(w.prompt.shown.empty(), address);
+        QCOMPARE(w.Text(), "<A HREF=\"" + std::string(address) + "\">Hello</A>");
+    }
+    const std::string mail = "<A HREF=\"mailto:a@b.fr\">x</A>";
+    Window w(mail);
+    w.Doc().Memo1().SetSelection(1, 0);
+    WhenModal([](TlienFrm& dialog) { dialog.OkBtn->click(); });
+    w.Reedit();
+    QVERIFY(w.prompt.shown.empty());
+    QCOMPARE(w.Text(), mail);
+}
+
+// Typing an address that begins a remembered one keeps what was typed: the
+// history is offered in the drop-down only.
+void LinkDialogTest::typedAddressIsNotCompletedFromTheHistory() {
+    Window w("");
+    WhenModal([](TlienFrm& dialog) {
+        dialog.AddressBox->addItem(QStringLiteral("page.htm#haut"));
+        dialog.AddressBox->setCurrentText(QString());
+        QTest::keyClicks(dialog.AddressBox->lineEdit(), QStringLiteral("page.htm"));
+        QCOMPARE(dialog.AddressBox->currentText(), QStringLiteral("page.htm"));
+        dialog.AnnulerBtn->click();
+    });
+    w.form.findChild<QAction*>(QStringLiteral("Lienexterne1"))->trigger();
+}
+
+// With the newsgroup type the preview is hidden: "Astuce:" stays right
+// above its box instead of floating in the freed space.
+void LinkDialogTest::titleLabelStaysOnItsField() {
+    Window w("");
+    WhenModal([](TlienFrm& dialog) {
+        dialog.resize(dialog.sizeHint().width(), 600);
+        dialog.TypeGroup->button(static_cast<int>(LinkType::News))->click();
+        QTRY_VERIFY(!dialog.Preview->isVisible());
+        const int gap = dialog.TitleEdit->geometry().top() - dialog.TitleLabel->geometry().bottom();
+        QVERIFY2(gap < 20, QByteArray::number(gap).constData());
+        dialog.AnnulerBtn->click();
+    });
+    w.form.findChild<QAction*>(QStringLiteral("Lienexterne1"))->trigger();
+}
+
 #include "link_dialog_test.moc"

@@ -11,12 +11,15 @@
 #include "temp_folder.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 
 using namespace qm;
 using namespace qm::ui;
@@ -115,6 +118,56 @@ private Q_SLOTS:
         editor->HandleKey({KeyCode::Insert});
         QCOMPARE(f.window.StatusPanel(2)->text(), QStringLiteral("Ecraser"));
         QCOMPARE(f.window.StatusPanel(3)->text(), QStringLiteral("Windows-1252, LF"));
+    }
+
+    // With word wrap the panel counts shown rows; its tip gives the file's
+    // line and column, which a validator or a browser would name.
+    void statusBarTipGivesTheFileLineUnderWordWrap() {
+        Fixture f;
+        std::string longLine;
+        for (int i = 0; i < 300; ++i)
+            longLine += "mot ";
+        f.Open("w.html", longLine + "\r\nsuite");
+        f.window.resize(700, 500);
+        f.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        EditorDocument* editor = f.window.ActiveEditor();
+        editor->Memo1().SetSelection(static_cast<int>(longLine.size()) + 4, 0);
+        QTest::qWait(100); // the wrapped layout
+        f.window.ShowCaretPosition();
+        QVERIFY(f.window.StatusPanel(0)->text().simplified().endsWith(QStringLiteral("Col 3")));
+        QVERIFY(!f.window.StatusPanel(0)->text().simplified().startsWith(QStringLiteral("Ligne 2 ")));
+        QCOMPARE(f.window.StatusPanel(0)->toolTip(),
+                 QStringLiteral("Ligne 2, colonne 3 du fichier (la barre compte les lignes "
+                                "affichées)"));
+        // Where the rows and the file agree, no tip.
+        editor->Memo1().SetSelection(2, 0);
+        f.window.ShowCaretPosition();
+        QVERIFY(f.window.StatusPanel(0)->toolTip().isEmpty());
+    }
+
+    // Whatever had the focus before, a dialog that closes (OK or Annuler)
+    // gives it to the document it acted on, so that Ctrl+S works at once.
+    void closedDialogGivesTheFocusToTheDocument() {
+        Fixture f;
+        f.Open("p.html", "ab");
+        f.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        f.window.activateWindow();
+        auto* buffer = static_cast<ScintillaBuffer*>(f.window.Documents().Active()->buffer.get());
+        for (const char* button : {"OkBtn", "AnnulerBtn"}) {
+            f.window.Tabs()->setFocus();
+            QTimer::singleShot(0, [button] {
+                QWidget* dialog = QApplication::activeModalWidget();
+                QVERIFY(dialog);
+                if (auto* close = dialog->findChild<QPushButton*>(QLatin1String(button)))
+                    close->click();
+                else
+                    dialog->close();
+            });
+            f.window.findChild<QAction*>(QStringLiteral("Lignehorizontale1"))->trigger();
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(buffer->View()));
+        }
     }
 
     void utf8PageShowsItsCharactersAndChangesEncodingFromTheMenu() {

@@ -216,6 +216,29 @@ class PreviewTest : public QObject {
         QCOMPARE(panel->PanelHeight(), 240);
     }
 
+    // The maximise button grows the panel inside the window, which keeps
+    // its size (the status bar stays on screen), and a second click brings
+    // the panel's height back.
+    void MaximiseStaysInsideTheWindowAndRestores() {
+        Desktop desk;
+        desk.Open(QStringLiteral("a.htm"), "<P>Bonjour</P>");
+        desk.window.resize(900, 600);
+        desk.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&desk.window));
+        PreviewPanel* panel = desk.preview->Panel();
+        panel->SetPanelHeight(150);
+        QTest::qWait(50);
+        const QSize before = desk.window.size();
+        panel->MaxBtn->click();
+        QTest::qWait(50);
+        QVERIFY(panel->PanelHeight() > 150);
+        QCOMPARE(desk.window.size(), before);
+        panel->MaxBtn->click();
+        QTest::qWait(50);
+        QCOMPARE(panel->PanelHeight(), 150);
+        QCOMPARE(desk.window.size(), before);
+    }
+
     // A page in a folder that is not the user's to write in: its copy goes
     // to the private folder, and the panel says that links may not work.
     void CopyOutsideTheDocumentFolderIsNoted() {

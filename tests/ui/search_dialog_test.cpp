@@ -129,6 +129,7 @@ class SearchDialogTest : public QObject {
         QCOMPARE(w.LastMessage(), std::string("Remplacement termin\xe9."));
         // Replace all over every open document.
         w.form.Documents().Activate(0);
+        w.prompt.QueueAnswer(Answer::Yes); // replacing in 3 files: confirmed
         d.Button5->click();
         QCOMPARE(w.Buffer(0).Text(), std::string("x cat"));
         QVERIFY(w.form.Tabs()->tabIcon(0).isNull() == false); // modified bullet

@@ -35,6 +35,15 @@ namespace {
 
 using test::WhenModal;
 
+// A prompt that notes which dialog was open when each message was shown.
+struct ModalNotingPrompt : test::FakePrompt {
+    void Message(const std::string& text, MessageIcon icon) override {
+        FakePrompt::Message(text, icon);
+        over.push_back(QApplication::activeModalWidget());
+    }
+    std::vector<QWidget*> over;
+};
+
 struct Window : test::DialogWindow {
     using DialogWindow::DialogWindow;
     void Designer() { form.findChild<QAction*>(QStringLiteral("Table1"))->trigger(); }
@@ -226,15 +235,22 @@ void TableDesignerTest::unreadableTablesStayInTheDocument() {
     };
     for (const auto& c : cases) {
         Window w(c.page);
+        ModalNotingPrompt noting;
+        w.form.SetPrompt(&noting);
         w.Doc().Memo1().SetSelection(0, static_cast<int>(c.page.size()));
-        WhenModal<TTableFrm>([](TTableFrm& dialog) {
+        QWidget* designer = nullptr;
+        WhenModal<TTableFrm>([&designer](TTableFrm& dialog) {
+            designer = &dialog;
             QVERIFY(!dialog.Rereading());
             QCOMPARE(dialog.Result().columnCount, 2);
+            QTest::qWait(50); // the designer's first events, its message among them
             dialog.OkBtn->click();
         });
         w.Designer();
-        QVERIFY2(!w.prompt.shown.empty(), c.name);
-        QCOMPARE(w.prompt.shown.front().first, std::string(c.message));
+        QVERIFY2(!noting.shown.empty(), c.name);
+        QCOMPARE(noting.shown.front().first, std::string(c.message));
+        // The message is said over the designer, not before it is shown.
+        QVERIFY2(noting.over.front() == designer, c.name);
         // The new table goes in before the old one, which stays.
         QVERIFY2(w.Text().size() > c.page.size(), c.name);
         QCOMPARE(w.Text().substr(w.Text().size() - c.page.size()), c.page);

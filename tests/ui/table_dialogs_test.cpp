@@ -7,6 +7,7 @@
 #include "dialogs/table/table3d_dialog.h"
 #include "dialogs/table/table_commands.h"
 #include "dialogs/table/table_extensions_dialog.h"
+#include "widgets/win95_color_button.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -24,6 +25,7 @@
 #include <QSpinBox>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 
 #include <functional>
@@ -80,6 +82,8 @@ class TableDialogsTest : public QObject {
     void rowPageReturnsTheRow();
     void captionModeStoresTheStyle();
     void extensionModeAsksForMissingBackground();
+    void colourButtonDoubleClickOpensTheChooser();
+    void colourButtonMarksACustomColour();
 };
 
 void TableDialogsTest::table3dDefaultsWriteTheTemplateAsOneStep() {
@@ -280,6 +284,71 @@ void TableDialogsTest::extensionModeAsksForMissingBackground() {
     QCOMPARE(dialog.Result().VAlign, std::uint8_t{3});
     QCOMPARE(dialog.Result().BgColor, MakeColour(0, 0x80, 0));
     QCOMPARE(dialog.Result().Background, std::string("fond.gif"));
+}
+
+// The colour buttons of the cell, row, 3-D table and frame pages: a double
+// click goes to the chooser, and the palette's modal loop does not swallow
+// its second click.
+void TableDialogsTest::colourButtonDoubleClickOpensTheChooser() {
+    int chooserCalls = 0;
+    TWin95ColorButton button(MakeColour(0xFF, 0, 0), [&chooserCalls](ColourValue) {
+        ++chooserCalls;
+        return std::optional<ColourValue>();
+    });
+    button.show();
+    bool paletteShown = false;
+    // Closes the palette if it opens, so that the test cannot hang on it.
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&paletteShown] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            paletteShown = true;
+            popup->close();
+        }
+    });
+    watch.start(20);
+    QTest::mouseDClick(&button, Qt::LeftButton);
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    QCOMPARE(chooserCalls, 1);
+    QVERIFY(!paletteShown);
+
+    // A single click still drops the palette once the double-click time is over.
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QTRY_VERIFY(paletteShown);
+    QCOMPARE(chooserCalls, 1);
+}
+
+// A colour chosen through "&Autres..." shows as the custom choice when the
+// palette opens again; a palette colour marks its own cell.
+void TableDialogsTest::colourButtonMarksACustomColour() {
+    struct Case {
+        const char* name;
+        ColourValue colour;
+        bool custom;
+        int markedPaletteCells;
+    };
+    const Case cases[] = {
+        {"custom colour", MakeColour(0x12, 0x34, 0x56), true, 0},
+        {"palette colour", MakeColour(0xFF, 0, 0), false, 1},
+    };
+    for (const Case& c : cases) {
+        TWin95ColorButton button(c.colour, {});
+        QToolButton* customCell = nullptr;
+        int marked = 0;
+        QTimer::singleShot(0, [&] {
+            QWidget* popup = QApplication::activePopupWidget();
+            QVERIFY(popup);
+            customCell = popup->findChild<QToolButton*>(QStringLiteral("CouleurPersonnalisee"));
+            if (customCell)
+                QVERIFY2(!customCell->autoRaise(), c.name);
+            for (QToolButton* cell : popup->findChildren<QToolButton*>())
+                if (cell != customCell && !cell->autoRaise())
+                    ++marked;
+            popup->close();
+        });
+        button.click(); // no mouse: the palette drops at once
+        QCOMPARE((customCell != nullptr), c.custom);
+        QCOMPARE(marked, c.markedPaletteCells);
+    }
 }
 
 QTEST_MAIN(TableDialogsTest)

@@ -229,14 +229,23 @@ void TextCommandsTest::reeditEntryShowsOnlyOnRegisteredTag() {
         {"just after <", tableAt + 1, true},
         {"inside TABLE", tableAt + 4, true},
         {"at the end of TABLE", tableAt + 6, true},
-        {"in the attributes", tableAt + 8, false},
+        // Anywhere inside the start tag, not only on its name.
+        {"in the attributes", tableAt + 8, true},
+        {"after the start tag", tableAt + 16, false},
     };
+    QAction* separator = w.form.PopupMenu1->actions().at(1);
+    QVERIFY(separator->isSeparator());
     for (const Case& c : cases) {
         w.Doc().Memo1().SetSelection(c.caret, 0);
         Q_EMIT w.form.PopupMenuAboutToShow(w.form.PopupMenu1);
         QVERIFY2(entry->isVisible() == c.shown, c.name);
-        if (c.shown)
-            QCOMPARE(entry->text(), QStringLiteral("&Reprise de la balise TABLE"));
+        if (!c.shown)
+            continue;
+        QCOMPARE(entry->text(), QStringLiteral("&Reprise de la balise TABLE"));
+        // The separator after the entry is drawn, not folded away.
+        w.form.PopupMenu1->popup(QPoint(0, 0));
+        QVERIFY2(!w.form.PopupMenu1->actionGeometry(separator).isEmpty(), c.name);
+        w.form.PopupMenu1->hide();
     }
 
     // Cut, copy and paste follow the selection and the real clipboard.

@@ -292,6 +292,27 @@ void TextPropertyDialogsTest::ruleDefaultsAndOneUndo() {
     QCOMPARE(half.Text(), std::string("a<HR WIDTH=50% ALIGN=left>b"));
     half.ExpectOneUndo("ab", 1, 0);
 
+    // With "%" the arrows stop at 100 and the box takes 3 characters; without
+    // it they go on.
+    struct Step {
+        bool percent;
+        const char* from;
+        const char* after;
+        int maxLength;
+    };
+    for (const Step& step : {Step{true, "100", "100", 3}, Step{false, "100", "101", 4}}) {
+        Window steps("");
+        WhenModal([step](THrFrm& dialog) {
+            dialog.LargeurCheck->setChecked(step.percent);
+            dialog.Edit1->SetText(QLatin1String(step.from));
+            dialog.Edit1->stepBy(1);
+            QCOMPARE(dialog.Edit1->Text(), QLatin1String(step.after));
+            QCOMPARE(dialog.Edit1->findChild<QLineEdit*>()->maxLength(), step.maxLength);
+            dialog.AnnulerBtn->click();
+        });
+        steps.Trigger("Lignehorizontale1");
+    }
+
     // Percent off: 300 stays, and 100 is written too.
     for (const char* width : {"300", "100"}) {
         Window pixels("");

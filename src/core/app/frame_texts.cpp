@@ -34,6 +34,13 @@ std::string CaretPanelText(int line1, int column1) {
     return text;
 }
 
+std::string CaretPanelTip(int displayLine1, int fileLine1, int fileColumn1) {
+    if (displayLine1 == fileLine1)
+        return {};
+    return "Ligne " + std::to_string(fileLine1) + ", colonne " + std::to_string(fileColumn1) +
+           " du fichier (la barre compte les lignes affich\xe9" "es)";
+}
+
 std::string_view ModifiedPanelText(bool modified) {
     return modified ? "Modifi\xe9" : "";
 }

@@ -34,6 +34,10 @@ std::string MainWindowCaption(std::string_view documentCaption);
 // Panel 0: "%6s %6s %6s %6s" of "Ligne", the line, "Col" and the column
 // (both 1-based).
 std::string CaretPanelText(int line1, int column1);
+// Panel 0's tip where word wrap makes the shown line differ from the file's
+// (all 1-based): the file's line and column, as a validator or a browser
+// gives them; empty where both lines agree.
+std::string CaretPanelTip(int displayLine1, int fileLine1, int fileColumn1);
 // Panel 1: "Modifié" while the document is modified.
 std::string_view ModifiedPanelText(bool modified);
 // Panel 2: "Insérer" in insert mode, "Ecraser" in overwrite mode.

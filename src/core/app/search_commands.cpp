@@ -15,6 +15,14 @@ constexpr const char* kReplaceDone = "Remplacement termin\xe9.";
 
 } // namespace
 
+std::string ReplaceInFilesQuestion(const SearchFields& fields, int fileCount) {
+    return "Remplacer \xab " + fields.find + " \xbb par \xab " + fields.replacement +
+           " \xbb dans " + std::to_string(fileCount) +
+           " fichier(s)?\r\n\r\nMajuscules et minuscules: " +
+           (fields.options.matchCase ? "distingu\xe9" "es" : "confondues") +
+           ".\r\nMot entier seulement: " + (fields.options.wholeWord ? "oui" : "non") + ".";
+}
+
 SearchCommands::SearchCommands(DocumentManager& documents, const ProjectState& project,
                                Prompt& prompt)
     : documents_(documents), project_(project), prompt_(prompt) {}
@@ -163,6 +171,13 @@ std::vector<int> SearchCommands::ReplaceAll(const SearchFields& fields, SearchSc
     else
         for (int i = 0; i < documents_.Count(); ++i)
             if (InScope(i, scope)) targets.push_back(i);
+
+    // Over several files the options in force are said before anything
+    // changes: a case-blind "Lucie" also changes "mailto:lucie@...".
+    if (scope != SearchScope::ActiveDocument && !targets.empty() &&
+        prompt_.Ask(ReplaceInFilesQuestion(fields, static_cast<int>(targets.size())),
+                    Buttons::YesNo, MessageIcon::Question) != Answer::Yes)
+        return changed;
 
     int total = 0;
     for (const int index : targets) {

@@ -31,6 +31,10 @@ struct SearchOutcome {
     bool replaced = false; // the selected match was replaced first
 };
 
+// The question "Remplacer tous" asks before replacing in several files: the
+// two texts, the number of files and the case and whole-word options.
+std::string ReplaceInFilesQuestion(const SearchFields& fields, int fileCount);
+
 // The commands of the search dialog over the open documents, with their
 // messages. The dialog keeps one of these for the whole run, so that the
 // walk round a document (`state`) goes on from one click to the next.
@@ -49,8 +53,9 @@ class SearchCommands {
     // the active one to the last.
     SearchOutcome FindInFiles(const SearchFields& fields, SearchScope scope);
     SearchOutcome ReplaceInFiles(const SearchFields& fields, SearchScope scope);
-    // "Remplacer tous": every document in scope, then the report. The
-    // indexes of the documents whose text changed.
+    // "Remplacer tous": every document in scope, then the report. Over
+    // several files `ReplaceInFilesQuestion` is asked first; anything but Yes
+    // changes nothing. The indexes of the documents whose text changed.
     std::vector<int> ReplaceAll(const SearchFields& fields, SearchScope scope, bool fromStart,
                                 Progress* progress);
     // F3: Replace in replace mode (with both texts given), else the next

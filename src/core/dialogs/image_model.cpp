@@ -136,10 +136,14 @@ ImageModel ReadImageTag(std::string_view tagText) {
     m.source = attrs.Value(" SRC=");
     m.lowSource = attrs.Value("LOWSRC=");
     m.video.source = attrs.Value(" DYNSRC=");
+    // A video without LOOP plays once and stops: its count reads as 0. An
+    // image without video keeps the default for a video added later.
     if (attrs.ValueIs("LOOP", "-1"))
         m.video.loop = -1;
     else if (const int loop = attrs.Number("LOOP="); loop >= 0)
         m.video.loop = loop;
+    else if (!m.video.source.empty())
+        m.video.loop = 0;
     m.video.controls = attrs.Has("CONTROLS");
     m.video.start = attrs.ValueIs("START", "MOUSEOVER") ? 1 : 0;
     m.width = attrs.Value("WIDTH=");

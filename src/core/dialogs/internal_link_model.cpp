@@ -47,7 +47,7 @@ std::optional<LineSpan> LineOfBuffer(const EditBuffer& buffer, int line) {
 // a position after the line moves by both tags, one inside it by the start
 // tag; one at the line's start stays before the anchor.
 void WrapLineInAnchor(EditorDocument& document, int line, std::string_view name,
-                      bool continueStep) {
+                      bool continueStep, bool remember) {
     EditBuffer& buffer = document.Memo1();
     const auto span = LineOfBuffer(buffer, line);
     if (!span)
@@ -57,7 +57,7 @@ void WrapLineInAnchor(EditorDocument& document, int line, std::string_view name,
     const std::string start = document.FromProgramText(DestinationAnchorStart(name));
     const std::string_view end = "</A>";
     buffer.SetSelection(span->start, span->end - span->start);
-    document.InsertMarkup(start, end, UndoWrap, true, !continueStep);
+    document.InsertMarkup(start, end, UndoWrap, remember, !continueStep);
     const auto follow = [&](int pos) {
         if (pos <= span->start)
             return pos;
@@ -142,11 +142,15 @@ void WriteInternalLink(EditorDocument& document, const InternalLinkModel& m, boo
         // The anchor first, then the link around the selection (which the
         // anchor left on the same text) as part of the same step.
         const TextSpan user{document.Memo1().SelStart(), document.Memo1().SelLength()};
+        // Only the link is remembered for repetition: the anchor names one
+        // place and a repeated one would nest a second anchor in the link.
         if (anchor)
-            WrapLineInAnchor(document, m.line, name, false);
-        if (linkToo)
+            WrapLineInAnchor(document, m.line, name, false, !linkToo);
+        if (linkToo) {
+            document.ForgetLastCommand();
             document.InsertMarkup(document.FromProgramText(InternalLinkStartTag(m)), "</A>",
                                   UndoWrap, true, !anchor);
+        }
         if (anchor && linkToo)
             document.SetGroupSelectionBefore(user.start, user.length);
         return;
@@ -166,7 +170,7 @@ void WriteInternalLink(EditorDocument& document, const InternalLinkModel& m, boo
         line += CountLineBreaks(replaced) - CountLineBreaks(old);
     document.InsertMarkup(replaced, {}, UndoReplaceTag, true, true);
     if (anchor)
-        WrapLineInAnchor(document, line, name, true);
+        WrapLineInAnchor(document, line, name, true, false);
 }
 
 std::vector<std::string> DocumentLinesForView(const EditorDocument& document) {

@@ -32,8 +32,25 @@ int PredefinedTargetIndex(std::string_view target) {
     return 0;
 }
 
+namespace {
+
+// The address a chosen destination goes after: a "#..." the address already
+// holds is replaced, not followed by a second one. "&#N;" is a character of
+// the address, not a fragment.
+std::string AddressBeforeDestination(const ExternalLinkModel& m) {
+    if (m.destination.empty())
+        return m.address;
+    for (std::size_t at = m.address.find('#'); at != std::string::npos;
+         at = m.address.find('#', at + 1))
+        if (at == 0 || m.address[at - 1] != '&')
+            return m.address.substr(0, at);
+    return m.address;
+}
+
+} // namespace
+
 std::string ExternalLinkStartTag(const ExternalLinkModel& m) {
-    std::string tag = "<A HREF=\"" + m.address;
+    std::string tag = "<A HREF=\"" + AddressBeforeDestination(m);
     const bool mail = m.type == LinkType::Mail;
     if (mail && !m.title.empty())
         tag += "?subject=" + m.title;
@@ -76,7 +93,7 @@ ExternalLinkModel ReadExternalLink(std::string_view element) {
 }
 
 LinkAddress ExternalLinkAddress(const ExternalLinkModel& m) {
-    LinkAddress result{m.address, MakeIdentifier(m.target)};
+    LinkAddress result{AddressBeforeDestination(m), MakeIdentifier(m.target)};
     if (!m.destination.empty())
         result.address += "#" + m.destination;
     return result;
@@ -96,10 +113,14 @@ std::string ReplacedLinkText(std::string tagText, std::string_view startTag) {
 
 std::string LinkTargetFile(const ExternalLinkModel& m) {
     std::string file;
-    if (m.type == LinkType::Direct)
+    // A direct address with a scheme ("http:", "mailto:", "news:") and a
+    // newsgroup named without "//" ("news:fr.comp") name no file here.
+    if (m.type == LinkType::Direct && !HasAddressScheme(m.address))
         file = m.address;
-    else if (m.type == LinkType::News && m.address.size() > 7)
+    else if (m.type == LinkType::News && m.address.size() > 7 &&
+             !(HasAddressScheme(m.address) && !AnsiUpperCase(m.address).starts_with("NEWS://")))
         file = m.address.substr(7);
+    // A place in the same document names no file to look for.
     if (file.find_first_of("#?") == 0)
         return {};
     return file;

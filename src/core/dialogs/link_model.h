@@ -73,7 +73,9 @@ std::string ReplacedLinkText(std::string tagText, std::string_view startTag);
 // Whether the target of an address is a local file to check: for Direct the
 // address, for News the address from its 8th character; nothing for the
 // other types, nor for an address that is only "#DEST" or "?QUERY" (a place
-// in the same document names no file to look for).
+// in the same document names no file to look for), nor for a direct
+// address with a scheme such as "http:" or "mailto:", nor for a newsgroup
+// named without "//" ("news:fr.comp").
 std::string LinkTargetFile(const ExternalLinkModel& model);
 
 // The destinations ("<A NAME="...") of a target file's text: blanks outside

@@ -37,8 +37,25 @@ bool SourceFileExists(std::string_view documentName, std::string_view reference)
     return !path.empty() && std::filesystem::is_regular_file(path, ec);
 }
 
+bool HasAddressScheme(std::string_view reference) {
+    // A scheme is a letter, then letters, digits, "+", "-" or ".", then ":".
+    // One letter before ":" is a drive ("C:\\page.htm"), not a scheme.
+    const auto colon = reference.find(':');
+    if (colon == std::string_view::npos || colon < 2)
+        return false;
+    auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    if (!isLetter(reference[0]))
+        return false;
+    for (char c : reference.substr(1, colon - 1))
+        if (!isLetter(c) && !(c >= '0' && c <= '9') && c != '+' && c != '-' && c != '.')
+            return false;
+    return true;
+}
+
 bool ConfirmSourceFile(Prompt& prompt, std::string_view documentName, std::string_view reference) {
-    if (reference.empty() || SourceFileExists(documentName, reference))
+    // A web, mail or news address names no file on this disk to look for.
+    if (reference.empty() || HasAddressScheme(reference) ||
+        SourceFileExists(documentName, reference))
         return true;
     return prompt.Ask(kMissingSourceQuestion, Buttons::YesNo, MessageIcon::Question) == Answer::Yes;
 }

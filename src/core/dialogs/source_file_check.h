@@ -23,9 +23,14 @@ std::string SourceFilePath(std::string_view documentName, std::string_view refer
 // a document never saved, in which case the reference is taken as it is).
 bool SourceFileExists(std::string_view documentName, std::string_view reference);
 
+// Whether `reference` starts with an address scheme ("http:", "mailto:",
+// "news:"...): two or more characters before the first ":", so that a
+// drive letter is not taken for one.
+bool HasAddressScheme(std::string_view reference);
+
 // True when the dialog may go on with `reference`: the file exists, or the
-// user answered Yes to question 75. An empty reference names no file and
-// goes on without a question.
+// user answered Yes to question 75. An empty reference, or an address with a
+// scheme, names no file here and goes on without a question.
 bool ConfirmSourceFile(Prompt& prompt, std::string_view documentName, std::string_view reference);
 
 } // namespace qm

@@ -18,28 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The reason of a failed file operation in the program's language.
-std::string FrenchReason(std::error_code ec) {
-    static const std::pair<std::errc, const char*> kReasons[] = {
-        {std::errc::permission_denied, "acc\xe8s refus\xe9"},
-        {std::errc::operation_not_permitted, "acc\xe8s refus\xe9"},
-        {std::errc::no_space_on_device, "espace disque insuffisant"},
-        {std::errc::read_only_file_system, "support en lecture seule"},
-        {std::errc::no_such_file_or_directory, "dossier ou fichier introuvable"},
-        {std::errc::is_a_directory, "ce nom d\xe9signe un dossier"},
-        {std::errc::filename_too_long, "nom de fichier trop long"},
-        {std::errc::file_too_large, "fichier trop volumineux"},
-        {std::errc::too_many_files_open, "trop de fichiers ouverts"},
-        {std::errc::device_or_resource_busy, "fichier ou p\xe9riph\xe9rique occup\xe9"},
-        {std::errc::io_error, "erreur mat\xe9rielle"},
-    };
-    for (const auto& [code, reason] : kReasons) {
-        if (ec == code)
-            return reason;
-    }
-    return "erreur syst\xe8me " + std::to_string(ec.value());
-}
-
 std::string WriteError(const std::string& file, const std::string& reason) {
     return "Enregistrement impossible du fichier [" + PathForMessage(file) + "] : " + reason + ".";
 }
@@ -53,7 +31,11 @@ std::error_code ReadBytes(const fs::path& path, std::string& bytes) {
     // are neither grown step by step nor copied.
     std::error_code ec;
     const std::uintmax_t expected = fs::file_size(path, ec);
-    bytes.assign(ec ? 0 : static_cast<std::size_t>(expected), '\0');
+    try {
+        bytes.assign(ec ? 0 : static_cast<std::size_t>(expected), '\0');
+    } catch (const std::exception&) { // more than memory can hold
+        return std::make_error_code(std::errc::file_too_large);
+    }
     in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     bytes.resize(static_cast<std::size_t>(in.gcount()));
     if (in.bad())
@@ -63,6 +45,32 @@ std::error_code ReadBytes(const fs::path& path, std::string& bytes) {
         bytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return in.bad() ? std::make_error_code(std::errc::io_error) : std::error_code();
 }
+
+} // namespace
+
+std::string FileErrorReason(std::error_code ec) {
+    static const std::pair<std::errc, const char*> kReasons[] = {
+        {std::errc::permission_denied, "acc\xe8s refus\xe9"},
+        {std::errc::operation_not_permitted, "acc\xe8s refus\xe9"},
+        {std::errc::no_space_on_device, "espace disque insuffisant"},
+        {std::errc::read_only_file_system, "support en lecture seule"},
+        {std::errc::no_such_file_or_directory, "dossier ou fichier introuvable"},
+        {std::errc::is_a_directory, "ce nom d\xe9signe un dossier"},
+        {std::errc::filename_too_long, "nom de fichier trop long"},
+        {std::errc::file_too_large, "fichier trop volumineux"},
+        {std::errc::too_many_files_open, "trop de fichiers ouverts"},
+        {std::errc::device_or_resource_busy, "fichier ou p\xe9riph\xe9rique occup\xe9"},
+        {std::errc::io_error, "erreur mat\xe9rielle"},
+        {std::errc::invalid_argument, "ce n'est pas un fichier ordinaire"},
+    };
+    for (const auto& [code, reason] : kReasons) {
+        if (ec == code)
+            return reason;
+    }
+    return "erreur syst\xe8me " + std::to_string(ec.value());
+}
+
+namespace {
 
 // Replaces the backup by a copy of the current file, with the file's own
 // mode. The old backup is moved aside (to `oldBackup`'s name) so that it can
@@ -82,7 +90,7 @@ std::error_code RefreshBackup(const fs::path& target, fs::perms mode, const fs::
         if (!fs::is_regular_file(fs::status(backup, ec)))
             return std::make_error_code(std::errc::is_a_directory);
         // An empty staged file reserves a free name to park the old backup.
-        if ((ec = oldBackup.Stage(backup, {})))
+        if ((ec = oldBackup.ReserveName(backup)))
             return ec;
         fs::rename(backup, oldBackup.TemporaryPath(), ec);
         if (ec)
@@ -120,13 +128,28 @@ DocumentFileContent DocumentContentOf(std::string bytes) {
 }
 
 std::optional<DocumentFileContent> ReadDocumentFile(const std::string& path) {
+    return ReadDocumentFileWithReason(path).content;
+}
+
+DocumentReadResult ReadDocumentFileWithReason(const std::string& path) {
     std::error_code ec;
-    if (!fs::is_regular_file(fs::path(path), ec))
-        return std::nullopt;
+    const fs::file_status status = fs::status(fs::path(path), ec);
+    if (!fs::exists(status))
+        return {std::nullopt, ec == std::errc::permission_denied
+                                  ? ec
+                                  : std::make_error_code(std::errc::no_such_file_or_directory)};
+    if (fs::is_directory(status))
+        return {std::nullopt, std::make_error_code(std::errc::is_a_directory)};
+    if (!fs::is_regular_file(status))
+        return {std::nullopt, std::make_error_code(std::errc::invalid_argument)};
+    // Looked at before reading: a change made while reading shows as a change.
+    std::optional<FileFacts> disk = FactsOf(fs::path(path));
     std::string bytes;
-    if (ReadBytes(fs::path(path), bytes))
-        return std::nullopt;
-    return DocumentContentOf(std::move(bytes));
+    if ((ec = ReadBytes(fs::path(path), bytes)))
+        return {std::nullopt, ec};
+    DocumentFileContent content = DocumentContentOf(std::move(bytes));
+    content.disk = std::move(disk);
+    return {std::move(content), {}};
 }
 
 std::string FileBytesFor(std::string_view text, const DocumentFormat& format) {
@@ -154,7 +177,7 @@ FileWriteResult SaveDocumentText(const std::string& path, std::string_view text,
     const bool targetExists = fs::exists(status);
     if (targetExists && !fs::is_regular_file(status))
         return {false,
-                WriteError(path, FrenchReason(std::make_error_code(std::errc::is_a_directory)))};
+                WriteError(path, FileErrorReason(std::make_error_code(std::errc::is_a_directory)))};
     if (targetExists && IsReadOnlyFile(path))
         return {false, WriteError(path, "le fichier est en lecture seule")};
 
@@ -167,7 +190,7 @@ FileWriteResult SaveDocumentText(const std::string& path, std::string_view text,
     }
     StagedFile written;
     if ((ec = written.Stage(target, bytes)))
-        return {false, WriteError(path, FrenchReason(ec))};
+        return {false, WriteError(path, FileErrorReason(ec))};
 
     const std::string backupName = BackupPathFor(path);
     const fs::path backup = WriteTargetOf(fs::path(backupName));
@@ -177,7 +200,7 @@ FileWriteResult SaveDocumentText(const std::string& path, std::string_view text,
     // A file already named like its backup ("x.bak") keeps no backup of itself.
     if (keepBackup && targetExists && backupName != path) {
         if ((ec = RefreshBackup(target, status.permissions(), backup, oldBackup, hadOldBackup)))
-            return {false, WriteError(backupName, FrenchReason(ec))};
+            return {false, WriteError(backupName, FileErrorReason(ec))};
         backupRefreshed = true;
     }
 
@@ -187,7 +210,7 @@ FileWriteResult SaveDocumentText(const std::string& path, std::string_view text,
             fs::rename(oldBackup.TemporaryPath(), backup, ignored);
         else if (backupRefreshed)
             fs::remove(backup, ignored);
-        return {false, WriteError(path, FrenchReason(ec))};
+        return {false, WriteError(path, FileErrorReason(ec))};
     }
     // Leftovers of saves that were cut short (a crash, a full disk) go now.
     RemoveStaleTemporaries(target);

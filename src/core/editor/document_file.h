@@ -1,11 +1,13 @@
 #pragma once
 
+#include "files/file_facts.h"
 #include "text/document_encoding.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace qm {
 
@@ -18,6 +20,9 @@ struct DocumentFileContent {
     bool hadNul = false;           // a NUL was found: it and the bytes after it were dropped
     bool invalidUtf8Claim = false; // said UTF-8 but was not: read as Windows-1252
     std::uintmax_t fileSize = 0;   // the size of the file on disk
+    // The file as it stood just before it was read, to notice later changes
+    // made by other programs (nothing for text that came from no file).
+    std::optional<FileFacts> disk;
 };
 
 // The buffer's form of a file's bytes (see above). Every reader of document
@@ -26,6 +31,17 @@ DocumentFileContent DocumentContentOf(std::string bytes);
 
 // Nothing when the file cannot be read (missing, a folder, no permission).
 std::optional<DocumentFileContent> ReadDocumentFile(const std::string& path);
+
+// The same, with the reason of a failure: missing, a folder or not a plain
+// file, no permission, too large to hold in memory.
+struct DocumentReadResult {
+    std::optional<DocumentFileContent> content;
+    std::error_code error;
+};
+DocumentReadResult ReadDocumentFileWithReason(const std::string& path);
+
+// The reason of a failed file operation in the program's language.
+std::string FileErrorReason(std::error_code ec);
 
 // The bytes a document's text takes in its file: the text's line ends in the
 // file's style and the byte-order mark put back. The text itself is already

@@ -56,6 +56,10 @@ public:
     // records the step (or continues the current one) and colours the text.
     void InsertMarkup(std::string_view start, std::string_view end, UndoKind kind,
                       bool remember, bool newStep);
+    // Starts a new remembered command before a piece inserted as a
+    // continuation: "Répéter dernière commande" then replays only what is
+    // remembered from here on.
+    void ForgetLastCommand() { shared_.lastCommand.Clear(); }
     // The program's own texts and its dialogs' fields are Windows-1252 with
     // "&#N;" for characters it lacks: this is what they become in this
     // document (ProgramTextIn).

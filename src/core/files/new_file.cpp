@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace qm {
@@ -51,6 +52,22 @@ std::error_code NewFile::Create(const fs::path& path, fs::perms mode) {
     return SetMode(mode);
 }
 
+std::error_code NewFile::OpenExisting(const fs::path& path) {
+    Close();
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0)
+        return LastError();
+    descriptor_ = descriptor;
+    path_ = path;
+    return {};
+}
+
+std::error_code NewFile::Truncate() {
+    if (::ftruncate(descriptor_, 0) != 0 || ::lseek(descriptor_, 0, SEEK_SET) != 0)
+        return LastError();
+    return {};
+}
+
 std::error_code NewFile::Write(std::string_view bytes) {
     if (const WriteFault& fault = InjectedWriteFault())
         if (const std::error_code injected = fault(path_))
@@ -75,6 +92,37 @@ std::error_code NewFile::Sync() {
 
 std::error_code NewFile::SetMode(fs::perms mode) {
     return ::fchmod(descriptor_, ModeBits(mode)) == 0 ? std::error_code() : LastError();
+}
+
+std::error_code NewFile::SetOwner(unsigned long owner, unsigned long group) {
+    return ::fchown(descriptor_, static_cast<uid_t>(owner), static_cast<gid_t>(group)) == 0
+               ? std::error_code()
+               : LastError();
+}
+
+void NewFile::CopyExtendedAttributesFrom(const fs::path& source) {
+    const ssize_t listSize = ::listxattr(source.c_str(), nullptr, 0);
+    if (listSize <= 0)
+        return;
+    std::string names(static_cast<std::size_t>(listSize), '\0');
+    const ssize_t listed = ::listxattr(source.c_str(), names.data(), names.size());
+    if (listed <= 0)
+        return;
+    names.resize(static_cast<std::size_t>(listed));
+    for (std::size_t from = 0; from < names.size();) {
+        const std::string name = names.c_str() + from;
+        from += name.size() + 1;
+        const ssize_t valueSize = ::getxattr(source.c_str(), name.c_str(), nullptr, 0);
+        if (valueSize < 0)
+            continue;
+        std::string value(static_cast<std::size_t>(valueSize), '\0');
+        const ssize_t read = ::getxattr(source.c_str(), name.c_str(), value.data(), value.size());
+        if (read < 0)
+            continue;
+        // An attribute this user may not set (another user's security label)
+        // is left out rather than failing the save.
+        ::fsetxattr(descriptor_, name.c_str(), value.data(), static_cast<std::size_t>(read), 0);
+    }
 }
 
 std::error_code NewFile::Close() {

@@ -14,8 +14,9 @@ namespace qm {
 // the mode asked for, whatever the process's umask, from its first moment,
 // so nobody can open it before its permissions are right.
 //
-// This is the one place where the program talks to the operating system's
-// file calls directly; everything above it is plain standard C++.
+// With files/file_facts.h, this is the one place where the program talks to
+// the operating system's file calls directly; everything above it is plain
+// standard C++.
 class NewFile {
   public:
     NewFile() = default;
@@ -24,12 +25,21 @@ class NewFile {
     ~NewFile();
 
     std::error_code Create(const std::filesystem::path& path, std::filesystem::perms mode);
+    // Opens an existing file (never through a symbolic link) to rewrite its
+    // content in place: the file keeps its names, owner, group and mode.
+    std::error_code OpenExisting(const std::filesystem::path& path);
+    // Empties the open file, ready to be written from its start.
+    std::error_code Truncate();
     // Writes every byte (a short write is retried, a full disk is reported
     // as such).
     std::error_code Write(std::string_view bytes);
     // Forces the content onto the disk.
     std::error_code Sync();
     std::error_code SetMode(std::filesystem::perms mode);
+    std::error_code SetOwner(unsigned long owner, unsigned long group);
+    // Copies the extended attributes (an access control list among them) of
+    // `source` onto this file; a system without them is no failure.
+    void CopyExtendedAttributesFrom(const std::filesystem::path& source);
     std::error_code Close();
 
     const std::filesystem::path& Path() const { return path_; }

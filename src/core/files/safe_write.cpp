@@ -1,5 +1,7 @@
 #include "files/safe_write.h"
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace qm {
@@ -16,6 +18,26 @@ bool IsTemporaryNameOf(const std::string& candidate, const std::string& name) {
     if (candidate.size() <= prefix.size() || candidate.compare(0, prefix.size(), prefix) != 0)
         return false;
     return candidate.find_first_not_of("0123456789", prefix.size()) == std::string::npos;
+}
+
+std::error_code ReadWholeFile(const fs::path& path, std::string& bytes) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::make_error_code(std::errc::permission_denied);
+    try {
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::exception&) {
+        return std::make_error_code(std::errc::io_error);
+    }
+    return in.bad() ? std::make_error_code(std::errc::io_error) : std::error_code();
+}
+
+// Empties the open file and writes `bytes` into it, forced to the disk.
+std::error_code Rewrite(NewFile& file, std::string_view bytes) {
+    std::error_code ec;
+    if ((ec = file.Truncate()) || (ec = file.Write(bytes)))
+        return ec;
+    return file.Sync();
 }
 
 } // namespace
@@ -41,7 +63,7 @@ StagedFile::~StagedFile() {
     fs::remove(file_.Path(), ignored);
 }
 
-std::error_code StagedFile::Stage(const fs::path& target, std::string_view bytes) {
+std::error_code StagedFile::CreateTemporary(const fs::path& target) {
     target_ = target;
     std::error_code ec;
     for (int attempt = 0; attempt < 1000; ++attempt) {
@@ -51,14 +73,58 @@ std::error_code StagedFile::Stage(const fs::path& target, std::string_view bytes
         if (ec != std::errc::file_exists)
             break;
     }
-    if (ec)
+    return ec;
+}
+
+std::error_code StagedFile::ReserveName(const fs::path& target) {
+    return CreateTemporary(target);
+}
+
+std::error_code StagedFile::Stage(const fs::path& target, std::string_view bytes) {
+    targetFacts_ = FactsOf(target);
+    way_ = ChooseWriteWay(targetFacts_, CurrentUser());
+    std::error_code ec;
+    if ((ec = CreateTemporary(target)))
         return ec;
+    if (way_ == WriteWay::ReplaceFile) {
+        ec = StageReplacement(bytes);
+        // The system may still refuse the owner or group (a file system
+        // without ownership, a group the user left): rewrite in place then.
+        if (ec != std::errc::operation_not_permitted)
+            return ec;
+        way_ = WriteWay::RewriteInPlace;
+        if ((ec = file_.Truncate()))
+            return ec;
+    }
+    return StageRewrite(bytes);
+}
+
+std::error_code StagedFile::StageReplacement(std::string_view bytes) {
+    std::error_code ec;
+    if (targetFacts_) {
+        // Also when the owner is the user: a folder's set-group-id bit may
+        // have given the new file another group than the old one's.
+        if (file_.SetOwner(targetFacts_->owner, targetFacts_->group))
+            return std::make_error_code(std::errc::operation_not_permitted);
+        file_.CopyExtendedAttributesFrom(target_);
+    }
     if ((ec = file_.Write(bytes)))
         return ec;
     return file_.Sync();
 }
 
+std::error_code StagedFile::StageRewrite(std::string_view bytes) {
+    std::error_code ec;
+    if ((ec = ReadWholeFile(target_, oldBytes_)) || (ec = file_.Write(oldBytes_)) ||
+        (ec = file_.Sync()))
+        return ec;
+    newBytes_.assign(bytes);
+    return {};
+}
+
 std::error_code StagedFile::Commit(std::optional<fs::perms> mode) {
+    if (way_ == WriteWay::RewriteInPlace)
+        return CommitRewrite(mode);
     std::error_code ec;
     if (!mode) {
         const fs::file_status old = fs::status(target_, ec);
@@ -71,6 +137,27 @@ std::error_code StagedFile::Commit(std::optional<fs::perms> mode) {
         return ec;
     committed_ = true;
     SyncFolder(target_.parent_path());
+    return {};
+}
+
+std::error_code StagedFile::CommitRewrite(std::optional<fs::perms> mode) {
+    std::error_code ec;
+    if ((ec = file_.Close()))
+        return ec;
+    NewFile target;
+    if ((ec = target.OpenExisting(target_)))
+        return ec;
+    if ((ec = Rewrite(target, newBytes_))) {
+        // The old content goes back; only if that fails too does the safety
+        // copy stay, the one place the old text is still whole.
+        if (Rewrite(target, oldBytes_))
+            committed_ = true;
+        return ec;
+    }
+    if (mode)
+        target.SetMode(*mode); // a mode the owner alone may set is no reason to fail
+    if ((ec = target.Close()))
+        return ec;
     return {};
 }
 

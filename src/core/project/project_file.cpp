@@ -2,6 +2,7 @@
 
 #include "app/frame_texts.h"
 #include "app/path_names.h"
+#include "project/project_item.h"
 #include "text/document_encoding.h"
 
 #include <charconv>
@@ -107,7 +108,17 @@ ProjectReadResult ReadProjectFile(const std::string& path) {
     if (!in)
         return {std::nullopt, NotReadableMessage(name)};
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return ParseProjectText(text, name);
+    ProjectReadResult result = ParseProjectText(text, name);
+    if (result.content) {
+        // A relative entry names a file beside the project, wherever the
+        // program was started from.
+        const std::filesystem::path folder =
+            std::filesystem::absolute(std::filesystem::path(path), ec).parent_path();
+        for (std::string& entry : result.content->paths)
+            if (!IsWindowsFormPath(entry) && std::filesystem::path(entry).is_relative())
+                entry = (folder / entry).lexically_normal().string();
+    }
+    return result;
 }
 
 } // namespace qm

@@ -31,7 +31,8 @@ struct ProjectReadResult {
 ProjectReadResult ParseProjectText(std::string_view text, const std::string& name);
 
 // Reads a ".proj" file from disk; a file too large to be a project is
-// refused without being read. Nothing on disk is ever changed.
+// refused without being read. Relative entries are made full paths against
+// the project file's own folder. Nothing on disk is ever changed.
 ProjectReadResult ReadProjectFile(const std::string& path);
 
 } // namespace qm

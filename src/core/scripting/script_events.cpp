@@ -174,7 +174,9 @@ std::string CreateFunctionSkeleton(EditorDocument& document, Prompt& prompt,
     // The last three lines (9, 21 and 1 characters) and four line breaks:
     // the caret stands at the end of the body.
     buffer.SetSelection(at + inserted - 39, 0);
-    if (request.keepCallerSelection && callerStart > at)
+    // The caller's element moved by the script's length when the script went
+    // before it or, in a page without "</HEAD>", right where it starts.
+    if (request.keepCallerSelection && callerStart >= at)
         buffer.SetSelection(callerStart + inserted, callerLength);
     return name;
 }

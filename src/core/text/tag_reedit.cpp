@@ -77,13 +77,60 @@ const ElementCommand* ReeditRegistry::Find(std::string_view name) const {
     return it == commands_.end() ? nullptr : &it->second;
 }
 
+namespace {
+
+// How far back from the caret the "<" of the start tag it stands in is
+// looked for, and how far on its ">".
+constexpr int kLongestStartTag = 65536;
+
+} // namespace
+
+TagUnderCaret StartTagUnderCaret(const EditBuffer& buffer) {
+    const int caret = buffer.Caret();
+    // On the tag's name: the step back by "<" and the name reaches the "<"
+    // wherever the caret stands in the name.
+    if (std::string name = WordAtCaret(buffer, true); !name.empty()) {
+        const int start = std::max(0, caret - 1 - static_cast<int>(name.size()));
+        return {std::move(name), start};
+    }
+    // Elsewhere in a start tag: the nearest "<" before the caret opens it
+    // when a name follows it and its ">" (outside double quotes) is not
+    // before the caret.
+    int open = caret - 1;
+    const int stop = std::max(0, caret - kLongestStartTag);
+    while (open >= stop && buffer.CharAt(open) != '<')
+        --open;
+    if (open < stop)
+        return {};
+    int nameEnd = open + 1;
+    while (nameEnd < buffer.Length() && IsAnsiLetter(buffer.CharAt(nameEnd)))
+        ++nameEnd;
+    if (nameEnd == open + 1 || nameEnd > caret)
+        return {};
+    bool quoted = false;
+    const int last = std::min(buffer.Length(), open + kLongestStartTag);
+    for (int at = nameEnd; at < last; ++at) {
+        const char c = buffer.CharAt(at);
+        if (c == '"')
+            quoted = !quoted;
+        else if (c == '>' && !quoted)
+            return at < caret ? TagUnderCaret{}
+                              : TagUnderCaret{AnsiUpperCase(buffer.TextRange(open + 1,
+                                                                             nameEnd - open - 1)),
+                                              open};
+        else if (c == '<' && !quoted)
+            return {}; // a tag without its ">"
+    }
+    return {};
+}
+
 ContextMenuState PopupMenu1Popup(const EditBuffer& buffer, const Clipboard* clipboard,
                                  bool searchTextPresent, const ReeditRegistry& registry) {
     ContextMenuState state;
     state.canCut = state.canCopy = buffer.HasSelection();
     state.canPaste = clipboard && clipboard->HasText();
     state.canRepeatSearch = searchTextPresent;
-    const std::string name = WordAtCaret(buffer, true);
+    const std::string name = StartTagUnderCaret(buffer).name;
     if (registry.Find(name)) {
         state.showReedit = true;
         state.reeditName = name;
@@ -103,10 +150,11 @@ bool Commande1Click(EditorDocument& document, std::string& tagText, const Reedit
         RunElementCommand(document, tagText, *command, false);
     } else {
         EditBuffer& buffer = document.Memo1();
-        // Stepping back by "<" plus the name reaches the tag's "<" wherever
-        // the caret stands inside the name.
+        const TagUnderCaret tag = StartTagUnderCaret(buffer);
         buffer.SetRedraw(false);
-        const int start = std::max(0, buffer.Caret() - 1 - static_cast<int>(name.size()));
+        const int start = tag.name == name
+                              ? tag.start
+                              : std::max(0, buffer.Caret() - 1 - static_cast<int>(name.size()));
         buffer.SetSelection(start, buffer.Length() - start);
         RunElementCommand(document, tagText, *command, true);
     }

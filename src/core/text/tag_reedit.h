@@ -100,17 +100,31 @@ struct ContextMenuState {
     std::string reeditCaption;
 };
 
+// The start tag the caret stands in, for the re-edit entry: its upper-case
+// name and where the text handed to its command starts. On the name (the
+// word after "<" under the caret) the start is the caret stepped back by "<"
+// and the name; anywhere else inside the tag, up to its ">" (found outside
+// double quotes), it is the tag's "<". Empty name when the caret is in no
+// start tag.
+struct TagUnderCaret {
+    std::string name;
+    int start = -1;
+};
+TagUnderCaret StartTagUnderCaret(const EditBuffer& buffer);
+
 // The menu state for the caret's place: the re-edit entry shows when the
-// word after "<" under the caret is a re-editable name with a registered
-// command. `clipboard` may be null (nothing to paste).
+// caret stands in a start tag (`StartTagUnderCaret`) whose name is
+// re-editable with a registered command. `clipboard` may be null (nothing
+// to paste).
 ContextMenuState PopupMenu1Popup(const EditBuffer& buffer, const Clipboard* clipboard,
                                  bool searchTextPresent, const ReeditRegistry& registry);
 
 // The re-edit entry chosen (`Commande1Click`) for `name`. The document's
 // reactions to edits are suspended meanwhile. BODY and TITLE run their
-// command as from the menu; for every other name the caret moves back by
-// the length of "<" and the name, the text from there to the end of the
-// document is selected and the command runs in re-edit mode. Returns false
+// command as from the menu; for every other name the text from the start
+// `StartTagUnderCaret` gives (the caret moved back by the length of "<" and
+// the name when it stands on the name) to the end of the document is
+// selected and the command runs in re-edit mode. Returns false
 // when no command is registered for the name.
 bool Commande1Click(EditorDocument& document, std::string& tagText, const ReeditRegistry& registry,
                     std::string_view name);

@@ -25,8 +25,11 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace qm::ui {
 
@@ -171,6 +174,14 @@ TImgSrcFrm::TImgSrcFrm(Services services, bool formImage, const std::string& tag
         AlignItems->addAction(item);
     }
     AlignBtn->setMenu(alignMenu);
+    // As wide as its longest item and the drop-down arrow, so that no choice
+    // runs into the arrow.
+    int widest = 0;
+    for (QAction* item : AlignItems->actions())
+        widest = std::max(widest, AlignBtn->fontMetrics().horizontalAdvance(item->text()));
+    AlignBtn->setMinimumWidth(widest +
+                              AlignBtn->style()->pixelMetric(QStyle::PM_MenuButtonIndicator) +
+                              4 * AlignBtn->style()->pixelMetric(QStyle::PM_ButtonMargin));
     MapBox = new QCheckBox(QStringLiteral("Image en &coordonnées (CGI)"), group);
     MapBox->setObjectName(QStringLiteral("MapBox"));
     auto* alignRow = new QHBoxLayout;

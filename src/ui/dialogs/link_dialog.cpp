@@ -71,6 +71,9 @@ TlienFrm::TlienFrm(Services services, const std::string& tagText, QString progra
     AddressBox->setInsertPolicy(QComboBox::NoInsert);
     AddressBox->lineEdit()->setMaxLength(kLinkAddressLimit);
     AddressBox->setMinimumContentsLength(36);
+    // The history is offered in the drop-down only: completing the typed
+    // text silently would turn "page.htm" into a remembered "page.htm#haut".
+    AddressBox->setCompleter(nullptr);
     BrowseBtn = new QPushButton(QStringLiteral("..."), general);
     BrowseBtn->setObjectName(QStringLiteral("BrowseBtn"));
     addressRow->addWidget(new QLabel(QStringLiteral("Lien:"), general));
@@ -96,6 +99,9 @@ TlienFrm::TlienFrm(Services services, const std::string& tagText, QString progra
     NewDestinationItem->setObjectName(QStringLiteral("NewDestinationItem"));
     generalLayout->addWidget(PreviewLabel);
     generalLayout->addWidget(Preview, 1);
+    // With the preview hidden the free space goes below the fields, so that
+    // "Astuce:" stays on top of its box.
+    generalLayout->addStretch(0);
     Pages->addTab(general, QStringLiteral("Général"));
 
     // Destination(s) existante(s)

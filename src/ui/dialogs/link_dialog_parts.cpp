@@ -5,11 +5,13 @@
 #include "widgets/second_click_deselects.h"
 
 #include <QFontDatabase>
+#include <QHelpEvent>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace qm::ui {
@@ -34,11 +36,48 @@ QLineEdit* AddIdentifierPage(QTabWidget* pages) {
     return name;
 }
 
+namespace {
+
+// The longest part of a line a tip shows.
+constexpr int kLongestTip = 2000;
+
+// Shows a line view's whole line as the tip of its entry: the view sizes
+// every entry like the first (large files stay quick to show), so longer
+// lines end in "...".
+class WholeLineTips : public QObject {
+  public:
+    explicit WholeLineTips(QListWidget* view) : QObject(view), view_(view) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ToolTip)
+            return QObject::eventFilter(watched, event);
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QListWidgetItem* item = view_->itemAt(help->pos());
+        if (!item || item->text().isEmpty()) {
+            QToolTip::hideText();
+            return true;
+        }
+        // Rich text, so that the tip wraps instead of running off the screen.
+        const QString line = item->text().left(kLongestTip);
+        QToolTip::showText(help->globalPos(),
+                           QStringLiteral("<p style='white-space:pre-wrap'>") +
+                               line.toHtmlEscaped() + QStringLiteral("</p>"),
+                           view_->viewport());
+        return true;
+    }
+
+  private:
+    QListWidget* view_;
+};
+
+} // namespace
+
 QListWidget* NewLineView(QWidget* parent, const QString& name) {
     auto* view = new QListWidget(parent);
     view->setObjectName(name);
     view->setUniformItemSizes(true); // large files stay quick to show
     view->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    view->viewport()->installEventFilter(new WholeLineTips(view));
     DeselectOnSecondClick(view);
     return view;
 }

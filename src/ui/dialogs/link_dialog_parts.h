@@ -32,7 +32,8 @@ QTabWidget* AddLinkPages(ElementDialog& dialog, LinkDialogMode mode);
 QLineEdit* AddIdentifierPage(QTabWidget* pages);
 
 // A view of a text file, one entry per line in a fixed-width font; a click
-// on the chosen line takes the choice back.
+// on the chosen line takes the choice back, and an entry's tip shows its
+// whole line.
 QListWidget* NewLineView(QWidget* parent, const QString& name);
 
 // "&Script": the event dialog over the link's entries; its function button

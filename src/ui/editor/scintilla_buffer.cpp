@@ -424,6 +424,19 @@ long ScintillaBuffer::RowTop(int pos) const {
     return Send(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0, BytePosition(pos));
 }
 
+EditBuffer::LineColumn ScintillaBuffer::FilePosition(int pos) const {
+    pos = std::clamp(pos, 0, Length());
+    if (!view_) {
+        const std::string before = TextRange(0, pos);
+        const auto lineStart = before.rfind('\n');
+        const int start = lineStart == std::string::npos ? 0 : static_cast<int>(lineStart) + 1;
+        return {static_cast<int>(std::count(before.begin(), before.end(), '\n')),
+                CharacterCount(start, pos)};
+    }
+    const LineStart start = LineStartOf(LineOf(pos));
+    return {static_cast<int>(start.line), CharacterCount(start.pos, pos)};
+}
+
 EditBuffer::LineColumn ScintillaBuffer::DisplayPosition(int pos) const {
     if (!view_)
         return EditBuffer::DisplayPosition(pos);

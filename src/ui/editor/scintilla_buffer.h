@@ -66,6 +66,9 @@ class ScintillaBuffer : public EditBuffer {
 
     bool IsDisplayLineStart(int pos) const override;
     LineColumn DisplayPosition(int pos) const override;
+    // The file's own line and column of a position (0-based, a line ends at
+    // CR LF), whatever the wrapping.
+    LineColumn FilePosition(int pos) const;
     int FirstVisibleLine() const override;
     void SetFirstVisibleLine(int line) override;
     void SetRedraw(bool on) override;

@@ -14,6 +14,7 @@
 #include "dialogs/table/table_commands.h"
 #include "dialogs/text/text_property_commands.h"
 #include "filechooser/own_file_chooser.h"
+#include "main/focus_return.h"
 #include "main/main_window.h"
 #include "palette/custom_button_commands.h"
 #include "palette/html_reference_command.h"
@@ -58,6 +59,7 @@ void InstallCommandFamilies(TMainForm& window) {
     InstallHtmlReferenceCommand(window);
     // Last: its buttons run the other families' menu items.
     InstallPaletteCommands(window);
+    InstallFocusReturn(window);
 }
 
 } // namespace qm::ui

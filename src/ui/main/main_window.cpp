@@ -263,11 +263,16 @@ void TMainForm::ShowCaretPosition() {
     EditorDocument* editor = ActiveEditor();
     if (!editor) {
         panels_[0]->clear();
+        panels_[0]->setToolTip(QString());
         return;
     }
     const EditBuffer& buffer = editor->Memo1();
     const auto where = buffer.DisplayPosition(buffer.Caret());
     panels_[0]->setText(ToQ(CaretPanelText(where.line + 1, where.column + 1)));
+    // Word wrap makes the panel count rows; the tip gives the file's line.
+    const auto inFile =
+        static_cast<const ScintillaBuffer&>(buffer).FilePosition(buffer.Caret());
+    panels_[0]->setToolTip(ToQ(CaretPanelTip(where.line + 1, inFile.line + 1, inFile.column + 1)));
 }
 
 void TMainForm::ShowInsertMode(bool insert) {

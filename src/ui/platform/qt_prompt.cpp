@@ -3,6 +3,7 @@
 #include "platform/qt_text.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QMessageBox>
 
 namespace qm::ui {
@@ -20,8 +21,16 @@ QMessageBox::Icon IconOf(MessageIcon icon) {
 
 } // namespace
 
+QWidget* QtPrompt::Owner() const {
+    // A message asked while a dialog is open belongs over that dialog: over
+    // the main window it could open behind it.
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return parent_;
+}
+
 void QtPrompt::Message(const std::string& text, MessageIcon icon) {
-    QMessageBox box(IconOf(icon), QStringLiteral("Quillmark"), ToQ(text), QMessageBox::Ok, parent_);
+    QMessageBox box(IconOf(icon), QStringLiteral("Quillmark"), ToQ(text), QMessageBox::Ok, Owner());
     box.setTextFormat(Qt::PlainText); // messages quote tags and paths as they are
     box.exec();
 }
@@ -36,7 +45,7 @@ Answer QtPrompt::Ask(const std::string& text, Buttons buttons, MessageIcon icon)
     case Buttons::OkCancel: shown = QMessageBox::Ok | QMessageBox::Cancel; break;
     case Buttons::Ok: break;
     }
-    QMessageBox box(IconOf(icon), QStringLiteral("Quillmark"), ToQ(text), shown, parent_);
+    QMessageBox box(IconOf(icon), QStringLiteral("Quillmark"), ToQ(text), shown, Owner());
     box.setTextFormat(Qt::PlainText);
     const std::pair<QMessageBox::StandardButton, QString> captions[] = {
         {QMessageBox::Yes, QStringLiteral("&Oui")},

@@ -6,7 +6,8 @@ class QWidget;
 
 namespace qm::ui {
 
-// Message boxes titled "Quillmark" over the main window.
+// Message boxes titled "Quillmark" over the open modal dialog, or over the
+// main window when none is open.
 class QtPrompt : public Prompt {
 public:
     explicit QtPrompt(QWidget* parent) : parent_(parent) {}
@@ -14,6 +15,7 @@ public:
     Answer Ask(const std::string& text, Buttons buttons, MessageIcon icon) override;
 
 private:
+    QWidget* Owner() const;
     QWidget* parent_;
 };
 

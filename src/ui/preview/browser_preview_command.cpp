@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QLayout>
 #include <QMenu>
 #include <QTabBar>
 #include <QToolBar>
@@ -121,8 +122,13 @@ int BrowserPreview::MaximumPanelHeight() const {
     // Before the window is first shown its sizes mean nothing yet.
     if (!window_.isVisible())
         return INT_MAX / 2;
+    // The panel takes what the document area can give up and no more: the
+    // window's layout then never needs more than the window's height, so the
+    // window never grows past the screen (the palette, ruler strip and
+    // status bar have their share too).
     const QWidget* central = window_.centralWidget();
-    return central->height() - window_.Tabs()->height() - kMinimumDocumentHeight;
+    const int spare = central->height() - central->layout()->minimumSize().height();
+    return panel_->height() + spare - kMinimumDocumentHeight;
 }
 
 // --- PreviewHost -------------------------------------------------------------------

@@ -3,6 +3,7 @@
 
 #include "editor/editor_view.h"
 #include "editor/scintilla_buffer.h"
+#include "main/focus_return.h"
 #include "main/main_window.h"
 #include "text/entity_commands.h"
 #include "textcommands/busy_conversion.h"
@@ -100,10 +101,7 @@ void TextCommands::InsertEntity(const std::string& entity) {
 }
 
 void TextCommands::FocusActiveDocument() {
-    DocumentWindow* doc = window_.Documents().Active();
-    if (auto* buffer = doc ? dynamic_cast<ScintillaBuffer*>(doc->buffer.get()) : nullptr)
-        if (EditorView* view = buffer->View())
-            view->setFocus();
+    qm::ui::FocusActiveDocument(window_);
 }
 
 void TextCommands::ConvertEntities(EntityDirection direction) {

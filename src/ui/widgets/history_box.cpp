@@ -15,6 +15,9 @@ QComboBox* NewHistoryBox(QWidget* parent, const char* name, int maxLength,
     box->setInsertPolicy(QComboBox::NoInsert);
     box->lineEdit()->setMaxLength(maxLength);
     box->setMinimumContentsLength(28);
+    // The history is offered in the drop-down only, never completed into the
+    // typed text behind the user's back.
+    box->setCompleter(nullptr);
     ShowHistory(box, history);
     box->setCurrentText(QString());
     return box;

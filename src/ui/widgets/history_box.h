@@ -9,7 +9,8 @@
 namespace qm::ui {
 
 // An editable list with a history (`RememberComboText`): the typed text is
-// the value, the drop-down holds the remembered entries, most recent first.
+// the value, the drop-down holds the remembered entries, most recent first;
+// typing completes nothing from them.
 QComboBox* NewHistoryBox(QWidget* parent, const char* name, int maxLength,
                          const std::vector<std::string>& history);
 

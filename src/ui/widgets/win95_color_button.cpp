@@ -1,10 +1,14 @@
 #include "widgets/win95_color_button.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QMenu>
 #include <QPainter>
 #include <QToolButton>
 #include <QWidgetAction>
+
+#include <algorithm>
+#include <utility>
 
 namespace qm::ui {
 
@@ -45,7 +49,29 @@ TWin95ColorButton::TWin95ColorButton(ColourValue colour, Chooser chooser, QWidge
     : QPushButton(parent), colour_(colour), chooser_(std::move(chooser)) {
     setIconSize(QSize(36, 14));
     SetColour(colour);
-    connect(this, &QPushButton::clicked, this, [this] { ShowPalette(); });
+    paletteDelay_ = new QTimer(this);
+    paletteDelay_->setSingleShot(true);
+    connect(paletteDelay_, &QTimer::timeout, this, [this] { ShowPalette(); });
+    connect(this, &QPushButton::clicked, this, [this] { Clicked(); });
+}
+
+void TWin95ColorButton::mousePressEvent(QMouseEvent* event) {
+    mouseClick_ = true;
+    QPushButton::mousePressEvent(event);
+}
+
+void TWin95ColorButton::Clicked() {
+    const bool mouse = std::exchange(mouseClick_, false);
+    // The release ending a double click is no new click.
+    if (sinceDoubleClick_.isValid() &&
+        sinceDoubleClick_.elapsed() < QApplication::doubleClickInterval())
+        return;
+    // The keyboard's Space has no second click to wait for.
+    if (!mouse) {
+        ShowPalette();
+        return;
+    }
+    paletteDelay_->start(QApplication::doubleClickInterval());
 }
 
 void TWin95ColorButton::SetColour(ColourValue colour) {
@@ -63,6 +89,8 @@ void TWin95ColorButton::OpenChooser() {
 
 void TWin95ColorButton::mouseDoubleClickEvent(QMouseEvent* event) {
     (void)event;
+    paletteDelay_->stop();
+    sinceDoubleClick_.start();
     OpenChooser();
 }
 
@@ -84,12 +112,29 @@ void TWin95ColorButton::ShowPalette() {
         layout->addWidget(cell, index / 5, index % 5);
         ++index;
     }
+    const auto& palette = PaletteColours();
+    const bool custom =
+        colour_ != ColorNone && std::find(palette.begin(), palette.end(), colour_) == palette.end();
+    if (custom) {
+        // The colour chosen through "&Autres..." stands marked beside it.
+        auto* cell = new QToolButton(grid);
+        cell->setObjectName(QStringLiteral("CouleurPersonnalisee"));
+        cell->setIcon(Swatch(colour_, QSize(16, 16)));
+        cell->setAutoRaise(false);
+        cell->setToolTip(QString::fromStdString(ColorToHtml(colour_)));
+        const ColourValue chosen = colour_;
+        connect(cell, &QToolButton::clicked, &menu, [this, chosen, &menu] {
+            menu.close();
+            Q_EMIT ColourPicked(chosen);
+        });
+        layout->addWidget(cell, 4, 0);
+    }
     auto* other = new QPushButton(QStringLiteral("&Autres..."), grid);
     connect(other, &QPushButton::clicked, &menu, [this, &menu] {
         menu.close();
         OpenChooser();
     });
-    layout->addWidget(other, 4, 0, 1, 5);
+    layout->addWidget(other, 4, custom ? 1 : 0, 1, custom ? 4 : 5);
     auto* action = new QWidgetAction(&menu);
     action->setDefaultWidget(grid);
     menu.addAction(action);

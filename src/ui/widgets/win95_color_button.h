@@ -3,7 +3,9 @@
 #include "editor/display_styles.h"
 #include "text/attribute_readers.h"
 
+#include <QElapsedTimer>
 #include <QPushButton>
+#include <QTimer>
 
 #include <array>
 
@@ -15,7 +17,10 @@ namespace qm::ui {
 // The colour button of the preferences and of every element dialog. It shows
 // one colour, or `ColorNone` (no colour: a white swatch crossed out); a click
 // drops down the 20 fixed colours and "&Autres...", which opens the colour
-// chooser; a double click opens the chooser directly. Every choice goes to
+// chooser; a double click opens the chooser directly (a mouse click waits the
+// double-click time before dropping the palette, so that the palette's
+// modal loop does not swallow the second click). A colour that is not one of
+// the 20 shows in the palette as the custom choice. Every choice goes to
 // `ColourPicked`; the owner decides whether to keep it (SetColour) or not,
 // because the preferences check a choice before taking it.
 class TWin95ColorButton : public QPushButton {
@@ -34,13 +39,18 @@ class TWin95ColorButton : public QPushButton {
     void ColourPicked(qm::ColourValue colour);
 
   protected:
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
+    void Clicked();
     void ShowPalette();
 
     ColourValue colour_;
     Chooser chooser_;
+    QTimer* paletteDelay_;
+    bool mouseClick_ = false;
+    QElapsedTimer sinceDoubleClick_;
 };
 
 // A dialog's colour button named `name` that shows the colour it is given

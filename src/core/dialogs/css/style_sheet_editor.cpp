@@ -89,7 +89,7 @@ bool InsertStyleSheet(EditorDocument& document, Prompt& prompt, const CssSheet& 
 std::optional<std::string> SaveStyleSheet(
     const CssSheet& sheet, std::string_view title, Prompt& prompt,
     const std::function<std::string(const std::string&)>& chooseFile) {
-    const std::string text = WithCrLfLineBreaks(BuildStyleText(sheet, false));
+    const std::string text = PlainStyleSheetText(sheet);
     if (text.empty()) {
         prompt.Message(std::string(kNothingToSaveMessage), MessageIcon::Information);
         return std::nullopt;

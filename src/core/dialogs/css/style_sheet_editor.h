@@ -67,8 +67,8 @@ bool InsertStyleSheet(EditorDocument& document, Prompt& prompt, const CssSheet& 
 // quote.
 std::string InlineSpanStart(std::string_view className, std::string_view style);
 
-// "&Sauvegarder": the sheet's text with CR LF line breaks, saved as a whole
-// file through the safe writer. `chooseFile` gets the name part of `title`
+// "&Sauvegarder": the sheet as plain CSS (PlainStyleSheetText), saved as a
+// whole file through the safe writer. `chooseFile` gets the name part of `title`
 // as the proposed name and returns the chosen path (empty: cancelled). An
 // existing file is replaced only after the user agrees. Returns the chosen
 // path, the editor's new title, when the file was written; nothing when

@@ -89,6 +89,18 @@ std::string BuildStyleText(const CssSheet& sheet, bool forInsertion) {
     return text;
 }
 
+std::string PlainStyleSheetText(const CssSheet& sheet) {
+    Lines lines;
+    if (!sheet.sourceFile.empty())
+        lines.push_back("@import url(" + sheet.sourceFile + ");");
+    const Lines rules = Rules(sheet, false);
+    lines.insert(lines.end(), rules.begin(), rules.end());
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\r\n";
+    return text;
+}
+
 std::string FlattenStyleText(std::string_view text) {
     std::string flat;
     for (char c : text) {

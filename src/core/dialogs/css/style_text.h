@@ -31,6 +31,14 @@ struct CssSheet {
 // Empty when nothing is set and there is no source file.
 std::string BuildStyleText(const CssSheet& sheet, bool forInsertion);
 
+// The sheet as a ".css" file holds it: the same rules as BuildStyleText
+// (the class record's alone in inline mode), preceded by an "@import" of the
+// source file, with no STYLE or SPAN wrapper and no comment marks, which
+// belong to a sheet inside a page (a browser would drop the first rule of a
+// linked sheet that starts with them). Every line ended by CR LF; empty when
+// nothing is set and there is no source file.
+std::string PlainStyleSheetText(const CssSheet& sheet);
+
 // `FlattenStyleText`: every line feed and carriage return deleted, then each
 // run of blanks collapsed to one blank.
 std::string FlattenStyleText(std::string_view text);

@@ -71,9 +71,11 @@ std::string TextAreaText(const FormControlModel& model) {
     else if (model.wrap == TextWrap::Physical)
         text += " WRAP=physical";
     text += model.events + ">" + std::string(kCrLf);
+    // A browser drops the line break right after the start tag: the box
+    // starts empty only when no empty line follows it.
     if (!model.initialText.empty())
-        text += model.initialText + std::string(kCrLf);
-    return text + std::string(kCrLf) + "</TEXTAREA>" + std::string(kCrLf);
+        text += model.initialText + std::string(kCrLf) + std::string(kCrLf);
+    return text + "</TEXTAREA>" + std::string(kCrLf);
 }
 
 std::string TextBoxText(const FormControlModel& model) {

@@ -82,6 +82,9 @@ std::string NormalizeBodyMargin(std::string_view text) {
             digits += c;
     if (digits.empty())
         return text.empty() ? std::string() : "0";
+    // A negative value is below 1, not its digits without the sign.
+    if (const auto sign = text.find_first_not_of(' '); text[sign] == '-')
+        return "0";
     const std::size_t first = digits.find_first_not_of('0');
     if (first == std::string::npos)
         return "0";

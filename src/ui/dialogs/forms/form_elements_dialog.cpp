@@ -285,6 +285,11 @@ QWidget* TBoitesFrm::BuildTextBoxPage() {
     auto* propertiesLayout = new QHBoxLayout(properties);
     InitialValueEdit = TextEdit(properties, "InitialValueEdit", model_.maxLength);
     InitialValueEdit->setToolTip(QStringLiteral("Valeur initiale de la boîte texte"));
+    // The box holds the value itself, not attributes: it says so.
+    auto* initialValueLabel = new QLabel(QStringLiteral("Valeur &initiale:"), properties);
+    initialValueLabel->setObjectName(QStringLiteral("InitialValueLabel"));
+    initialValueLabel->setBuddy(InitialValueEdit);
+    propertiesLayout->addWidget(initialValueLabel);
     propertiesLayout->addWidget(InitialValueEdit);
     propertiesLayout->addStretch(1);
     parts.layout->addWidget(properties);

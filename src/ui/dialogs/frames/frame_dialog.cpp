@@ -115,7 +115,8 @@ void TFrameFrm::UpdateCommands() {
     SplitVerticalBtn->setEnabled(tree_.CanSplit(SplitDirection::Vertical));
     SplitHorizontalBtn->setEnabled(tree_.CanSplit(SplitDirection::Horizontal));
     DeleteFrameBtn->setEnabled(tree_.IsSplit());
-    DeleteFramesetBtn->setEnabled(tree_.IsSplit());
+    // "Effacer l'ensemble des cadres" stays enabled unsplit: it also resets
+    // the floating frame's properties set on the root.
     Sketch->update();
 }
 

@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QTimer>
 
 namespace qm::ui {
 
@@ -77,12 +78,10 @@ void TableCommands::RunDesigner(EditorDocument& document) {
         prompt.Message(TableMessageText(start.message), MessageIcon::Information);
     TableDesign design = NewTableDesign();
     bool rereading = false;
+    TableMessage readMessage = TableMessage::None;
     if (start.reread) {
         TableReadResult read = ReadTableText(start.tagText);
-        if (read.message != TableMessage::None)
-            prompt.Message(TableMessageText(read.message), read.message == TableMessage::Invalid
-                                                               ? MessageIcon::Error
-                                                               : MessageIcon::Information);
+        readMessage = read.message;
         design = std::move(read.design);
         rereading = read.Read();
     }
@@ -101,6 +100,14 @@ void TableCommands::RunDesigner(EditorDocument& document) {
         ColourChooser(),
         CellInsertions()};
     TTableFrm dialog(std::move(services), design, rereading, window_.ProgramFolder(), &window_);
+    // What the re-reading found wrong is said over the designer, once it is
+    // shown, rather than over the main window before it exists.
+    if (readMessage != TableMessage::None)
+        QTimer::singleShot(0, &dialog, [&prompt, readMessage] {
+            prompt.Message(TableMessageText(readMessage), readMessage == TableMessage::Invalid
+                                                              ? MessageIcon::Error
+                                                              : MessageIcon::Information);
+        });
     if (dialog.exec() != QDialog::Accepted)
         return;
     // "Effacer tout" forgot the old table: it stays, the new one goes before it.

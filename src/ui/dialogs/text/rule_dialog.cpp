@@ -82,12 +82,18 @@ THrFrm::THrFrm(Services services, const std::string& tagText, QString programFol
     Edit2->SetText(ToQ(model_.size));
     RadioGroup1->button(static_cast<int>(model_.align))->setChecked(true);
     CheckBox2->setChecked(model_.shaded);
+    ApplyWidthRange();
 
     for (SpinTextBox* box : {Edit1, Edit2}) {
         connect(box, &SpinTextBox::TextEdited, this, [this] { UpdatePreview(); });
         connect(box, &SpinTextBox::editingFinished, this, [this] { NormalizeFields(); });
     }
-    connect(LargeurCheck, &QCheckBox::toggled, this, [this] { NormalizeFields(); });
+    // A width out of the new range is emptied before the box is narrowed, so
+    // that "1000" does not become "100" by losing a digit.
+    connect(LargeurCheck, &QCheckBox::toggled, this, [this] {
+        NormalizeFields();
+        ApplyWidthRange();
+    });
     connect(CheckBox2, &QCheckBox::toggled, this, [this] { UpdatePreview(); });
     connect(RadioGroup1, &QButtonGroup::idClicked, this, [this] { UpdatePreview(); });
     connect(ColorButton1, &TWin95ColorButton::ColourPicked, this, [this](ColourValue colour) {
@@ -109,6 +115,11 @@ RuleModel THrFrm::FieldsModel() const {
     m.colour = ColorButton1->Colour();
     m.events = Events.entries;
     return m;
+}
+
+void THrFrm::ApplyWidthRange() {
+    const bool percent = LargeurCheck->isChecked();
+    Edit1->SetRange(1, percent ? 100 : 9999, percent ? 3 : 4);
 }
 
 void THrFrm::NormalizeFields() {

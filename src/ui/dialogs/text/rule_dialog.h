@@ -54,6 +54,8 @@ class THrFrm : public ElementDialog {
   private:
     RuleModel FieldsModel() const;
     void NormalizeFields();
+    // With "%" the width box takes 1 to 100 in 3 characters, else 1 to 9999.
+    void ApplyWidthRange();
     void UpdatePreview();
     void ScriptBtnClick();
 
