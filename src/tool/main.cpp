@@ -32,8 +32,12 @@ const ToolCommand kCommands[] = {
      "replace [--match-case] [--whole-word] [-i] [--project P.proj] FIND REPLACEMENT [FILE...]\n"
      "                                           Replace all from the start",
      qm::tool::RunReplace},
-    {"tables", "tables [-i] [--project P.proj] [FILE...]  every table re-read and written as the\n"
-               "                                           table designer writes it",
+    {"tables",
+     "tables [-i] [--project P.proj] [FILE...]  every table re-read and written as the\n"
+     "                                           table designer writes it; \"ok\" only when\n"
+     "                                           every element, attribute name and text\n"
+     "                                           character is still there, else the table\n"
+     "                                           stays as it was: \"kept (REASON)\"",
      qm::tool::RunTables},
 };
 

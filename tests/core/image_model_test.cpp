@@ -163,17 +163,18 @@ TEST(ImageModel, ReadingTags) {
          "<IMG SRC=\"a.gif\" ALT=\"voir ISMAP WIDTH=5 CONTROLS ALIGN=left\">",
          with(Image("a.gif"),
               [](ImageModel& m) { m.alt = "voir ISMAP WIDTH=5 CONTROLS ALIGN=left"; })},
-        {"missing closing quote", "<IMG SRC=\"a.gif BORDER=2>",
-         with(Image("a.gif BORDER=2"), [](ImageModel& m) { m.border = "2"; })},
+        // The words after an unclosed quote belong to its value, up to ">".
+        {"missing closing quote", "<IMG SRC=\"a.gif BORDER=2>", Image("a.gif BORDER=2")},
         {"no closing >", "<IMG SRC=\"a.gif\" WIDTH=7",
          with(Image("a.gif"), [](ImageModel& m) { m.width = "7"; })},
         {"only the first tag", "<IMG SRC=\"a.gif\"> <IMG SRC=\"b.gif\" ISMAP>", Image("a.gif")},
-        {"events, unquoted not read",
-         "<IMG SRC=a.gif onLoad=\"vu()\" ONCLICK=clic() onMouseOut=\"if (a>b)\">",
+        {"events in any quoting, > inside quotes",
+         "<IMG SRC=a.gif onLoad='vu(\"x\")' ONCLICK=clic() onMouseOut=\"if (a>b)\">",
          with(Image("a.gif"),
               [](ImageModel& m) {
-                  Event(m, "onLoad") = "vu()";
-                  Event(m, "onMouseOut") = "if (a";
+                  Event(m, "onLoad") = "vu(\"x\")";
+                  Event(m, "onClick") = "clic()";
+                  Event(m, "onMouseOut") = "if (a>b)";
               })},
         {"form image", "<INPUT TYPE=\"image\" SRC=\"ok.gif\" NAME=\"envoi\">",
          with(Image("ok.gif"), [](ImageModel& m) { m.name = "envoi"; })},

@@ -37,7 +37,8 @@ TEST(ScriptEvents, AttributesFollowTheOutputOrderNotTheOrderOfEntry) {
         {"none", {}, ""},
         {"two", {{3, "montre()"}, {1, "go()"}}, " onClick=\"go()\" onMouseOver=\"montre()\""},
         {"key up lower u", {{21, "k()"}}, " onKeyup=\"k()\""},
-        {"unchanged text", {{10, "a(\"x\") && b<1"}}, " onLoad=\"a(\"x\") && b<1\""},
+        {"unchanged text", {{10, "a('x') && b<1"}}, " onLoad=\"a('x') && b<1\""},
+        {"double quotes inside: single quotes around", {{10, "a(\"x\")"}}, " onLoad='a(\"x\")'"},
         {"first and last", {{11, "u()"}, {13, "a()"}}, " onAbort=\"a()\" onUnload=\"u()\""},
     };
     for (const Case& c : cases) {
@@ -60,6 +61,39 @@ TEST(ScriptEvents, AttributesFollowTheOutputOrderNotTheOrderOfEntry) {
                                                 "onReadyStateChangeonResizeonResetonSelect"
                                                 "onScrollonSubmitonUnload")
                                         .size());
+}
+
+TEST(ScriptEvents, EventsAreReadInAnyQuotingAndWrittenBackWhole) {
+    struct Case {
+        const char* name;
+        std::string tag;
+        int number;
+        std::string text;
+        const char* written;
+    };
+    const std::string longScript(300, 'x');
+    const Case cases[] = {
+        {"single quotes around double", "<A onClick='alert(\"hi\")'>", 1, "alert(\"hi\")",
+         " onClick='alert(\"hi\")'"},
+        {"unquoted", "<BODY onload=init()>", 10, "init()", " onLoad=\"init()\""},
+        {"> inside the script", "<A onClick=\"if(a>b)f()\">x</A>", 1, "if(a>b)f()",
+         " onClick=\"if(a>b)f()\""},
+        {"blanks around =", "<A\r\nonclick = \"go()\">", 1, "go()", " onClick=\"go()\""},
+        {"name inside another value", "<A HREF=\"x?onclick=y\">", 1, "", ""},
+        {"longer than the edit field", "<A onClick=\"" + longScript + "\">", 1, longScript, ""},
+    };
+    for (const Case& c : cases) {
+        EventsModel model;
+        ReadEventAttributes(c.tag, model);
+        EXPECT_EQ(model.Entry(c.number), c.text) << c.name;
+        if (*c.written) {
+            EXPECT_EQ(EventAttributes(model), c.written) << c.name;
+            // A second re-edit reads back the same script.
+            EventsModel again;
+            ReadEventAttributes("<A" + EventAttributes(model) + ">", again);
+            EXPECT_EQ(again, model) << c.name;
+        }
+    }
 }
 
 TEST(ScriptEvents, SwitchingKeepsTextsAndCancelDropsOnlyTheUnstoredTyping) {
@@ -106,9 +140,10 @@ TEST_F(FunctionSkeleton, GoesBeforeTheHeadEndWithTwoEmptyLines) {
                                  "</SCRIPT>\r\n";
     EXPECT_EQ(Text(), "<HTML><HEAD>\r\n" + skeleton + "</HEAD>\r\n<BODY>x</BODY>\r\n");
     // The caret is on the second empty line.
-    const int secondEmptyLine = 14 + int(std::string("<SCRIPT LANGUAGE=\"JavaScript\">\r\n<!-- debut "
-                                                     "du script\r\nfunction calcul() {\r\n\r\n")
-                                             .size());
+    const int secondEmptyLine =
+        14 + int(std::string("<SCRIPT LANGUAGE=\"JavaScript\">\r\n<!-- debut "
+                             "du script\r\nfunction calcul() {\r\n\r\n")
+                     .size());
     EXPECT_EQ(buffer.SelStart(), secondEmptyLine);
     EXPECT_EQ(buffer.SelLength(), 0);
     ExpectConverterClasses();

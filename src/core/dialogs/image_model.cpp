@@ -124,43 +124,38 @@ std::string ImageTag(const ImageModel& m, bool formImage) {
 }
 
 ImageModel ReadImageTag(std::string_view tagText) {
-    std::string tag(tagText.substr(
-        0, tagText.find('>') == std::string_view::npos ? tagText.size() : tagText.find('>') + 1));
-    for (char& c : tag)
-        if (c == '\r' || c == '\n' || c == '\t')
-            c = ' ';
-    const TagAttributes attrs(tag);
+    const TagAttributes attrs{std::string(tagText)};
     ImageModel m;
-    m.border = attrs.Value("BORDER=", false);
+    m.border = attrs.Value("BORDER=");
     if (m.border.empty())
         m.border = "0";
-    m.vspace = attrs.Value("VSPACE=", false);
-    m.hspace = attrs.Value("HSPACE=", false);
+    m.vspace = attrs.Value("VSPACE=");
+    m.hspace = attrs.Value("HSPACE=");
     // " SRC=" with its blank, so that LOWSRC= and DYNSRC= are never taken
     // for the main picture.
-    m.source = attrs.Value(" SRC=", true);
-    m.lowSource = attrs.Value("LOWSRC=", true);
-    m.video.source = attrs.Value(" DYNSRC=", true);
+    m.source = attrs.Value(" SRC=");
+    m.lowSource = attrs.Value("LOWSRC=");
+    m.video.source = attrs.Value(" DYNSRC=");
     // A video without LOOP plays once and stops: its count reads as 0. An
     // image without video keeps the default for a video added later.
-    if (attrs.Has("LOOP=-1"))
+    if (attrs.ValueIs("LOOP", "-1"))
         m.video.loop = -1;
     else if (const int loop = attrs.Number("LOOP="); loop >= 0)
         m.video.loop = loop;
     else if (!m.video.source.empty())
         m.video.loop = 0;
     m.video.controls = attrs.Has("CONTROLS");
-    m.video.start = attrs.Has("START=MOUSEOVER") ? 1 : 0;
-    m.width = attrs.Value("WIDTH=", false);
+    m.video.start = attrs.ValueIs("START", "MOUSEOVER") ? 1 : 0;
+    m.width = attrs.Value("WIDTH=");
     if (m.width.empty())
         m.width = "0";
-    m.height = attrs.Value("HEIGHT=", false);
+    m.height = attrs.Value("HEIGHT=");
     if (m.height.empty())
         m.height = "0";
-    m.name = attrs.Value(" NAME=", false);
-    m.alt = attrs.Value("ALT=", true);
+    m.name = attrs.Value(" NAME=");
+    m.alt = attrs.Value("ALT=");
     if (attrs.Has(" ALIGN="))
-        m.align = AlignOf(attrs.Value(" ALIGN=", false));
+        m.align = AlignOf(attrs.Value(" ALIGN="));
     m.isMap = attrs.Has("ISMAP");
     for (std::string_view event : kImageEvents)
         m.events[ScriptEventNumber(event) - 1] = attrs.EventText(event);
@@ -177,12 +172,13 @@ bool PrepareImageCommand(EditBuffer& buffer, std::string& tagText, bool formImag
     const std::string selected = buffer.SelectedText();
     const std::string upper = AnsiUpperCase(selected);
     const std::size_t open = formImage ? FindFormImageStart(upper) : FindImageStart(upper);
-    const std::size_t close = open == std::string::npos ? open : upper.find('>', open);
-    if (close == std::string::npos) {
+    // The tag ends at its first ">" outside a quoted value: a script may compare with ">".
+    const std::size_t end = open == std::string::npos ? open : StartTagEnd(selected, open);
+    if (end == std::string::npos) {
         buffer.SetSelection(start, 0);
         return false;
     }
-    buffer.SetSelection(start + static_cast<int>(open), static_cast<int>(close + 1 - open));
+    buffer.SetSelection(start + static_cast<int>(open), static_cast<int>(end - open));
     CopySelectionToTagText(buffer, tagText);
     return true;
 }

@@ -6,6 +6,7 @@
 #include "text/ansi_case.h"
 #include "text/attribute_readers.h"
 #include "text/document_search.h"
+#include "text/tag_attributes.h"
 #include "text/tag_commands.h"
 
 namespace qm {
@@ -45,12 +46,14 @@ const std::array<ScriptEvent, kScriptEventCount>& ScriptEvents() {
     return events;
 }
 
-const ScriptEvent& ScriptEventByNumber(int number) { return ScriptEvents().at(number - 1); }
+const ScriptEvent& ScriptEventByNumber(int number) {
+    return ScriptEvents().at(number - 1);
+}
 
 const std::array<int, kScriptEventCount>& EventOutputOrder() {
     static const std::array<int, kScriptEventCount> order = {
-        13, 14, 15, 9,  2,  1,  16, 17, 12, 8,  18, 19, 20, 21,
-        10, 22, 24, 4,  3,  23, 28, 25, 27, 7,  5,  26, 6,  11,
+        13, 14, 15, 9, 2, 1,  16, 17, 12, 8, 18, 19, 20, 21,
+        10, 22, 24, 4, 3, 23, 28, 25, 27, 7, 5,  26, 6,  11,
     };
     return order;
 }
@@ -92,63 +95,26 @@ std::string EventAttributes(const EventsModel& model) {
             continue;
         text += ' ';
         text += ScriptEventByNumber(number).attribute;
-        text += "=\"" + entry + '"';
+        text += '=' + QuotedAttributeValue(entry);
     }
     return text;
 }
 
 std::string_view StartTagOf(std::string_view element) {
-    bool quoted = false;
-    for (std::size_t i = 0; i < element.size(); ++i) {
-        if (element[i] == '"')
-            quoted = !quoted;
-        else if (element[i] == '>' && !quoted)
-            return element.substr(0, i + 1);
-    }
-    return element;
+    const std::size_t end = StartTagEnd(element);
+    return end == std::string_view::npos ? element : element.substr(0, end);
 }
-
-namespace {
-
-// The value after `key` in the upper-case copy of `tag`: a quoted value up to
-// its closing quote (a ">" inside belongs to the script), else up to a blank
-// or ">". Empty when the key is absent.
-std::string EventValue(std::string_view key, const std::string& tag, const std::string& upper) {
-    const auto at = upper.find(key);
-    if (at == std::string::npos)
-        return {};
-    std::size_t begin = at + key.size();
-    std::size_t end = begin;
-    if (begin < tag.size() && tag[begin] == '"') {
-        end = tag.find('"', ++begin);
-        if (end == std::string::npos)
-            end = tag.size();
-    } else {
-        while (end < tag.size() && tag[end] != ' ' && tag[end] != '>')
-            ++end;
-    }
-    return tag.substr(begin, end - begin);
-}
-
-} // namespace
 
 void ReadEventAttributes(std::string_view element, EventsModel& model) {
-    // Line breaks and tabs separate attributes like blanks.
-    std::string tag(StartTagOf(element));
-    for (char& c : tag)
-        if (c == '\r' || c == '\n' || c == '\t')
-            c = ' ';
-    const std::string upper = AnsiUpperCase(tag);
-    for (int number = 1; number <= kScriptEventCount; ++number) {
-        // The blank in front keeps "onKeyup=" from matching inside another name.
-        const std::string key = " " + AnsiUpperCase(ScriptEventByNumber(number).attribute) + "=";
-        model.Entry(number) = EventValue(key, tag, upper).substr(0, kEventTextLimit);
-    }
+    const TagAttributes attributes{std::string(element)};
+    for (int number = 1; number <= kScriptEventCount; ++number)
+        model.Entry(number) = attributes.EventText(ScriptEventByNumber(number).attribute);
 }
 
 const char* const kChooseEventFirst =
     "Veuillez d'abord choisir un \xe9v\xe9nement JavaScript \xe0 votre fonction.";
-const char* const kFunctionExists = "La fonction que vous voulez cr\xe9" "er existe d\xe9ja.";
+const char* const kFunctionExists = "La fonction que vous voulez cr\xe9"
+                                    "er existe d\xe9ja.";
 const char* const kFunctionNameNeeded = "Veuillez donner un nom \xe0 votre fonction JavaScript.";
 
 std::string FunctionSkeletonName(std::string_view typed) {
@@ -185,7 +151,9 @@ std::string CreateFunctionSkeleton(EditorDocument& document, Prompt& prompt,
     const int at = buffer.SelStart();
     const std::string text = "<SCRIPT LANGUAGE=\"JavaScript\">\r\n"
                              "<!-- debut du script\r\n"
-                             "function " + name + " {\r\n" + body + "\r\n"
+                             "function " +
+                             name + " {\r\n" + body +
+                             "\r\n"
                              "}\r\n"
                              "//  Fin du script -->\r\n"
                              "</SCRIPT>\r\n";

@@ -72,20 +72,20 @@ void OfferEvents(EventsModel& model, std::span<const std::string_view> offered,
                  std::span<const std::string_view> explorerMarked = {});
 
 // For each non-empty entry, in output order, « NAME="TEXT"» with a leading
-// blank; the texts are written unchanged. Empty when no entry is set. The
+// blank; the texts are written unchanged, in single quotes when they hold a
+// double quote (QuotedAttributeValue), so that the script stays whole. Empty when no entry is set. The
 // enabled flags play no part: a preset entry is written even when its event
 // was not offered.
 std::string EventAttributes(const EventsModel& model);
 
 // The start tag of an element: its text up to the first ">" that stands
-// outside double quotes (the whole text when there is none), so that
+// outside a quoted value (the whole text when there is none), so that
 // attributes of the element's content are not taken for its own.
 std::string_view StartTagOf(std::string_view element);
 
-// Re-reading an element: each event attribute of its start tag (any case)
-// puts its text into that event's entry; the other entries are emptied. A
-// text stops at its closing double quote, so one holding a double quote
-// cannot come back whole.
+// Re-reading an element: each event attribute of its start tag (any case,
+// any quoting, read by TagAttributes) puts its whole text into that event's
+// entry; the other entries are emptied.
 void ReadEventAttributes(std::string_view element, EventsModel& model);
 
 // The warnings of the dialog.

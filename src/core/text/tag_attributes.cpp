@@ -3,68 +3,286 @@
 #include "text/ansi_case.h"
 #include "text/attribute_readers.h"
 
+#include <climits>
+
 namespace qm {
 
 namespace {
 
-// The upper-case tag with the inside of every closed pair of double quotes
-// blanked out, so that attribute names and flag words are found only where
-// they are attributes.
-std::string AttributeMask(std::string_view tag) {
-    std::string mask = AnsiUpperCase(tag);
-    for (std::size_t open = mask.find('"'); open != std::string::npos;) {
-        const std::size_t close = mask.find('"', open + 1);
-        if (close == std::string::npos)
-            break;
-        for (std::size_t i = open + 1; i < close; ++i)
-            mask[i] = '_';
-        open = mask.find('"', close + 1);
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f';
+}
+
+bool IsQuote(char c) {
+    return c == '"' || c == '\'';
+}
+
+char Upper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// The attribute name a reader-style key stands for: " ALIGN=" is ALIGN.
+std::string_view KeyName(std::string_view key) {
+    while (!key.empty() && IsSpace(key.front()))
+        key.remove_prefix(1);
+    while (!key.empty() && (IsSpace(key.back()) || key.back() == '=' || IsQuote(key.back())))
+        key.remove_suffix(1);
+    return key;
+}
+
+struct Scanner {
+    std::string_view text;
+    std::size_t at = 0;
+
+    bool AtEnd() const { return at >= text.size(); }
+    char Peek() const { return text[at]; }
+    void SkipSpaces() {
+        while (!AtEnd() && IsSpace(Peek()))
+            ++at;
     }
-    return mask;
+    // A "/" directly before ">" marks an empty element, not a name.
+    bool AtSelfClose() const {
+        return Peek() == '/' && at + 1 < text.size() && text[at + 1] == '>';
+    }
+    // Past a quoted text opening at `at`; an unclosed quote runs to the next
+    // ">" (or the end), as the older readers took it, so that a missing quote
+    // does not swallow the rest of a document.
+    // True when the closing quote was found.
+    bool SkipQuoted() {
+        const char quote = Peek();
+        const std::size_t close = text.find(quote, at + 1);
+        if (close != std::string_view::npos) {
+            at = close + 1;
+            return true;
+        }
+        const std::size_t bracket = text.find('>', at + 1);
+        at = bracket == std::string_view::npos ? text.size() : bracket;
+        return false;
+    }
+    std::string_view Name() {
+        const std::size_t start = at;
+        while (!AtEnd() && !IsSpace(Peek()) && Peek() != '=' && Peek() != '>' && !AtSelfClose())
+            ++at;
+        return text.substr(start, at - start);
+    }
+};
+
+// Reads the start tag (or the run of attributes) at the beginning of `text`.
+// `attributes` may be null when only the end is wanted.
+std::size_t ScanTag(std::string_view text, std::string* tagName,
+                    std::vector<TagAttribute>* attributes) {
+    Scanner s{text};
+    s.SkipSpaces();
+    if (!s.AtEnd() && s.Peek() == '<') {
+        ++s.at;
+        const std::string_view name = s.Name();
+        if (tagName)
+            *tagName = std::string(name);
+    }
+    std::vector<TagAttribute> found;
+    while (true) {
+        s.SkipSpaces();
+        if (s.AtEnd())
+            break;
+        if (s.Peek() == '>') {
+            if (attributes)
+                *attributes = std::move(found);
+            return s.at + 1;
+        }
+        if (s.AtSelfClose()) {
+            ++s.at;
+            continue;
+        }
+        const std::size_t begin = s.at;
+        if (!found.empty() && (IsQuote(s.Peek()) || s.Peek() == ',')) {
+            // A list value going on: it belongs to the attribute before.
+            if (IsQuote(s.Peek()))
+                s.SkipQuoted();
+            else
+                ++s.at;
+            TagAttribute& last = found.back();
+            last.text = std::string(text.substr(last.begin, s.at - last.begin));
+            continue;
+        }
+        TagAttribute attribute;
+        attribute.begin = begin;
+        if (IsQuote(s.Peek()) || s.Peek() == '=') {
+            // Stray text with no name before it: kept as written.
+            if (IsQuote(s.Peek()))
+                s.SkipQuoted();
+            else
+                ++s.at;
+        } else {
+            attribute.name = std::string(s.Name());
+            const std::size_t afterName = s.at;
+            s.SkipSpaces();
+            if (!s.AtEnd() && s.Peek() == '=') {
+                ++s.at;
+                s.SkipSpaces();
+                attribute.hasValue = true;
+                if (!s.AtEnd() && IsQuote(s.Peek())) {
+                    attribute.quote = s.Peek();
+                    const std::size_t open = s.at;
+                    const std::size_t valueEnd = s.SkipQuoted() ? s.at - 1 : s.at;
+                    attribute.value = std::string(text.substr(open + 1, valueEnd - open - 1));
+                } else {
+                    const std::size_t start = s.at;
+                    while (!s.AtEnd() && !IsSpace(s.Peek()) && s.Peek() != '>')
+                        ++s.at;
+                    attribute.value = std::string(text.substr(start, s.at - start));
+                }
+            } else {
+                s.at = afterName;
+            }
+        }
+        attribute.text = std::string(text.substr(begin, s.at - begin));
+        found.push_back(std::move(attribute));
+    }
+    if (attributes)
+        *attributes = std::move(found);
+    return std::string_view::npos;
+}
+
+int AlignmentCode(std::string_view value,
+                  std::initializer_list<std::pair<std::string_view, int>> words, int none) {
+    const std::string window = AnsiUpperCase(value.substr(0, 8));
+    for (const auto& [word, code] : words)
+        if (window.find(word) != std::string::npos)
+            return code;
+    return none;
 }
 
 } // namespace
 
-TagAttributes::TagAttributes(std::string tag) : tag_(std::move(tag)), mask_(AttributeMask(tag_)) {}
-
-bool TagAttributes::Has(std::string_view word) const {
-    return mask_.find(word) != std::string::npos;
+bool SameAttributeName(std::string_view name, std::string_view key) {
+    key = KeyName(key);
+    if (name.size() != key.size())
+        return false;
+    for (std::size_t i = 0; i < name.size(); ++i)
+        if (Upper(name[i]) != Upper(key[i]))
+            return false;
+    return true;
 }
 
-std::string_view TagAttributes::From(std::string_view key) const {
-    const std::size_t at = mask_.find(key);
-    return at == std::string::npos ? std::string_view() : std::string_view(tag_).substr(at);
+TagAttributes::TagAttributes(std::string tag) : tag_(std::move(tag)) {
+    end_ = ScanTag(tag_, &tagName_, &attributes_);
 }
 
-std::string TagAttributes::Value(std::string_view key, bool allowSpaces) const {
-    const std::string_view from = From(key);
-    if (from.empty())
-        return {};
-    const bool quoted = key.size() < from.size() && from[key.size()] == '"';
-    return ReadAttrValue(key, from, allowSpaces && quoted);
+const TagAttribute* TagAttributes::Find(std::string_view name) const {
+    for (const TagAttribute& attribute : attributes_)
+        if (!attribute.name.empty() && SameAttributeName(attribute.name, name))
+            return &attribute;
+    return nullptr;
 }
 
-int TagAttributes::Number(std::string_view key) const {
-    const std::string_view from = From(key);
-    return from.empty() ? -1 : ReadAttrNumber(key, from);
+std::string TagAttributes::Value(std::string_view name) const {
+    const TagAttribute* attribute = Find(name);
+    return attribute ? attribute->value : std::string();
 }
 
-bool TagAttributes::IsPercent(std::string_view key) const {
-    return IsPercentValue(key, From(key));
+bool TagAttributes::ValueIs(std::string_view name, std::string_view value) const {
+    const TagAttribute* attribute = Find(name);
+    return attribute && attribute->hasValue &&
+           AnsiUpperCase(attribute->value) == AnsiUpperCase(value);
 }
 
-std::vector<std::string> TagAttributes::QuotedList(std::string_view key) const {
-    return ReadQuotedList(key, From(key));
+int TagAttributes::Number(std::string_view name) const {
+    const TagAttribute* attribute = Find(name);
+    if (!attribute)
+        return -1;
+    int value = 0;
+    for (const char c : attribute->value) {
+        if (c < '0' || c > '9')
+            break;
+        const int digit = c - '0';
+        if (value > (INT_MAX - digit) / 10)
+            break;
+        value = value * 10 + digit;
+    }
+    return value;
 }
 
-std::string TagAttributes::EventText(std::string_view attribute) const {
-    const std::string key = AnsiUpperCase(attribute) + "=\"";
-    const std::size_t at = mask_.find(key);
-    if (at == std::string::npos)
-        return {};
-    const std::size_t begin = at + key.size();
-    const std::size_t end = tag_.find_first_of("\">", begin);
-    return tag_.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+bool TagAttributes::IsPercent(std::string_view name) const {
+    const TagAttribute* attribute = Find(name);
+    return !attribute || attribute->value.find('%') != std::string::npos;
+}
+
+std::uint8_t TagAttributes::HAlign(std::string_view name) const {
+    const TagAttribute* attribute = Find(name);
+    if (!attribute)
+        return HAlignNone;
+    return static_cast<std::uint8_t>(AlignmentCode(
+        attribute->value, {{"RIGHT", HAlignRight}, {"LEFT", HAlignLeft}, {"CENTER", HAlignCenter}},
+        HAlignNone));
+}
+
+std::uint8_t TagAttributes::VAlign(std::string_view name) const {
+    const TagAttribute* attribute = Find(name);
+    if (!attribute)
+        return VAlignNone;
+    return static_cast<std::uint8_t>(AlignmentCode(
+        attribute->value,
+        {{"BOTTOM", VAlignBottom}, {"TOP", VAlignTop}, {"BASELINE", VAlignBaseline}}, VAlignNone));
+}
+
+int TagAttributes::AlignIndex(std::string_view name) const {
+    const TagAttribute* attribute = Find(name);
+    return attribute ? AlignmentCode(attribute->value, {{"RIGHT", 2}, {"CENTER", 1}}, 0) : 0;
+}
+
+std::vector<std::string> TagAttributes::QuotedList(std::string_view name) const {
+    std::vector<std::string> items;
+    const TagAttribute* attribute = Find(name);
+    if (!attribute || attribute->quote != '"')
+        return items;
+    // The list starts at the value's opening quote, after the name and "=".
+    const std::string_view text = attribute->text;
+    std::size_t pos = text.find('"');
+    while (pos < text.size() && text[pos] == '"') {
+        const std::size_t close = text.find('"', pos + 1);
+        const std::size_t end = close == std::string::npos ? text.size() : close;
+        items.emplace_back(text.substr(pos + 1, end - pos - 1));
+        pos = end + 1;
+        while (pos < text.size() && (IsSpace(text[pos]) || text[pos] == ','))
+            ++pos;
+    }
+    return items;
+}
+
+std::string TagAttributes::UnknownText(std::initializer_list<std::string_view> known) const {
+    return UnknownText(std::vector<std::string_view>(known));
+}
+
+std::string TagAttributes::UnknownText(const std::vector<std::string_view>& known) const {
+    std::vector<bool> seen(known.size(), false);
+    std::string out;
+    for (const TagAttribute& attribute : attributes_) {
+        bool isKnown = false;
+        for (std::size_t i = 0; i < known.size() && !isKnown; ++i)
+            if (!seen[i] && !attribute.name.empty() && SameAttributeName(attribute.name, known[i]))
+                isKnown = seen[i] = true;
+        if (!isKnown)
+            out += ' ' + attribute.text;
+    }
+    return out;
+}
+
+std::size_t StartTagEnd(std::string_view text, std::size_t from) {
+    if (from >= text.size())
+        return std::string_view::npos;
+    const std::size_t end = ScanTag(text.substr(from), nullptr, nullptr);
+    return end == std::string_view::npos ? end : from + end;
+}
+
+std::string QuotedAttributeValue(std::string_view value) {
+    const bool hasDouble = value.find('"') != std::string_view::npos;
+    const bool hasSingle = value.find('\'') != std::string_view::npos;
+    if (hasDouble && !hasSingle)
+        return "'" + std::string(value) + "'";
+    std::string out = "\"";
+    for (const char c : value)
+        out += c == '"' ? std::string("&quot;") : std::string(1, c);
+    return out + '"';
 }
 
 } // namespace qm

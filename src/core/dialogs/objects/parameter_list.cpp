@@ -70,11 +70,11 @@ std::string ParameterLine(std::string_view name, std::string_view value) {
 }
 
 std::string ParameterName(std::string_view entry) {
-    return TagAttributes(std::string(entry)).Value(" NAME=", true);
+    return TagAttributes(std::string(entry)).Value(" NAME=");
 }
 
 std::string ParameterValue(std::string_view entry) {
-    return TagAttributes(std::string(entry)).Value(" VALUE=", true);
+    return TagAttributes(std::string(entry)).Value(" VALUE=");
 }
 
 ElementContent ReadElementParameters(std::string_view element, std::string_view endTag) {

@@ -1,5 +1,6 @@
 #include "dialogs/table/document_tables.h"
 
+#include "dialogs/table/table_content_check.h"
 #include "dialogs/table/table_finder.h"
 #include "dialogs/table/table_reader.h"
 #include "dialogs/table/table_writer.h"
@@ -74,9 +75,17 @@ DocumentTablesResult RereadDocumentTables(std::string_view text) {
             // one, so that a second run over the same file changes nothing.
             ElementLines lines = WriteTable(read.design);
             KeepOneLineEndBefore(lines, text.substr(extent.end));
-            result.text += JoinElementLines(lines);
-            result.reports.push_back(
-                Report(number, read.message == TableMessage::Corrected ? "108" : "ok"));
+            const std::string written = JoinElementLines(lines);
+            // Only a table that lost nothing is replaced; "ok" is a promise.
+            const TableLoss loss = FindTableLoss(table, written);
+            if (loss.Lost()) {
+                result.text.append(table);
+                result.reports.push_back(Report(number, "kept (" + TableLossReason(loss) + ")"));
+            } else {
+                result.text += written;
+                result.reports.push_back(
+                    Report(number, read.message == TableMessage::Corrected ? "108" : "ok"));
+            }
         } else {
             result.text.append(table);
             result.reports.push_back(Report(number, MessageReport(read.message)));

@@ -45,6 +45,12 @@ void RemoveLastRow(TableDesign& design) {
         if (ownerRow + owner.RowSpan - 1 == last) --owner.RowSpan;
     }
     for (int column = 0; column < kTableMaxColumns; ++column) MakeOutside(design.Slot(column, last));
+    // What stood before the row (a row group's start, a FORM) still opens
+    // what the text after the rows closes: it moves there.
+    std::string& before = design.rows[last].textBefore;
+    std::string& after = design.props.textAfterRows;
+    if (!before.empty())
+        after = after.empty() ? before : before + "\r\n" + after;
     design.rows[last] = TTableRow{};
     design.rowCount = last;
 }

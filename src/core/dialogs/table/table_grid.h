@@ -37,7 +37,8 @@ bool IsConsistentGrid(const TableDesign& design);
 // column narrower.
 void ResizeColumns(TableDesign& design, int count);
 
-// The same for rows (1..40); a new row also gets a default row record.
+// The same for rows (1..40); a new row also gets a default row record, and
+// a removed row's kept text from before it joins the text after the rows.
 void ResizeRows(TableDesign& design, int count);
 
 } // namespace qm

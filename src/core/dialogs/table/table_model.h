@@ -41,6 +41,11 @@ struct TTableCell {
     std::int8_t ColSpan = kSlotOutsideAtStart;
     std::int8_t RowSpan = kSlotOutsideAtStart;
     std::vector<std::string> Lines; // the cell's content, one entry per line
+    // Kept from a re-read table for the writer, which has no field for them:
+    // the attributes as written (" name=value ..."), and what stood between
+    // the previous cell (or the row's start) and this cell, blanks trimmed.
+    std::string carriedAttributes = {};
+    std::string textBefore = {};
 
     bool IsOwner() const { return ColSpan >= 1 && RowSpan >= 1; }
     bool IsCovered() const { return ColSpan == 0 && RowSpan == 0; }
@@ -53,6 +58,12 @@ struct TTableRow {
     std::uint8_t VAlign = 0; // 0 default, 1 top, 2 bottom, 3 baseline
     ColourValue BorderColor = ColorNone;
     ColourValue BgColor = ColorNone;
+    // Kept from a re-read table: the attributes without a field; what stood
+    // before the row since the previous one (row groups, comments, a FORM,
+    // scripts, text); what stood after its last cell. Blanks trimmed.
+    std::string carriedAttributes = {};
+    std::string textBefore = {};
+    std::string textAfter = {};
     bool operator==(const TTableRow&) const = default;
 };
 
@@ -75,6 +86,11 @@ struct TTableProps {
     std::uint8_t CaptionStyle = 0; // 0 Netscape, 1 Microsoft Explorer
     std::uint8_t CaptionPlace = 0;
     std::uint8_t CaptionVPlace = 0;
+    // Kept from a re-read table: the attributes of TABLE and CAPTION without
+    // a field, and what stood after the last row, blanks trimmed.
+    std::string carriedAttributes = {};
+    std::string captionCarriedAttributes = {};
+    std::string textAfterRows = {};
     bool operator==(const TTableProps&) const = default;
 };
 

@@ -1,24 +1,40 @@
 #include "dialogs/table/table_reader.h"
 
 #include "dialogs/table/table_grid.h"
+#include "dialogs/table/table_known_attributes.h"
 #include "dialogs/table/table_number_boxes.h"
 #include "dialogs/table/table_sketch.h"
 #include "text/ansi_case.h"
 #include "text/attribute_readers.h"
+#include "text/tag_attributes.h"
 
 #include <algorithm>
+#include <vector>
 
 // What the reading takes in is what the designer writes: rows closed by
 // "</TR>", cells closed by their own end tag, attributes written "NAME=value".
-// Other code still ends in a consistent grid or in message 90:
-// - a row without "</TR>" ends where the next "<TR" starts (or at the end);
+// Other code still ends in a consistent grid or in message 90, and keeps
+// what the designer has no field for:
+// - a start tag ends at the first ">" outside quoted values; its attributes
+//   are sorted into those the designer reads and those carried through as
+//   written (table_known_attributes.h);
+// - the caption is the one standing before the first row; rows inside it
+//   stay part of its text, and a CAPTION found elsewhere is left where it is;
+// - a row without "</TR>" ends where the next row, row group tag
+//   (THEAD, TBODY, TFOOT and their end tags) or the end comes; a cell
+//   outside any row starts a row of its own, as in browsers;
+// - what stands between rows (row group tags, COL and COLGROUP, comments,
+//   a FORM, scripts, text), before a cell or after a row's last cell is
+//   kept, blanks around it trimmed, and written back in its place;
 // - a cell without its end tag ends where the next cell starts (or at the
 //   end of its row);
 // - tag names are whole words, so "<THEAD" is no header cell and "<TRACK"
-//   no row; THEAD, TBODY and TFOOT themselves are passed over;
-// - a span of 0 or one that is not a number counts as 1; a span that reaches
-//   past the 12 x 40 array is cut to it; then, like any block that reaches
-//   past the table, it is cut to the table with message 108;
+//   no row;
+// - a column span of 0 or one that is not a number counts as 1, and so does
+//   a row span that is not a number; ROWSPAN=0 spans to the end of the row
+//   group, and any longer row span is cut to it (message 108); a column span
+//   that reaches past the 12 x 40 array is cut to it; then, like any block
+//   that reaches past the table, it is cut to the table with message 108;
 // - in a later row, a column span that runs into a slot a block from an
 //   earlier row already covers stops before it (message 108);
 // - a cell in a later row with no free slot left in the table is an error
@@ -42,6 +58,12 @@ class TableText {
 public:
     explicit TableText(std::string_view text) : text_(text), upper_(AnsiUpperCase(text)) {}
 
+    // The ">" ending the start tag whose "<" is at `start`: the first one
+    // outside quoted values; npos when there is none.
+    std::size_t TagEnd(std::size_t start) const {
+        const std::size_t after = StartTagEnd(text_, start);
+        return after == std::string_view::npos ? after : after - 1;
+    }
     std::string_view Original(std::size_t from, std::size_t to) const {
         return text_.substr(from, to - from);
     }
@@ -74,6 +96,60 @@ private:
 };
 
 constexpr std::size_t npos = std::string_view::npos;
+
+// The next tag `name` at or after a position that only moves forward: each
+// position found is kept until the reading passes it, so a text with few or
+// none of these tags is still searched only once.
+class NextTag {
+  public:
+    NextTag(const TableText& text, std::string_view name) : text_(&text), name_(name) {}
+
+    std::size_t From(std::size_t from) {
+        if (!known_ || (found_ != npos && found_ < from)) {
+            found_ = text_->FindTag(name_, from, text_->End());
+            known_ = true;
+        }
+        return found_;
+    }
+
+  private:
+    const TableText* text_;
+    std::string_view name_;
+    std::size_t found_ = npos;
+    bool known_ = false;
+};
+
+// Whether every tag begun in `text` also ends in it: a comment without its
+// "-->", or a "<TD" or "<CAPTION" without its ">", written back where the
+// text is kept, would swallow the table's own tags after it.
+bool ClosesItsTags(std::string_view text) {
+    for (std::size_t at = text.find('<'); at != npos; at = text.find('<', at + 1)) {
+        if (text.substr(at, 4) == "<!--") {
+            const std::size_t end = text.find("-->", at + 4);
+            if (end == npos)
+                return false;
+            at = end;
+            continue;
+        }
+        const char next = at + 1 < text.size() ? text[at + 1] : ' ';
+        const bool tag = IsNameChar(next) || next == '/' || next == '!' || next == '?';
+        if (tag && StartTagEnd(text, at) == npos)
+            return false;
+    }
+    return true;
+}
+
+// What the reading keeps of the text between rows or cells: the text
+// without the blanks and line ends around it; nothing when it leaves a tag
+// open (it cannot be carried, and the check of `qmark-tool tables` then
+// reports it).
+std::string KeptText(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t\r\n\f");
+    if (first == npos || !ClosesItsTags(text))
+        return {};
+    const std::size_t last = text.find_last_not_of(" \t\r\n\f");
+    return std::string(text.substr(first, last - first + 1));
+}
 
 int SpanValue(std::string_view key, std::string_view tag) {
     const int value = ReadAttrNumber(key, tag);
@@ -143,14 +219,7 @@ void ReadTableAttributes(std::string_view tag, TTableProps& props) {
 
 // The caption's attributes are taken from its start tag only, so that words
 // of the caption itself cannot pass for them.
-void ReadCaption(const TableText& text, TTableProps& props) {
-    const std::size_t start = text.Find("<CAPTION", 0, text.End());
-    if (start == npos) return;
-    const std::size_t end = text.Find("</CAPTION>", start, text.End());
-    if (end == npos) return;
-    const std::size_t close = text.Find(">", start, end);
-    if (close == npos) return;
-    const std::string_view tag = text.Original(start + 8, close);
+void ReadCaptionPlaces(std::string_view tag, TTableProps& props) {
     const std::string upper = AnsiUpperCase(tag);
     props.CaptionPlace = 0;
     if (const std::size_t at = upper.find(" ALIGN="); at != npos) {
@@ -170,7 +239,6 @@ void ReadCaption(const TableText& text, TTableProps& props) {
         props.CaptionVPlace =
             std::string_view(upper).substr(at + 7, 8).find("BOTTOM") != npos ? 1 : 0;
     }
-    props.Caption = std::string(text.Original(close + 1, end));
 }
 
 void ReadCellAttributes(std::string_view tag, TTableCell& cell) {
@@ -188,9 +256,34 @@ void ReadCellAttributes(std::string_view tag, TTableCell& cell) {
     cell.NoWrap = AnsiUpperCase(tag).find("NOWRAP") != npos;
 }
 
+// "ROWSPAN=0": the cell spans to the end of its row group, as browsers
+// lay it out.
+bool SpansToGroupEnd(std::string_view tag) {
+    const std::string value = ReadAttrValue("ROWSPAN=", tag, false);
+    return !value.empty() && value.find_first_not_of('0') == npos;
+}
+
+// Where one row stands in the text, found before any cell is read so that
+// the row groups are known.
+struct RowPlace {
+    std::string_view tagInside; // between "<TR" and ">"; empty for a row a cell starts
+    std::size_t contentStart = 0;
+    std::size_t contentEnd = 0;
+    std::string textBefore;
+    bool startsGroup = false;
+};
+
+constexpr std::string_view kGroupTags[] = {"<THEAD",  "<TBODY",  "<TFOOT",
+                                           "</THEAD", "</TBODY", "</TFOOT"};
+
 class TableReader {
 public:
-    explicit TableReader(std::string_view tagText) : text_(tagText) {}
+  explicit TableReader(std::string_view tagText)
+      : text_(tagText), rowTags_(text_, "<TR"), rowEndTags_(text_, "</TR"), dataTags_(text_, "<TD"),
+        headerTags_(text_, "<TH") {
+      for (const std::string_view name : kGroupTags)
+          groupTags_.emplace_back(text_, name);
+  }
 
     TableReadResult Run() {
         TableReadResult result;
@@ -210,53 +303,132 @@ private:
     void ReadAll(TableDesign& design) {
         const std::size_t start = text_.Find("<TABLE", 0, text_.Size());
         if (start == npos) throw ReadError{TableMessage::Invalid};
-        const std::size_t tagEnd = text_.Find(">", start, text_.Size());
+        const std::size_t tagEnd = text_.TagEnd(start);
         if (tagEnd == npos) throw ReadError{TableMessage::Invalid};
-        const std::size_t end = text_.Find("</TABLE>", start, text_.Size());
+        const std::size_t end = text_.Find("</TABLE>", tagEnd, text_.Size());
         text_.LimitTo(end == npos ? text_.Size() : end);
 
-        ReadTableAttributes(text_.Original(start + 6, tagEnd), design.props);
-        ReadCaption(text_, design.props);
+        const SortedTagAttributes attributes =
+            SortTagAttributes(text_.Original(start + 6, tagEnd), TablePart::Table);
+        ReadTableAttributes(attributes.forDesigner, design.props);
+        design.props.carriedAttributes = attributes.carried;
+        std::string leading;
+        const std::size_t rowsStart = ReadCaption(tagEnd + 1, design.props, leading);
         design.sketchMargin = SketchMarginFor(design.props.cellSpacing);
 
+        std::vector<RowPlace> places = FindRows(rowsStart, design.props.textAfterRows);
+        if (!leading.empty()) {
+            std::string& first =
+                places.empty() ? design.props.textAfterRows : places.front().textBefore;
+            first = first.empty() ? leading : leading + "\r\n" + first;
+        }
         columnCount_ = 1;
-        rowCount_ = 1;
+        rowCount_ = std::max<int>(1, static_cast<int>(places.size()));
         design.rows[0] = TTableRow{};
-        std::size_t pos = tagEnd + 1;
-        std::size_t row = text_.FindTag("<TR", pos, text_.End());
-        int r = 0;
-        while (row != npos) {
-            pos = ReadRow(design, r, row);
-            row = text_.FindTag("<TR", pos, text_.End());
-            if (row == npos) break;
-            if (r + 1 == kTableMaxRows) throw ReadError{TableMessage::TooManyRows};
-            ++r;
+        int groupEnd = 0;
+        for (int r = 0; r < static_cast<int>(places.size()); ++r) {
+            if (r == groupEnd) {
+                groupEnd = r + 1;
+                while (groupEnd < rowCount_ && !places[groupEnd].startsGroup)
+                    ++groupEnd;
+            }
             design.rows[r] = TTableRow{};
-            rowCount_ = r + 1;
+            ReadRow(design, r, places[r], groupEnd);
         }
         Assemble(design);
     }
 
-    // Reads the row whose "<TR" is at `start`; returns where the reading
-    // goes on.
-    std::size_t ReadRow(TableDesign& design, int r, std::size_t start) {
-        const std::size_t tagEnd = text_.Find(">", start, text_.End());
-        if (tagEnd == npos) throw ReadError{TableMessage::Invalid};
-        const std::string_view tag = text_.Original(start + 3, tagEnd);
+    // The caption, when one stands before the first row or cell: its
+    // attributes, its text up to "</CAPTION>" (rows inside it stay part of
+    // it), and what stood before it in `leading`. Returns where the rows
+    // are looked for.
+    std::size_t ReadCaption(std::size_t from, TTableProps& props, std::string& leading) {
+        const std::size_t start = text_.FindTag("<CAPTION", from, text_.End());
+        if (start == npos || start > NextRowStart(from))
+            return from;
+        const std::size_t close = text_.TagEnd(start);
+        if (close == npos || close >= text_.End())
+            return from;
+        const std::size_t end = text_.Find("</CAPTION>", close, text_.End());
+        if (end == npos)
+            return from;
+        const SortedTagAttributes attributes =
+            SortTagAttributes(text_.Original(start + 8, close), TablePart::Caption);
+        ReadCaptionPlaces(attributes.forDesigner, props);
+        props.captionCarriedAttributes = attributes.carried;
+        props.Caption = std::string(text_.Original(close + 1, end));
+        leading = KeptText(text_.Original(from, start));
+        return end + 10;
+    }
+
+    std::size_t NextRowStart(std::size_t from) {
+        return std::min({rowTags_.From(from), dataTags_.From(from), headerTags_.From(from)});
+    }
+
+    // The rows from `from` on: each starts at "<TR", or at a cell standing
+    // outside any row, and ends at "</TR>", at the next row or row group,
+    // or at the end. What follows the last row goes to `textAfterRows`.
+    std::vector<RowPlace> FindRows(std::size_t from, std::string& textAfterRows) {
+        std::vector<RowPlace> places;
+        std::size_t pos = from;
+        while (true) {
+            const std::size_t next = NextRowStart(pos);
+            if (next >= text_.End())
+                break;
+            if (places.size() == static_cast<std::size_t>(kTableMaxRows))
+                throw ReadError{TableMessage::TooManyRows};
+            RowPlace place;
+            place.textBefore = KeptText(text_.Original(pos, next));
+            place.startsGroup = places.empty() || HoldsGroupTag(text_.Original(pos, next));
+            place.contentStart = next;
+            if (next == rowTags_.From(pos)) {
+                const std::size_t tagEnd = text_.TagEnd(next);
+                if (tagEnd == npos || tagEnd >= text_.End())
+                    throw ReadError{TableMessage::Invalid};
+                place.tagInside = text_.Original(next + 3, tagEnd);
+                place.contentStart = tagEnd + 1;
+            }
+            place.contentEnd = std::min(rowTags_.From(place.contentStart), text_.End());
+            place.contentEnd = std::min(place.contentEnd, rowEndTags_.From(place.contentStart));
+            for (NextTag& group : groupTags_)
+                place.contentEnd = std::min(place.contentEnd, group.From(place.contentStart));
+            pos = place.contentEnd;
+            if (pos == rowEndTags_.From(place.contentStart)) {
+                const std::size_t close = text_.Find(">", pos, text_.End());
+                pos = close == npos ? text_.End() : close + 1;
+            }
+            places.push_back(std::move(place));
+        }
+        textAfterRows = KeptText(text_.Original(std::min(pos, text_.End()), text_.End()));
+        return places;
+    }
+
+    static bool HoldsGroupTag(std::string_view text) {
+        const std::string upper = AnsiUpperCase(text);
+        for (const std::string_view name : kGroupTags) {
+            for (std::size_t at = upper.find(name); at != npos; at = upper.find(name, at + 1)) {
+                const std::size_t after = at + name.size();
+                if (after >= upper.size() || !IsNameChar(upper[after]))
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    void ReadRow(TableDesign& design, int r, const RowPlace& place, int groupEnd) {
+        const SortedTagAttributes attributes = SortTagAttributes(place.tagInside, TablePart::Row);
+        const std::string_view tag = attributes.forDesigner;
         TTableRow& rowRecord = design.rows[r];
         rowRecord.BgColor = HtmlColorToColor(ReadAttrValue("BGCOLOR=", tag, false));
         rowRecord.BorderColor = HtmlColorToColor(ReadAttrValue("BORDERCOLOR=", tag, false));
         rowRecord.VAlign = ReadVAlign("VALIGN=", tag);
         rowRecord.HAlign = static_cast<std::uint8_t>(ReadAlignIndex(" ALIGN=", tag));
+        rowRecord.carriedAttributes = attributes.carried;
+        rowRecord.textBefore = place.textBefore;
 
-        const std::size_t contentStart = tagEnd + 1;
-        const std::size_t endTag = NextRowEndTag(contentStart);
-        const std::size_t nextRow = text_.FindTag("<TR", contentStart, text_.End());
-        std::size_t rowEnd = std::min({endTag, nextRow, text_.End()});
-        const std::size_t after = rowEnd == endTag ? rowEnd + 5 : rowEnd;
-
+        const std::size_t rowEnd = place.contentEnd;
         int c = 0;
-        std::size_t pos = contentStart;
+        std::size_t pos = place.contentStart;
         while (true) {
             const std::size_t td = text_.FindTag("<TD", pos, rowEnd);
             const std::size_t th = text_.FindTag("<TH", pos, rowEnd);
@@ -269,30 +441,33 @@ private:
             } else if (c >= kTableMaxColumns) {
                 throw ReadError{TableMessage::TooManyColumns};
             }
-            pos = ReadCell(c, r, cellStart, rowEnd, header);
+            std::string before = KeptText(text_.Original(pos, cellStart));
+            pos = ReadCell(c, r, {cellStart, rowEnd, groupEnd}, header);
+            cells_[c][r].textBefore = std::move(before);
             c += cells_[c][r].ColSpan;
             if (r == 0) columnCount_ = std::max(columnCount_, c);
         }
-        return after;
+        rowRecord.textAfter = KeptText(text_.Original(pos, rowEnd));
     }
 
-    // The next "</TR>" at or after `from`; remembered, so that a text with
-    // few or no end tags is still searched only once.
-    std::size_t NextRowEndTag(std::size_t from) {
-        if (rowEndTag_ != npos && (!rowEndTagKnown_ || rowEndTag_ < from)) {
-            rowEndTag_ = text_.Find("</TR>", from, text_.End());
-            rowEndTagKnown_ = true;
-        }
-        return rowEndTag_;
-    }
+    struct CellBounds {
+        std::size_t start;
+        std::size_t rowEnd;
+        int groupEnd;
+    };
 
-    std::size_t ReadCell(int c, int r, std::size_t start, std::size_t rowEnd, bool header) {
-        const std::size_t tagEnd = text_.Find(">", start, rowEnd);
-        if (tagEnd == npos) throw ReadError{TableMessage::Invalid};
-        const std::string_view tag = text_.Original(start + 3, tagEnd);
+    std::size_t ReadCell(int c, int r, CellBounds bounds, bool header) {
+        const std::size_t rowEnd = bounds.rowEnd;
+        const std::size_t tagEnd = text_.TagEnd(bounds.start);
+        if (tagEnd == npos || tagEnd >= rowEnd)
+            throw ReadError{TableMessage::Invalid};
+        const SortedTagAttributes attributes =
+            SortTagAttributes(text_.Original(bounds.start + 3, tagEnd), TablePart::Cell);
+        const std::string_view tag = attributes.forDesigner;
         TTableCell cell;
         cell.CellKind = header ? TableCellKind::Header : TableCellKind::Data;
         ReadCellAttributes(tag, cell);
+        cell.carriedAttributes = attributes.carried;
 
         const std::size_t contentStart = tagEnd + 1;
         const std::size_t endTag = text_.Find(header ? "</TH>" : "</TD>", contentStart, rowEnd);
@@ -305,7 +480,13 @@ private:
         cell.Lines = ContentLines(text_.Original(contentStart, contentEnd));
 
         int colSpan = SpanValue("COLSPAN=", tag);
-        const int rowSpan = std::min(SpanValue("ROWSPAN=", tag), kTableMaxRows - r);
+        // A row span stops at the end of its row group, as in browsers.
+        const int toGroupEnd = bounds.groupEnd - r;
+        int rowSpan = SpansToGroupEnd(tag) ? toGroupEnd : SpanValue("ROWSPAN=", tag);
+        if (rowSpan > toGroupEnd) {
+            rowSpan = toGroupEnd;
+            corrected_ = true;
+        }
         if (r == 0) {
             if (colSpan > kTableMaxColumns - c) throw ReadError{TableMessage::TooManyColumns};
         } else {
@@ -354,13 +535,16 @@ private:
     }
 
     TableText text_;
+    NextTag rowTags_;
+    NextTag rowEndTags_;
+    NextTag dataTags_;
+    NextTag headerTags_;
+    std::vector<NextTag> groupTags_;
     std::array<std::array<TTableCell, kTableMaxRows>, kTableMaxColumns> cells_{};
     std::array<std::array<bool, kTableMaxRows>, kTableMaxColumns> claimed_{};
     int columnCount_ = 1;
     int rowCount_ = 1;
     bool corrected_ = false;
-    std::size_t rowEndTag_ = 0;
-    bool rowEndTagKnown_ = false;
 };
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "dialogs/table/table_number_boxes.h"
 
+#include <string_view>
+
 namespace qm {
 
 namespace {
@@ -42,7 +44,7 @@ std::string TableStartTag(const TTableProps& props) {
     if (props.RulesKind < 5) tag += kRules[props.RulesKind];
     AddColour(tag, "BGCOLOR", props.BgColor);
     AddColour(tag, "BORDERCOLOR", props.BorderColor);
-    return tag + ">";
+    return tag + props.carriedAttributes + ">";
 }
 
 std::string CaptionLine(const TTableProps& props) {
@@ -54,7 +56,7 @@ std::string CaptionLine(const TTableProps& props) {
     } else if (props.CaptionPlace == 1) {
         line += " ALIGN=bottom";
     }
-    return line + ">" + props.Caption + "</CAPTION>";
+    return line + props.captionCarriedAttributes + ">" + props.Caption + "</CAPTION>";
 }
 
 std::string RowStartTag(const TTableRow& row) {
@@ -64,7 +66,7 @@ std::string RowStartTag(const TTableRow& row) {
     AddVAlign(tag, row.VAlign);
     AddColour(tag, "BGCOLOR", row.BgColor);
     AddColour(tag, "BORDERCOLOR", row.BorderColor);
-    return tag + ">";
+    return tag + row.carriedAttributes + ">";
 }
 
 // A header cell is centred unless told otherwise, so its default (0) is
@@ -94,10 +96,28 @@ std::string CellStartTag(const TTableCell& cell) {
     AddColour(tag, "BORDERCOLOR", cell.BorderColor);
     if (!cell.Background.empty()) tag += " BACKGROUND=\"" + cell.Background + "\"";
     if (cell.NoWrap) tag += " NOWRAP";
-    return tag + ">";
+    return tag + cell.carriedAttributes + ">";
+}
+
+// Text kept from a re-read table, on lines of its own as it came.
+void AddKeptText(ElementLines& lines, const std::string& text) {
+    if (text.empty())
+        return;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = text.find('\n', start);
+        std::string_view line = std::string_view(text).substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        lines.push_back(std::string(line) + kLineEnd);
+        if (end == std::string::npos)
+            return;
+        start = end + 1;
+    }
 }
 
 void AddCell(ElementLines& lines, const TTableCell& cell) {
+    AddKeptText(lines, cell.textBefore);
     const char* endTag = cell.CellKind == TableCellKind::Header ? "</TH>" : "</TD>";
     const std::string start = CellStartTag(cell);
     if (cell.Lines.empty()) {
@@ -116,11 +136,14 @@ ElementLines WriteTable(const TableDesign& design) {
     lines.push_back(TableStartTag(design.props) + kLineEnd);
     if (!design.props.Caption.empty()) lines.push_back(CaptionLine(design.props) + kLineEnd);
     for (int row = 0; row < design.rowCount; ++row) {
+        AddKeptText(lines, design.rows[row].textBefore);
         lines.push_back(RowStartTag(design.rows[row]) + kLineEnd);
         for (int column = 0; column < design.columnCount; ++column)
             if (design.Slot(column, row).IsOwner()) AddCell(lines, design.Slot(column, row));
+        AddKeptText(lines, design.rows[row].textAfter);
         lines.push_back(std::string("  </TR>") + kLineEnd);
     }
+    AddKeptText(lines, design.props.textAfterRows);
     lines.push_back(std::string("</TABLE>") + kLineEnd);
     return lines;
 }

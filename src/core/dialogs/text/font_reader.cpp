@@ -43,11 +43,11 @@ FontModel ReadFont(std::string_view tagText) {
     const TagAttributes attributes(tag);
     m.faces = attributes.QuotedList("FACE=");
     // An unquoted face is kept as one face rather than lost on rewriting.
-    if (const std::string face = attributes.Value("FACE=", false); m.faces.empty() && !face.empty())
+    if (const std::string face = attributes.Value("FACE="); m.faces.empty() && !face.empty())
         m.faces.push_back(face);
-    if (const std::string size = attributes.Value(" SIZE=", false); !size.empty())
+    if (const std::string size = attributes.Value(" SIZE="); !size.empty())
         m.size = NormalizeFontSize(size);
-    if (const std::string colour = attributes.Value(" COLOR=", false); !colour.empty())
+    if (const std::string colour = attributes.Value(" COLOR="); !colour.empty())
         m.colour = HtmlColorToColor(colour.substr(0, 7));
     const std::string content = FontElementContent(std::string(tagText));
     for (int i = 0; i < kFontStyleCount; ++i)

@@ -66,14 +66,14 @@ RuleModel ReadRule(std::string_view tagText) {
     m.percent = attributes.IsPercent("WIDTH=");
     const int width = attributes.Number("WIDTH=");
     m.width = NormalizeRuleWidth(std::to_string(width < 0 ? 100 : width), m.percent);
-    if (const std::string size = attributes.Value(" SIZE=", false); !size.empty())
+    if (const std::string size = attributes.Value(" SIZE="); !size.empty())
         m.size = NormalizeRuleSize(size);
-    const std::string align = AnsiLowerCase(attributes.Value(" ALIGN=", false));
+    const std::string align = AnsiLowerCase(attributes.Value(" ALIGN="));
     if (align == "left")
         m.align = RuleAlign::Left;
     else if (align == "right")
         m.align = RuleAlign::Right;
-    if (const std::string colour = attributes.Value(" COLOR=", false); !colour.empty())
+    if (const std::string colour = attributes.Value(" COLOR="); !colour.empty())
         m.colour = HtmlColorToColor(colour.substr(0, 7));
     m.shaded = !attributes.Has("NOSHADE");
     m.events = ReadEventEntries(tag);

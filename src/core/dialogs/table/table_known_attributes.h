@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qm {
+
+// Which of a start tag's attributes the table designer has a field for.
+// Those go to the designer's attribute readers; every other attribute, a
+// second one of the same name, and one whose value the field cannot hold
+// (an ALIGN=center table, a colour named "lightblue", FRAME=border) is
+// carried through unchanged, so that writing the table again loses none.
+// Only what could not be read back as itself is not carried: text with a
+// quote left open or holding a table tag ("<TD <CAPTION</TD>"); the loss
+// check (table_content_check.h) then reports it.
+
+enum class TablePart { Table, Caption, Row, Cell };
+
+struct SortedTagAttributes {
+    // " NAME=\"value\"" for each attribute the designer reads, in the form
+    // its attribute readers take.
+    std::string forDesigner;
+    // " name=value" for each other attribute, exactly as written.
+    std::string carried;
+};
+
+// Sorts the attributes of `inside`, the text between the element's name
+// and its ">". A bare BORDER on a table means a border of 1, as in browsers.
+SortedTagAttributes SortTagAttributes(std::string_view inside, TablePart part);
+
+} // namespace qm
