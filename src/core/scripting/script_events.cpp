@@ -111,6 +111,15 @@ void ReadEventAttributes(std::string_view element, EventsModel& model) {
         model.Entry(number) = attributes.EventText(ScriptEventByNumber(number).attribute);
 }
 
+void ReadEventAttributes(std::string_view element, EventsModel& model,
+                         std::span<const std::string_view> offered) {
+    const TagAttributes attributes{std::string(element)};
+    model.entries = {};
+    for (std::string_view name : offered)
+        if (const int number = ScriptEventNumber(name))
+            model.Entry(number) = attributes.EventText(name);
+}
+
 const char* const kChooseEventFirst =
     "Veuillez d'abord choisir un \xe9v\xe9nement JavaScript \xe0 votre fonction.";
 const char* const kFunctionExists = "La fonction que vous voulez cr\xe9"
