@@ -9,9 +9,9 @@
 #include "scripting/generators/generator_fields.h"
 #include "scripting/generators/gradient_text_generator.h"
 #include "scripting/generators/news_box_generator.h"
-#include "scripting/generators/time_date_generator.h"
 #include "scripting/generators/script_library.h"
 #include "scripting/generators/script_text.h"
+#include "scripting/generators/time_date_generator.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -81,7 +81,8 @@ TEST_F(ScriptGeneratorsTest, LibraryScriptGoesBeforeTheHeadEndAsItsOwnStep) {
     Library("deux.scr", "a\r\nb"); // the last line gets its line end too
     LoadAtBar(kPage);
     ASSERT_TRUE(InsertLibraryScript(doc, library, LibraryFile("deux.scr")));
-    EXPECT_EQ(Text(), "<HTML>\r\n<HEAD>\r\na\r\nb\r\n</HEAD>\r\n<BODY>\r\n\r\n</BODY>\r\n</HTML>\r\n");
+    EXPECT_EQ(Text(),
+              "<HTML>\r\n<HEAD>\r\na\r\nb\r\n</HEAD>\r\n<BODY>\r\n\r\n</BODY>\r\n</HTML>\r\n");
     ASSERT_TRUE(InsertLibraryScript(doc, library, LibraryFile("deux.scr")));
     EXPECT_EQ(UndoSteps(), 2);
     EXPECT_EQ(Text(), "<HTML>\r\n<HEAD>\r\n</HEAD>\r\n<BODY>\r\n\r\n</BODY>\r\n</HTML>\r\n");
@@ -134,6 +135,15 @@ TEST_F(ScriptGeneratorsTest, BodyHandlersMergeIntoTheFirstBodyTag) {
          "<Body onload=\"go();init()\" ONUNLOAD=\"stop();fin()\">"},
         {"over two lines", "<BODY\r\nTEXT=red>\r\n<BODY>",
          "<BODY TEXT=red onLoad=\"go()\" onUnload=\"stop()\">\r\n<BODY>"},
+        // One handler of each kind, whatever the quoting, or the effect never starts.
+        {"unquoted handler", "<BODY onload=init()>",
+         "<BODY onload=\"go();init()\" onUnload=\"stop()\">"},
+        {"single-quoted handler holding double quotes", "<BODY onLoad='init(\"x\")'>",
+         "<BODY onLoad='go();init(\"x\")' onUnload=\"stop()\">"},
+        {"blanks around =", "<BODY onUnload = 'fin()'>",
+         "<BODY onUnload=\"stop();fin()\" onLoad=\"go()\">"},
+        {"a handler name inside a value is no handler", "<BODY TITLE=\"onload=x\">",
+         "<BODY TITLE=\"onload=x\" onLoad=\"go()\" onUnload=\"stop()\">"},
     };
     for (const auto& c : cases) {
         Fresh(c.before);
@@ -169,7 +179,8 @@ TEST_F(ScriptGeneratorsTest, FreeScriptNameSkipsNamesInUse) {
 
 TEST_F(ScriptGeneratorsTest, UnreadableLibraryStopsThePlanAndKeepsWhatWentIn) {
     LoadAtBar(kPage);
-    const GenerationPlan plan = {InsertText{"<I>\r\n", true}, LibraryScript{LibraryFile("absent.scr")},
+    const GenerationPlan plan = {InsertText{"<I>\r\n", true},
+                                 LibraryScript{LibraryFile("absent.scr")},
                                  TimerHandlers("a;", "a", "b()")};
     EXPECT_FALSE(RunGenerationPlan(doc, library, plan));
     EXPECT_EQ(Text(), "<HTML>\r\n<HEAD>\r\n</HEAD>\r\n<BODY>\r\n<I>\r\n\r\n</BODY>\r\n</HTML>\r\n");
@@ -217,7 +228,8 @@ TEST_F(ScriptGeneratorsTest, BannerText) {
     } cases[] = {
         {BannerModel{}, kPage,
          "<HTML>\r\n<HEAD>\r\n//ban1\r\n</HEAD>\r\n<BODY onLoad=\"msgBan1='Ce texte est "
-         "l\\'esquisse de votre r\xe9sultat.'; banniere1(100);\" onUnload=\"clearTimeout(ban1)\">\r\n"
+         "l\\'esquisse de votre r\xe9sultat.'; banniere1(100);\" "
+         "onUnload=\"clearTimeout(ban1)\">\r\n"
          "<FORM NAME=\"formBan1\">\r\n<INPUT TYPE=\"text\" NAME=\"Fbanniere1\" SIZE=\"40\"><BR>\r\n"
          "</FORM>\r\n\r\n</BODY>\r\n</HTML>\r\n"},
         {model(BannerBehaviour::Scrolling, BannerDisplay::StatusBar), "<body bgcolor=\"#FFFFFF\">|",
@@ -227,8 +239,7 @@ TEST_F(ScriptGeneratorsTest, BannerText) {
          "<BODY onLoad=\"msgBan1='Bonjour'; banniere1(100);init()\" "
          "onUnload=\"clearTimeout(ban1)\"><FORM NAME=\"formBan1\">\r\n<INPUT TYPE=\"text\" "
          "NAME=\"Fbanniere1\" SIZE=\"40\"><BR>\r\n</FORM>\r\n//ban1\r\n"},
-        {model(BannerBehaviour::Typewriter, BannerDisplay::StatusBar), "|",
-         "//ban6\r\n"},
+        {model(BannerBehaviour::Typewriter, BannerDisplay::StatusBar), "|", "//ban6\r\n"},
         {quoted, "|",
          "<FORM NAME=\"formBan1\">\r\n<INPUT TYPE=\"text\" NAME=\"Fbanniere1\" SIZE=\"12\"><BR>\r\n"
          "</FORM>\r\n//ban1\r\n"},
@@ -301,29 +312,35 @@ TEST_F(ScriptGeneratorsTest, TimeAndDateText) {
     } cases[] = {
         {time(0), "<FORM NAME=\"Temps11\">\r\n<INPUT TYPE=\"text\" NAME=\"heure\" SIZE=\"12\"><BR>"
                   "</FORM>\r\n//temps1\r\n"},
-        {time(1), "<FORM NAME=\"Temps12\">\r\n<INPUT TYPE=\"text\" NAME=\"heure\" SIZE=\"9\"><BR>\r\n"
-                  "</FORM>\r\n//temps2\r\n"},
-        {time(2), "<FORM NAME=\"Temps13\">\r\n<INPUT TYPE=\"text\" NAME=\"heure\" SIZE=\"9\"><BR>\r\n"
-                  "</FORM>\r\n//temps3\r\n"},
+        {time(1),
+         "<FORM NAME=\"Temps12\">\r\n<INPUT TYPE=\"text\" NAME=\"heure\" SIZE=\"9\"><BR>\r\n"
+         "</FORM>\r\n//temps2\r\n"},
+        {time(2),
+         "<FORM NAME=\"Temps13\">\r\n<INPUT TYPE=\"text\" NAME=\"heure\" SIZE=\"9\"><BR>\r\n"
+         "</FORM>\r\n//temps3\r\n"},
         {time(3), "<FORM NAME=\"Temps14\">\r\n<INPUT TYPE=\"text\" NAME=\"heure\" SIZE=\"12\"><BR>"
                   "</FORM>\r\n//temps4\r\n"},
         {date(0), "<FORM NAME=\"Temps21\">\r\n<INPUT TYPE=\"text\" NAME=\"date\" SIZE=\"18\"><BR>"
                   "</FORM>\r\n//date1\r\n"},
-        {date(1), "<FORM NAME=\"Temps22\">\r\n<INPUT TYPE=\"text\" NAME=\"date\" SIZE=\"10\"><BR>\r\n"
-                  "</FORM>\r\n//date2\r\n"},
-        {date(4), "<FORM NAME=\"Temps25\">\r\n<INPUT TYPE=\"text\" NAME=\"date\" SIZE=\"10\"><BR>\r\n"
-                  "</FORM>\r\n//date5\r\n"},
+        {date(1),
+         "<FORM NAME=\"Temps22\">\r\n<INPUT TYPE=\"text\" NAME=\"date\" SIZE=\"10\"><BR>\r\n"
+         "</FORM>\r\n//date2\r\n"},
+        {date(4),
+         "<FORM NAME=\"Temps25\">\r\n<INPUT TYPE=\"text\" NAME=\"date\" SIZE=\"10\"><BR>\r\n"
+         "</FORM>\r\n//date5\r\n"},
     };
     for (const auto& c : cases) {
         Fresh("");
         EXPECT_EQ(Run(TimeDatePlan(c.model)), c.result);
     }
-    EXPECT_EQ(TimeDateStyles(TimeDateKind::Date).size(), TimeDateSketches(TimeDateKind::Date).size());
+    EXPECT_EQ(TimeDateStyles(TimeDateKind::Date).size(),
+              TimeDateSketches(TimeDateKind::Date).size());
     EXPECT_EQ(TimeDateSketches(TimeDateKind::Time)[3], "12 heure 00");
 
     LoadAtBar("<BODY>|");
     EXPECT_EQ(Run(TimeDatePlan(time(0))),
-              "<BODY onLoad=\"debuteTemps1(1000)\" onUnload=\"clearTimeout(ddt1)\"><FORM NAME=\"Temps11\">"
+              "<BODY onLoad=\"debuteTemps1(1000)\" onUnload=\"clearTimeout(ddt1)\"><FORM "
+              "NAME=\"Temps11\">"
               "\r\n<INPUT TYPE=\"text\" NAME=\"heure\" SIZE=\"12\"><BR></FORM>\r\n//temps1\r\n");
 }
 
@@ -458,8 +475,9 @@ TEST_F(ScriptGeneratorsTest, BubbleWrapsTheSelectionOrWritesLien) {
 
     LoadAtBar("<HEAD></HEAD>|");
     EXPECT_EQ(Run(BubblePlan(BubbleModel{})),
-              "<HEAD>" + library + "</HEAD><A HREF=\"\" onClick=\"return afficheNote('','#FAF7C0',"
-              "'','#000000','',3)\">Lien</A>");
+              "<HEAD>" + library +
+                  "</HEAD><A HREF=\"\" onClick=\"return afficheNote('','#FAF7C0',"
+                  "'','#000000','',3)\">Lien</A>");
     EXPECT_EQ(Run(BubblePlan(BubbleModel{})).find(library, 30), std::string::npos);
 }
 
@@ -467,10 +485,11 @@ TEST_F(ScriptGeneratorsTest, NewsBoxText) {
     NewsBoxModel model;
     model.messages = TextAreaText("Un\nDeux");
     LoadAtBar("<body>|");
-    EXPECT_EQ(Run(NewsBoxPlan(model)),
-              "<body onLoad=\"MsgN='Un Deux '; TexteMultiligne(100);\" onUnload=\"clearTimeout(Fin2)\">"
-              "<FORM NAME=\"formnouv\">\r\n<TEXTAREA NAME=\"multi1\" WRAP=PHYSICAL COLS=\"40\" "
-              "ROWS=\"8\"></TEXTAREA>\r\n</FORM>\r\n//Nouvelle\r\n");
+    EXPECT_EQ(
+        Run(NewsBoxPlan(model)),
+        "<body onLoad=\"MsgN='Un Deux '; TexteMultiligne(100);\" onUnload=\"clearTimeout(Fin2)\">"
+        "<FORM NAME=\"formnouv\">\r\n<TEXTAREA NAME=\"multi1\" WRAP=PHYSICAL COLS=\"40\" "
+        "ROWS=\"8\"></TEXTAREA>\r\n</FORM>\r\n//Nouvelle\r\n");
     EXPECT_EQ(UndoSteps(), 3);
     model.messages.clear();
     model.columns = 1;

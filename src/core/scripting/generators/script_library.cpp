@@ -6,6 +6,7 @@
 #include "scripting/script_reference_state.h"
 #include "text/ansi_case.h"
 #include "text/document_search.h"
+#include "text/tag_attributes.h"
 #include "text/tag_commands.h"
 
 #include <string>
@@ -16,20 +17,25 @@ namespace {
 
 constexpr int kLastScriptNumber = 32766;
 
-// The code goes first inside an existing handler attribute (right after its
-// opening quote), or the new attribute is appended to the tag.
-void MergeHandler(std::string& tag, std::string_view upperKey, std::string_view code,
+// The code goes first inside an existing handler attribute, whatever its
+// quoting, or the new attribute is appended to the tag. A second handler
+// attribute would be ignored by browsers, so the effect would never start.
+// The merged script is written in quotes that keep it whole; a handler in
+// double quotes keeps them, so the code lands right after its opening quote.
+void MergeHandler(std::string& tag, std::string_view name, std::string_view code,
                   std::string_view newAttribute) {
-    const auto at = AnsiUpperCase(tag).find(upperKey);
-    if (at == std::string::npos)
+    const TagAttributes attributes(tag);
+    const TagAttribute* handler = attributes.Find(name);
+    if (!handler) {
         tag += newAttribute;
-    else
-        tag.insert(at + upperKey.size(), code);
+        return;
+    }
+    const std::string merged =
+        handler->name + '=' + QuotedAttributeValue(std::string(code) + handler->value);
+    tag.replace(handler->begin, handler->text.size(), merged);
 }
 
-template <class... Visitors> struct Overloaded : Visitors... {
-    using Visitors::operator()...;
-};
+template <class... Visitors> struct Overloaded : Visitors... { using Visitors::operator()...; };
 template <class... Visitors> Overloaded(Visitors...) -> Overloaded<Visitors...>;
 
 } // namespace
@@ -84,9 +90,9 @@ bool AddBodyHandlers(EditorDocument& document, Prompt& prompt, const BodyHandler
         return false;
     }
     tag.pop_back();
-    MergeHandler(tag, "ONLOAD=\"", document.FromProgramText(handlers.loadCode),
+    MergeHandler(tag, "onLoad", document.FromProgramText(handlers.loadCode),
                  document.FromProgramText(handlers.loadAttribute));
-    MergeHandler(tag, "ONUNLOAD=\"", document.FromProgramText(handlers.unloadCode),
+    MergeHandler(tag, "onUnload", document.FromProgramText(handlers.unloadCode),
                  document.FromProgramText(handlers.unloadAttribute));
     tag += '>';
     document.InsertMarkup(tag, {}, UndoReplaceTag, true, true);
