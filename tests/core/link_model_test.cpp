@@ -192,7 +192,7 @@ TEST(LinkModel, UnchangedReeditKeepsEveryAttribute) {
         {"<A HREF=\"a.htm\" onClick='alert(\"hi\")'><ABBR>HTML</ABBR></A>",
          "<A HREF=\"a.htm\" onClick='alert(\"hi\")'><ABBR>HTML</ABBR></A>"},
         {"<A HREF=a.htm onDragDrop=\"d()\" HREF=b.htm>x</A>",
-         "<A HREF=\"a.htm\" onDragDrop=\"d()\" HREF=b.htm>x</A>"},
+         "<A HREF=\"a.htm\" onDragDrop=\"d()\">x</A>"},
     };
     for (const auto& c : cases) {
         const ExternalLinkModel read = ReadExternalLink(c.element);

@@ -190,6 +190,7 @@ AppletModel TAppletFrm::FieldsModel() const {
     m.mayScript = MayScriptBox->isChecked();
     m.parameters = model_.parameters;
     m.otherContent = model_.otherContent;
+    m.otherAttributes = model_.otherAttributes;
     m.events = Events.entries;
     return m;
 }
