@@ -8,6 +8,7 @@
 #include "dialogs/page/title_fields.h"
 #include "document_fixture.h"
 #include "random_text.h"
+#include "text/ansi_case.h"
 #include "text/attribute_readers.h"
 
 #include <gtest/gtest.h>
@@ -344,6 +345,19 @@ TEST_F(PageDocumentTest, TitleFieldsInsertedWhenMissing) {
         WriteTitleFields(doc, fields);
         EXPECT_EQ(Text(), c.written) << c.name;
         ExpectOneUndo(c.page);
+    }
+    // A title holding "<" is read whole and replaced in place: a second
+    // title command changes nothing instead of adding a title each time.
+    for (const std::string page :
+         {"<HEAD><TITLE>a < b</TITLE></HEAD>", "<HEAD><TITLE>x <b\r\ny</TITLE>\r\n</HEAD>"}) {
+        Load(page);
+        WriteTitleFields(doc, ReadTitleFields(doc));
+        const std::string first = Text();
+        EXPECT_EQ(ReadTitleFields(doc).title,
+                  page.find("a < b") != std::string::npos ? "a < b" : "x <b y");
+        WriteTitleFields(doc, ReadTitleFields(doc));
+        EXPECT_EQ(Text(), first) << page;
+        EXPECT_EQ(AnsiUpperCase(first).find("<TITLE>", 7), std::string::npos) << page;
     }
     // Empty fields still write their lines; the same texts change nothing.
     Load("<HEAD><TITLE></TITLE></HEAD>");

@@ -132,6 +132,10 @@ BodyModel ReadBody(std::string_view tagText) {
     return model;
 }
 
+std::span<const std::string_view> BodyEventNames() {
+    return kPageEvents;
+}
+
 void OfferBodyEvents(EventsModel& events) {
     for (std::string_view name : kPageEvents)
         events.enabled[ScriptEventNumber(name) - 1] = true;

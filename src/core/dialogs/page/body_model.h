@@ -3,6 +3,7 @@
 #include "dialogs/text/text_events.h"
 #include "editor/display_styles.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -64,5 +65,6 @@ BodyModel ReadBody(std::string_view tagText);
 
 // The page events the event dialog offers for a body.
 void OfferBodyEvents(EventsModel& events);
+std::span<const std::string_view> BodyEventNames();
 
 } // namespace qm
