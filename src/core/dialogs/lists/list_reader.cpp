@@ -119,13 +119,17 @@ std::vector<std::size_t> ItemStarts(std::string_view upperContent, std::string_v
 }
 
 // A definition item's text: the term up to its own "<DD>", the definition
-// after it.
+// after it. When a list left open in the term hides every "<DD>" of the
+// item's own level, the last "<DD>" starts the definition: the writer puts
+// one after every term, so a second re-edit must find it rather than add
+// another each time.
 ListItem DefinitionItem(std::string_view text) {
     const std::string upper = AnsiUpperCase(text);
     const std::vector<std::size_t> dd = ItemStarts(upper, "<DD>");
-    if (dd.empty())
+    const std::size_t at = dd.empty() ? upper.rfind("<DD>") : dd.front();
+    if (at == std::string::npos)
         return {ListItemText(text), {}};
-    return {ListItemText(text.substr(0, dd.front())), ListItemText(text.substr(dd.front() + 4))};
+    return {ListItemText(text.substr(0, at)), ListItemText(text.substr(at + 4))};
 }
 
 bool HasText(std::string_view text) {
