@@ -1,19 +1,16 @@
 #include "display/browser_engine_view.h"
 
+#include "display/engine_backend.h"
 #include "preview/engine_options.h"
 #include "preview/preview_files.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
 #include <QVBoxLayout>
 
-#ifdef QUILLMARK_HAVE_WEBENGINE
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
-#include <QWebEngineSettings>
-#include <QWebEngineView>
-
 #include <unistd.h>
-#endif
 
 namespace qm::ui {
 
@@ -21,71 +18,76 @@ namespace {
 
 bool engineFailed = false;
 
-} // namespace
-
-void BrowserEngineView::DeclareFailed() {
-    engineFailed = true;
+// Where the engine module is: installed beside the program's libraries, or
+// where this build made it.
+QString EngineModulePath() {
+#ifdef QUILLMARK_ENGINE_MODULE
+    const QString installed =
+        QDir(QCoreApplication::applicationDirPath())
+            .filePath(QStringLiteral("../lib/quillmark/") +
+                      QFileInfo(QStringLiteral(QUILLMARK_ENGINE_MODULE)).fileName());
+    if (QFileInfo::exists(installed))
+        return installed;
+    return QStringLiteral(QUILLMARK_ENGINE_MODULE);
+#else
+    return {};
+#endif
 }
 
-#ifdef QUILLMARK_HAVE_WEBENGINE
-
-namespace {
-
-// A page that shows no script dialog: the preview refreshes while the user
-// types, and a box popping up then would take the keyboard from him.
-class QuietPage : public QWebEnginePage {
-  public:
-    using QWebEnginePage::QWebEnginePage;
-
-  protected:
-    void javaScriptAlert(const QUrl&, const QString&) override {}
-    bool javaScriptConfirm(const QUrl&, const QString&) override { return false; }
-    bool javaScriptPrompt(const QUrl&, const QString&, const QString&, QString*) override {
-        return false;
-    }
-};
-
-// One profile for every preview, kept in memory only: the previews leave
-// no cache, cookies or history on disk.
-QWebEngineProfile* PreviewProfile() {
-    static QWebEngineProfile* profile = [] {
-        auto* made = new QWebEngineProfile(QCoreApplication::instance());
-        made->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
-        made->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
-        QWebEngineSettings* settings = made->settings();
-        settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
-        settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
-        settings->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
-        return made;
+// The module's entry point, loaded on the first call; null when the module
+// is missing or cannot be loaded.
+CreateEngineFunction EngineEntryPoint() {
+    static const CreateEngineFunction entry = []() -> CreateEngineFunction {
+        const QString path = EngineModulePath();
+        if (path.isEmpty())
+            return nullptr;
+        static QLibrary module(path);
+        if (!module.load()) {
+            qWarning("Quillmark: the browser engine could not be loaded: %s",
+                     qPrintable(module.errorString()));
+            return nullptr;
+        }
+        return reinterpret_cast<CreateEngineFunction>(module.resolve(kEngineEntryPoint));
     }();
-    return profile;
+    return entry;
 }
 
 } // namespace
 
 struct BrowserEngineView::Backend {
-    QWebEngineView* view = nullptr;
-    QuietPage* page = nullptr;
+    EngineBackend* engine = nullptr; // a child widget of the view
     QPointF scrollToRestore;
     bool restoreScroll = false;
     bool busy = false;
 };
 
 bool BrowserEngineView::Available() {
-    return !engineFailed;
+    if (engineFailed)
+        return false;
+    const QString path = EngineModulePath();
+    return !path.isEmpty() && QFileInfo::exists(path);
+}
+
+void BrowserEngineView::DeclareFailed() {
+    engineFailed = true;
 }
 
 BrowserEngineView* BrowserEngineView::Create(QWidget* parent) {
-    return Available() ? new BrowserEngineView(parent) : nullptr;
+    if (!Available())
+        return nullptr;
+    if (!EngineEntryPoint()) {
+        DeclareFailed();
+        return nullptr;
+    }
+    return new BrowserEngineView(parent);
 }
 
 void BrowserEngineView::PrepareBeforeApplication() {
-    // The engine shares its drawing context with the window's.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    const bool software = qEnvironmentVariable("QT_QPA_PLATFORM") == QLatin1String("offscreen") ||
-                          qEnvironmentVariable("QT_QUICK_BACKEND") == QLatin1String("software");
+    // The engine is loaded after the application object exists, without a
+    // drawing context shared with the window's (making one would slow every
+    // start): it then draws its pages in software.
     const EngineSwitches switches = ChooseEngineSwitches(
-        qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").toStdString(), geteuid() == 0, software);
+        qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").toStdString(), geteuid() == 0, true);
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", QByteArray::fromStdString(switches.flags));
     if (!switches.logNote.empty())
         qInfo("%s", switches.logNote.c_str());
@@ -96,29 +98,24 @@ BrowserEngineView::BrowserEngineView(QWidget* parent)
     setObjectName(QStringLiteral("EngineView"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    backend_->view = new QWebEngineView(this);
-    backend_->page = new QuietPage(PreviewProfile(), backend_->view);
-    backend_->view->setPage(backend_->page);
-    // The document keeps the keyboard; the preview takes it only when clicked.
-    backend_->view->setFocusPolicy(Qt::ClickFocus);
-    layout->addWidget(backend_->view);
-    connect(backend_->page, &QWebEnginePage::loadStarted, this, [this] { backend_->busy = true; });
-    connect(backend_->page, &QWebEnginePage::loadFinished, this, [this](bool ok) {
+    EngineEvents events;
+    events.loadStarted = [this] { backend_->busy = true; };
+    events.loadFinished = [this](bool ok) {
         backend_->busy = false;
         if (backend_->restoreScroll) {
             backend_->restoreScroll = false;
             const QPointF to = backend_->scrollToRestore;
-            backend_->page->runJavaScript(
-                QStringLiteral("window.scrollTo(%1, %2);").arg(to.x()).arg(to.y()));
+            backend_->engine->RunScript(
+                QStringLiteral("window.scrollTo(%1, %2);").arg(to.x()).arg(to.y()), {});
         }
         Q_EMIT LoadFinished(ok);
-    });
-    connect(backend_->page, &QWebEnginePage::renderProcessTerminated, this,
-            [this](QWebEnginePage::RenderProcessTerminationStatus status, int) {
-                backend_->busy = false;
-                if (status != QWebEnginePage::NormalTerminationStatus)
-                    Q_EMIT EngineFailed();
-            });
+    };
+    events.failed = [this] {
+        backend_->busy = false;
+        Q_EMIT EngineFailed();
+    };
+    backend_->engine = EngineEntryPoint()(this, std::move(events));
+    layout->addWidget(backend_->engine->Widget());
 }
 
 BrowserEngineView::~BrowserEngineView() = default;
@@ -127,25 +124,25 @@ void BrowserEngineView::RememberScroll(bool keepScroll) {
     // Read from the page as it stands: the position of the last refresh
     // still holds when the new page has not arrived yet.
     if (keepScroll && !backend_->restoreScroll)
-        backend_->scrollToRestore = backend_->page->scrollPosition();
+        backend_->scrollToRestore = backend_->engine->ScrollPosition();
     backend_->restoreScroll = keepScroll;
 }
 
 void BrowserEngineView::ShowHtml(const QString& html, const QUrl& address, bool keepScroll) {
     RememberScroll(keepScroll);
     backend_->busy = true;
-    backend_->page->setHtml(html, address);
+    backend_->engine->ShowHtml(html, address);
 }
 
 void BrowserEngineView::ShowFile(const QString& path, bool keepScroll) {
     RememberScroll(keepScroll);
     backend_->busy = true;
-    backend_->page->load(QUrl::fromLocalFile(path));
+    backend_->engine->ShowFile(path);
 }
 
 void BrowserEngineView::Clear() {
     backend_->restoreScroll = false;
-    backend_->page->setHtml(QString::fromLatin1(kBlankPreviewPage));
+    backend_->engine->ShowHtml(QString::fromLatin1(kBlankPreviewPage), QUrl());
 }
 
 bool BrowserEngineView::Busy() const {
@@ -153,50 +150,12 @@ bool BrowserEngineView::Busy() const {
 }
 
 QUrl BrowserEngineView::Address() const {
-    return backend_->page->url();
+    return backend_->engine->Address();
 }
 
 void BrowserEngineView::RunScript(const QString& script,
                                   std::function<void(const QVariant&)> done) {
-    backend_->page->runJavaScript(script, [done = std::move(done)](const QVariant& result) {
-        if (done)
-            done(result);
-    });
+    backend_->engine->RunScript(script, std::move(done));
 }
-
-#else // no engine in this build
-
-struct BrowserEngineView::Backend {};
-
-bool BrowserEngineView::Available() {
-    return false;
-}
-
-BrowserEngineView* BrowserEngineView::Create(QWidget*) {
-    return nullptr;
-}
-
-void BrowserEngineView::PrepareBeforeApplication() {}
-
-BrowserEngineView::BrowserEngineView(QWidget* parent) : QWidget(parent) {}
-
-BrowserEngineView::~BrowserEngineView() = default;
-
-void BrowserEngineView::RememberScroll(bool) {}
-void BrowserEngineView::ShowHtml(const QString&, const QUrl&, bool) {}
-void BrowserEngineView::ShowFile(const QString&, bool) {}
-void BrowserEngineView::Clear() {}
-bool BrowserEngineView::Busy() const {
-    return false;
-}
-QUrl BrowserEngineView::Address() const {
-    return {};
-}
-void BrowserEngineView::RunScript(const QString&, std::function<void(const QVariant&)> done) {
-    if (done)
-        done(QVariant());
-}
-
-#endif
 
 } // namespace qm::ui

@@ -12,9 +12,10 @@ namespace qm::ui {
 // The embedded browser engine (Chromium, through Qt WebEngine) as a view
 // of the previews. Chromium lays pages out and runs their scripts in a
 // process of its own, so no page, however large or busy, holds up the
-// window; the engine itself starts with the first view made, never at the
-// program's start. Builds without Qt WebEngine have no such view: Create
-// gives nothing and the callers keep to the program's own viewer.
+// window; the engine's module (engine_backend.h) is loaded with the first
+// view made, never at the program's start. Builds without Qt WebEngine
+// have no such module: Create gives nothing and the callers keep to the
+// program's own viewer.
 //
 // Pages are shown from their text with the document's own address as the
 // base of their relative references (frames, style sheets, scripts,
