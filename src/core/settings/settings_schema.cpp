@@ -119,6 +119,7 @@ constexpr std::array kSchema = {
     Plain(Comment, "Quillmark", "Comment", kBool, "1", kAppearance),
     Plain(HauteurNavInt, "Quillmark", "HauteurNavInt", kNumber, "160", kPreviewHeight),
     Plain(Resolution, "Navigateur", "Resolution", kNumber, "3", kAppearance),
+    Plain(ApercuDirect, "Navigateur", "ApercuDirect", kBool, "1", kAppearance),
     Plain(TailleGestProj, "Projet", "TailleGestProj", kNumber, "418", kProject),
     Plain(HauteurGestProj, "Projet", "HauteurGestProj", kNumber, "176", kProject),
     FromScreen(HautGestProj, "HautGestProj", DefaultBase::ScreenHeight, "-224"),

@@ -60,6 +60,7 @@ enum class SettingId {
     Comment,
     HauteurNavInt,
     Resolution,
+    ApercuDirect,
     TailleGestProj,
     HauteurGestProj,
     HautGestProj,

@@ -7,6 +7,7 @@
 #include "dialogs/about_dialog.h"
 #include "dialogs/qt_document_dialogs.h"
 #include "dialogs/tip_dialog.h"
+#include "display/browser_engine_view.h"
 #include "editor/colouring.h"
 #include "editor/editor_view.h"
 #include "editor/file_types.h"
@@ -505,6 +506,12 @@ void TMainForm::Astucedujour1Click() {
 }
 
 void TMainForm::ShowStartupWindows(bool filesGiven) {
+    // The first run asks which internal viewer to use, once the window
+    // stands for the question to be put over it.
+    if (settings_.firstRun && BrowserEngineView::Available()) {
+        AskInternalViewer(settings_, *prompt_);
+        Q_EMIT PreviewRefreshRequested();
+    }
     if (filesGiven) return;
     if (settings_.aboutAtStart) HelpAboutItemClick();
     if (settings_.tipAtStart) Astucedujour1Click();

@@ -373,7 +373,8 @@ QWidget* TPreferenceFrm::BuildEnvironmentPage() {
     }
 
     auto* internal = new QVBoxLayout;
-    RadioExplorer = new QRadioButton(QStringLiteral("Visionneur de l'Explorateur de Microsoft"));
+    RadioExplorer =
+        new QRadioButton(QStringLiteral("Visionneur du moteur Web int\u00e9gr\u00e9 (Chromium)"));
     RadioExplorer->setObjectName(QStringLiteral("RadioExplorer"));
     RadioExplorer->setEnabled(model_.EmbeddedViewerSelectable());
     RadioQuillmark = new QRadioButton(QStringLiteral("Visionneur de Quillmark"));
@@ -384,6 +385,8 @@ QWidget* TPreferenceFrm::BuildEnvironmentPage() {
     ImagesCB = AddCheck(internal, "ImagesCB", QStringLiteral("Voir les images graphiques"),
                         model_.edited.showImages);
     ImagesCB->setEnabled(model_.ShowImagesEnabled());
+    ApercuDirectCB = AddCheck(internal, "ApercuDirectCB", QStringLiteral("Aper\u00e7u en direct"),
+                              model_.edited.livePreview);
     connect(RadioQuillmark, &QRadioButton::toggled, this, [this](bool on) {
         model_.edited.ownViewer = on;
         ImagesCB->setEnabled(model_.ShowImagesEnabled());
@@ -537,6 +540,7 @@ void TPreferenceFrm::accept() {
             model_.edited.*item.field = (this->*item.box)->isChecked();
     model_.edited.ownViewer = RadioQuillmark->isChecked();
     model_.edited.showImages = ImagesCB->isChecked();
+    model_.edited.livePreview = ApercuDirectCB->isChecked();
     if (searching_) {
         StopSearch();
         pendingClose_ = QDialog::Accepted;

@@ -90,6 +90,7 @@ class TPreferenceFrm : public QDialog {
     QCheckBox* CheckBox6 = nullptr;
     QRadioButton* RadioExplorer = nullptr;
     QRadioButton* RadioQuillmark = nullptr;
+    QCheckBox* ApercuDirectCB = nullptr; // the panel follows the typing
     QCheckBox* ImagesCB = nullptr;
 
     QComboBox* FontName = nullptr;

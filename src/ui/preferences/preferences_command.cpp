@@ -1,6 +1,7 @@
 #include "preferences/preferences_command.h"
 
 #include "app/help_topics.h"
+#include "display/browser_engine_view.h"
 #include "editor/editor_view.h"
 #include "editor/scintilla_buffer.h"
 #include "help/help_viewer.h"
@@ -14,9 +15,6 @@
 namespace qm::ui {
 
 namespace {
-
-// The embedded browser engine is not part of this build.
-constexpr bool kEmbeddedViewerAvailable = false;
 
 std::optional<ColourValue> AskColour(QWidget* parent, ColourValue current) {
     return QtColourChooser(parent).ChooseColour(current);
@@ -48,7 +46,7 @@ bool PreferencesCommand::Prefer1Click() {
     services.showHelp = [this, &shown] {
         ShowTopicOver(shown, window_.ProgramFolder(), WindowHelpPage("TPreferenceFrm"));
     };
-    TPreferenceFrm dialog(window_.Settings(), kEmbeddedViewerAvailable, std::move(services),
+    TPreferenceFrm dialog(window_.Settings(), BrowserEngineView::Available(), std::move(services),
                           &window_);
     shown = &dialog;
     if (runner_(dialog) != QDialog::Accepted)

@@ -78,7 +78,8 @@ void CssCommands::StyleClick() {
         },
         [document, &prompt](const CssSheet& sheet) {
             return InsertStyleSheet(*document, prompt, sheet);
-        }};
+        },
+        preview && preview->UsesEngine()};
     TcssFrm dialog(std::move(services), window_.ProgramFolder(), &window_);
     dialog.exec();
     window_.UpdateCommandStates();

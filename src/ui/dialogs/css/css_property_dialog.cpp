@@ -1,6 +1,7 @@
 #include "dialogs/css/css_property_dialog.h"
 
 #include "display/page_renderer.h"
+#include "display/sketch_view.h"
 #include "platform/qt_text.h"
 #include "preview/preview_files.h"
 #include "scripting/event_mark_pictures.h"
@@ -207,9 +208,10 @@ QWidget* TcssPropertyFrm::BuildPreviewPage() {
         PreviewPage);
     description->setWordWrap(true);
     layout->addWidget(description);
-    Preview = new PageRenderer(PreviewPage);
-    Preview->setMinimumSize(360, 240);
-    layout->addWidget(Preview, 1);
+    Sketch = new SketchView(services_.previewInEngine, PreviewPage);
+    Sketch->setMinimumSize(360, 240);
+    Preview = Sketch->OwnViewer();
+    layout->addWidget(Sketch, 1);
     return PreviewPage;
 }
 
@@ -318,13 +320,13 @@ RBalise TcssPropertyFrm::PageRecord() const {
 
 void TcssPropertyFrm::RefreshPreview() {
     DeletePreview();
-    Preview->Clear();
+    Sketch->Clear();
     previewFile_ = services_.writePreview(PageRecord());
     if (previewFile_.empty())
         return;
     // A page the viewer refuses is not kept; it is written again the next
     // time the page is shown.
-    if (!Preview->LoadFile(PathToQ(previewFile_.string())))
+    if (!Sketch->ShowFile(PathToQ(previewFile_.string())))
         DeletePreview();
 }
 

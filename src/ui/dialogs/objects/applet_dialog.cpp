@@ -2,6 +2,7 @@
 
 #include "app/help_topics.h"
 #include "dialogs/objects/object_field_widgets.h"
+#include "display/sketch_view.h"
 #include "help/help_viewer.h"
 #include "platform/qt_text.h"
 #include "scripting/events_dialog.h"
@@ -42,14 +43,25 @@ TAppletFrm::TAppletFrm(Services services, const std::string& tagText, QString pr
     Parameters = new ParameterPage(model_.parameters, services_.parameterEditors, Pages);
     Pages->addTab(Parameters, QStringLiteral("Paramètres"));
     Pages->addTab(BuildLibraryPage(), QStringLiteral("Applets prédéfinis"));
-    // No preview page: the program's page viewer runs no applets, so it
-    // would only ever show a grey area.
+    // The program's own page viewer runs no applets and would only ever
+    // show a grey area: the preview is offered through the engine alone.
+    if (services_.previewInEngine)
+        Pages->addTab(BuildPreviewPage(), QStringLiteral("Esquisse"));
     Body()->addWidget(Pages);
     connect(this, &ElementDialog::ScriptRequested, this, [this] { ScriptBtnClick(); });
+    connect(Pages, &QTabWidget::currentChanged, this, [this](int index) {
+        if (PreviewPage && Pages->widget(index) == PreviewPage)
+            RefreshPreview();
+    });
+    connect(this, &QDialog::finished, this, [this] { DeletePreview(); });
 
     ShowModel();
     LoadLibrary();
     CodeBox->setFocus();
+}
+
+TAppletFrm::~TAppletFrm() {
+    DeletePreview();
 }
 
 QWidget* TAppletFrm::BuildAttributePage() {
@@ -252,6 +264,44 @@ void TAppletFrm::ShowAppletHelp() {
     help->Show(ResolveHelpPage(
         DialogHelp("applets-predefinis#applet-" + std::to_string(script->helpContext)),
         PathFromQ(programFolder_)));
+}
+
+QWidget* TAppletFrm::BuildPreviewPage() {
+    PreviewPage = new QWidget(this);
+    auto* layout = new QVBoxLayout(PreviewPage);
+    layout->addWidget(
+        DescriptionLabel(QStringLiteral("Si les fichiers .class sont présents dans votre "
+                                        "répertoire, cette fenêtre affiche un aperçu de "
+                                        "votre applet."),
+                         PreviewPage));
+    Sketch = new SketchView(true, PreviewPage);
+    Sketch->setObjectName(QStringLiteral("Preview"));
+    Sketch->setMinimumSize(320, 200);
+    layout->addWidget(Sketch, 1);
+    return PreviewPage;
+}
+
+void TAppletFrm::RefreshPreview() {
+    DeletePreview();
+    Sketch->Clear();
+    if (IsUntitledDocument(services_.documentName))
+        return;
+    const PreviewCopy copy = WritePreviewCopy(services_.documentName, services_.previewFolders,
+                                              kAppletPreviewFile, AppletPreviewPage(FieldsModel()));
+    if (copy.file.empty())
+        return;
+    previewFile_ = copy.file;
+    // A page the viewer refuses is not kept; it is written again the next
+    // time the page is shown.
+    if (!Sketch->ShowFile(PathToQ(previewFile_.string())))
+        DeletePreview();
+}
+
+void TAppletFrm::DeletePreview() {
+    if (previewFile_.empty())
+        return;
+    DeletePreviewFile(previewFile_);
+    previewFile_.clear();
 }
 
 void TAppletFrm::ScriptBtnClick() {

@@ -7,6 +7,7 @@
 #include "editor/editor_document.h"
 #include "main/main_window.h"
 #include "platform/qt_text.h"
+#include "preview/browser_preview_command.h"
 #include "text/relative_path.h"
 #include "textcommands/text_commands.h"
 
@@ -125,6 +126,10 @@ void ObjectCommands::RunApplet(EditorDocument& document, const std::string& tagT
             CopyIntoDocumentFolder(path, folderHost_, window_.CurrentPrompt());
         },
         [this] { return window_.ActiveEditor(); }};
+    if (const BrowserPreview* preview = window_.findChild<BrowserPreview*>()) {
+        services.previewInEngine = preview->UsesEngine();
+        services.previewFolders = preview->Folders();
+    }
     TAppletFrm dialog(std::move(services), replaces ? tagText : std::string(),
                       window_.ProgramFolder(), &window_);
     if (dialog.exec() != QDialog::Accepted)
