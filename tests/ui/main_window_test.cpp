@@ -5,6 +5,7 @@
 #include "fake_platform.h"
 #include "help/help_viewer.h"
 #include "main/main_window.h"
+#include "main/save_button.h"
 #include "main/single_instance.h"
 #include "platform/qt_text.h"
 #include "settings/settings_store.h"
@@ -80,7 +81,7 @@ private Q_SLOTS:
             Fixture f;
             f.window.setWindowState(c.before);
             f.window.show();
-            f.window.ComeForward();
+            ComeForward(f.window);
             QVERIFY(f.window.isVisible());
             QCOMPARE((f.window.windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)).toInt(),
                      c.after.toInt());
@@ -223,15 +224,15 @@ private Q_SLOTS:
         f.Open("a.html");
         f.window.UpdateCommandStates();
         QVERIFY(f.window.FileSaveItem->isEnabled());
-        QVERIFY(!f.window.SaveBtn->isEnabled());
+        QVERIFY(!SaveButton(f.window)->isEnabled());
         QCOMPARE(f.window.FileSaveItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
         f.window.ActiveEditor()->TypeText("y");
         f.window.UpdateCommandStates();
-        QVERIFY(f.window.SaveBtn->isEnabled());
+        QVERIFY(SaveButton(f.window)->isEnabled());
         f.window.FileSaveItem->trigger();
         QCOMPARE(f.folder.Read("a.html"), std::string("yx"));
         f.window.UpdateCommandStates();
-        QVERIFY(!f.window.SaveBtn->isEnabled());
+        QVERIFY(!SaveButton(f.window)->isEnabled());
         QVERIFY(f.window.FileSaveItem->isEnabled());
         QVERIFY(f.window.Documents().CloseActiveDocument());
         f.window.UpdateCommandStates();
