@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
     instance.Listen();
     QObject::connect(&instance, &qm::ui::SingleInstance::HandedOver, &window,
                      [&window](const QStringList& handed) {
-                         window.ComeForward();
+                         qm::ui::ComeForward(window);
                          window.OpenGivenFiles(handed);
                      });
     window.show();

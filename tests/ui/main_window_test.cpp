@@ -8,6 +8,7 @@
 #include "help/help_viewer.h"
 #include "main/disk_change_bar.h"
 #include "main/main_window.h"
+#include "main/save_button.h"
 #include "main/single_instance.h"
 #include "platform/qt_text.h"
 #include "preferences/preference_dialog.h"
@@ -93,7 +94,7 @@ private Q_SLOTS:
             Fixture f;
             f.window.setWindowState(c.before);
             f.window.show();
-            f.window.ComeForward();
+            ComeForward(f.window);
             QVERIFY(f.window.isVisible());
             QCOMPARE((f.window.windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)).toInt(),
                      c.after.toInt());
@@ -236,15 +237,15 @@ private Q_SLOTS:
         f.Open("a.html");
         f.window.UpdateCommandStates();
         QVERIFY(f.window.FileSaveItem->isEnabled());
-        QVERIFY(!f.window.SaveBtn->isEnabled());
+        QVERIFY(!SaveButton(f.window)->isEnabled());
         QCOMPARE(f.window.FileSaveItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
         f.window.ActiveEditor()->TypeText("y");
         f.window.UpdateCommandStates();
-        QVERIFY(f.window.SaveBtn->isEnabled());
+        QVERIFY(SaveButton(f.window)->isEnabled());
         f.window.FileSaveItem->trigger();
         QCOMPARE(f.folder.Read("a.html"), std::string("yx"));
         f.window.UpdateCommandStates();
-        QVERIFY(!f.window.SaveBtn->isEnabled());
+        QVERIFY(!SaveButton(f.window)->isEnabled());
         QVERIFY(f.window.FileSaveItem->isEnabled());
         QVERIFY(f.window.Documents().CloseActiveDocument());
         f.window.UpdateCommandStates();

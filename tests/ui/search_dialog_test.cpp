@@ -100,7 +100,6 @@ class SearchDialogTest : public QObject {
         form.SetDocumentDialogs(&dialogs);
         dialogs.headFields.push_back(HeadFields{});
         form.Documents().NewDocument("SansNom.html");
-        QVERIFY(form.UsesOwnBoxes());
         form.findChild<QAction*>(QStringLiteral("remplacermenu"))->trigger();
         auto& d = *form.findChild<TRechercheFrm*>();
         const int replaceHeight = d.height();

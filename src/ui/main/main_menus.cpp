@@ -1,6 +1,7 @@
 // The main window's menus, shortcuts and tool bar.
 
 #include "main/main_window.h"
+#include "main/save_button.h"
 #include "platform/icon_theme.h"
 
 #include <QAction>
@@ -54,8 +55,8 @@ void TMainForm::CreateActions() {
     connect(FileSaveItem, &QAction::triggered, this, [this] { manager_->SaveCommand(); });
     // The tool bar's save button is its own action: it follows the modified
     // state, while the menu item and Ctrl+S save on purpose at any time.
-    SaveBtn = MakeAction(this, "SaveBtn", QStringLiteral("&Enregistrer"));
-    connect(SaveBtn, &QAction::triggered, this, [this] { manager_->SaveCommand(); });
+    QAction* saveButton = MakeAction(this, "SaveBtn", QStringLiteral("&Enregistrer"));
+    connect(saveButton, &QAction::triggered, this, [this] { manager_->SaveCommand(); });
     FileSaveAsItem = MakeAction(this, "FileSaveAsItem", QStringLiteral("Enregistrer &sous..."));
     connect(FileSaveAsItem, &QAction::triggered, this, [this] { manager_->SaveAs(); });
     SauverTout1 = MakeAction(this, "SauverTout1", QStringLiteral("Sauver t&out"));
@@ -186,7 +187,7 @@ void TMainForm::CreateToolBar() {
     const Button buttons[] = {
         {FileNewItem, "document-new", "Nouveau document"},
         {FileOpenItem, "document-open", "Ouvrir un document"},
-        {SaveBtn, "document-save", "Enregistrer le document"},
+        {SaveButton(*this), "document-save", "Enregistrer le document"},
         {FileCloseItem, "document-close", "Fermer le document"},
         {nullptr, nullptr, nullptr},
         {Proprits1, "document-print", "Imprimer"},

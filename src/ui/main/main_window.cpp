@@ -1,4 +1,5 @@
 #include "main/main_window.h"
+#include "main/save_button.h"
 
 #include "app/frame_texts.h"
 #include "app/help_topics.h"
@@ -328,8 +329,8 @@ void TMainForm::UpdateCommandStates() {
                             Proprits1, Effacer1, Selectionnertout1, MnuRecolore, Coller1})
         action->setEnabled(open);
     if (!open) {
-        for (QAction* action : {Couper1, CopierMenu, Undo1, Refaire1, SaveBtn, EnregistrerUtf8,
-                                EnregistrerWindows1252})
+        for (QAction* action : {Couper1, CopierMenu, Undo1, Refaire1, SaveButton(*this),
+                                EnregistrerUtf8, EnregistrerWindows1252})
             action->setEnabled(false);
         panels_[1]->clear();
         panels_[3]->clear();
@@ -344,7 +345,7 @@ void TMainForm::UpdateCommandStates() {
     Refaire1->setEnabled(editor->RedoPossible());
     Coller1->setEnabled(clipboard_.HasText());
     const bool modified = editor->Memo1().Modified();
-    SaveBtn->setEnabled(modified);
+    SaveButton(*this)->setEnabled(modified);
     panels_[1]->setText(ToQ(ModifiedPanelText(modified)));
     const DocumentFormat& format = editor->Memo1().Format();
     const QString encoding = ToQ(EncodingPanelText(format));
@@ -369,16 +370,6 @@ void TMainForm::ApplyBarVisibility() {
 }
 
 // --- Files and closing ---------------------------------------------------------
-
-void TMainForm::ComeForward() {
-    // Only a minimised window is restored: a maximised one stays maximised
-    // (showNormal would shrink it to its last normal size).
-    if (isMinimized())
-        setWindowState(windowState() & ~Qt::WindowMinimized);
-    show();
-    raise();
-    activateWindow();
-}
 
 void TMainForm::OpenGivenFiles(const QStringList& paths) {
     std::vector<std::string> accepted;

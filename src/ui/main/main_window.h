@@ -57,18 +57,12 @@ public:
     // Opens files given on the command line or handed over by another copy:
     // only accepted extensions, in order, stopping at the first failure.
     void OpenGivenFiles(const QStringList& paths);
-    // Another copy handed files over: the window comes to the front, a
-    // minimised one restored to its former state, a maximised one kept so.
-    void ComeForward();
     // First display: about box and tip of the day when no file was given.
     void ShowStartupWindows(bool filesGiven);
 
     // --- What command families (tag commands, previews, tools) build on ----
     EditorDocument* ActiveEditor();
     Prompt& CurrentPrompt() { return *prompt_; }
-    // Whether messages go to the program's own boxes (no prompt set in
-    // their place), so that a window may show them over itself instead.
-    bool UsesOwnBoxes() const { return prompt_ == &qtPrompt_; }
     // The program's file dialog, installed by the file-manager family
     // (replaceable: tests script it).
     FileChooser& Chooser() { return *chooser_; }
@@ -216,7 +210,6 @@ public:
     QAction* FermerTouslesFichiers1 = nullptr;
     QAction* Importationdefichier1 = nullptr;
     QAction* FileSaveItem = nullptr;
-    QAction* SaveBtn = nullptr; // the tool bar's save button: only while modified
     QAction* FileSaveAsItem = nullptr;
     QAction* SauverTout1 = nullptr;
     QAction* Proprits1 = nullptr;

@@ -72,7 +72,8 @@ Answer TRechercheFrm::OverDialogPrompt::Ask(const std::string& text, Buttons but
 }
 
 Prompt& TRechercheFrm::OverDialogPrompt::Target() {
-    return window_.UsesOwnBoxes() ? boxes_ : window_.CurrentPrompt();
+    Prompt& windowPrompt = window_.CurrentPrompt();
+    return dynamic_cast<QtPrompt*>(&windowPrompt) ? boxes_ : windowPrompt;
 }
 
 TRechercheFrm::TRechercheFrm(TMainForm& window)

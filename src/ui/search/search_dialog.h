@@ -92,7 +92,8 @@ class TRechercheFrm : public QDialog {
         Answer Ask(const std::string& text, Buttons buttons, MessageIcon icon) override;
 
       private:
-        // A prompt put in the main window's place (tests) keeps answering.
+        // Only the program's own boxes move over the dialog: a prompt put in
+        // the main window's place (tests) keeps answering.
         Prompt& Target();
         TMainForm& window_;
         QtPrompt boxes_;
