@@ -110,6 +110,7 @@ private Q_SLOTS:
             {"LancerNavigateur1", "internet-web-browser"},
             {"LancerIntBtn", "view-preview"},
             {"RechercherMenu", "edit-find"},
+            {"CaptionBtnHelp", "help-whatsthis"},
         };
         QStringList onBar;
         for (QAction* action : window.ToolBar()->actions())
@@ -134,11 +135,11 @@ private Q_SLOTS:
             if (action->isEnabled()) enabled << action->objectName();
         }
         // Only what needs no document: new, open, the transfer program when
-        // set (it is not here), help, the file manager, and new and open
-        // project.
+        // set (it is not here), help and what's-this, the file manager, and
+        // new and open project.
         enabled.sort();
-        QCOMPARE(enabled, (QStringList{QStringLiteral("Contenu1"), QStringLiteral("Explorerbtn"),
-                                       QStringLiteral("FileNewItem"),
+        QCOMPARE(enabled, (QStringList{QStringLiteral("CaptionBtnHelp"), QStringLiteral("Contenu1"),
+                                       QStringLiteral("Explorerbtn"), QStringLiteral("FileNewItem"),
                                        QStringLiteral("FileOpenItem"), QStringLiteral("NouvPrjBtn"),
                                        QStringLiteral("SpeedButton60")}));
     }
