@@ -24,6 +24,8 @@
 #include <QMenu>
 #include <QTimer>
 
+#include <utility>
+
 namespace qm::ui {
 
 TableCommands::TableCommands(TMainForm& window)
@@ -75,8 +77,6 @@ void TableCommands::RunDesigner(EditorDocument& document) {
     Prompt& prompt = window_.CurrentPrompt();
     EditBuffer& memo = document.Memo1();
     const TableCommandStart start = FindTableAroundSelection(memo);
-    if (start.message != TableMessage::None)
-        prompt.Message(TableMessageText(start.message), MessageIcon::Information);
     TableDesign design = NewTableDesign();
     bool rereading = false;
     TableMessage readMessage = TableMessage::None;
@@ -105,16 +105,24 @@ void TableCommands::RunDesigner(EditorDocument& document) {
         ColourChooser(),
         CellInsertions()};
     TTableFrm dialog(std::move(services), design, rereading, window_.ProgramFolder(), &window_);
-    // What the re-reading found wrong is said over the designer, once it is
-    // shown, rather than over the main window before it exists.
-    if (readMessage != TableMessage::None)
-        QTimer::singleShot(0, &dialog, [&prompt, readMessage] {
-            prompt.Message(TableMessageText(readMessage), readMessage == TableMessage::Invalid
+    dialog.SetLossQuestion(std::move(lossQuestion));
+    // What the finding and the re-reading of the table found wrong is said
+    // over the designer, once it is shown, rather than over the main window
+    // before the designer exists.
+    bool said = false;
+    const auto sayFindings = [&prompt, &said, found = start.message, readMessage] {
+        if (std::exchange(said, true))
+            return;
+        for (const TableMessage message : {found, readMessage})
+            if (message != TableMessage::None)
+                prompt.Message(TableMessageText(message), message == TableMessage::Invalid
                                                               ? MessageIcon::Error
                                                               : MessageIcon::Information);
-        });
-    dialog.SetLossQuestion(std::move(lossQuestion));
-    if (dialog.exec() != QDialog::Accepted)
+    };
+    QTimer::singleShot(0, &dialog, sayFindings);
+    const int result = dialog.exec();
+    sayFindings(); // when the designer closed before its first events
+    if (result != QDialog::Accepted)
         return;
     // "Effacer tout" forgot the old table: it stays, the new one goes before it.
     if (!dialog.Rereading())
