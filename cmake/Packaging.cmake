@@ -9,7 +9,7 @@ set(CPACK_PACKAGE_VENDOR Orvanne)
 set(CPACK_PACKAGE_CONTACT "Orvanne <quillmark@orvanne.org>")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "HTML source editor with a French interface")
-set(CPACK_PACKAGE_DESCRIPTION
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "Quillmark edits the source of web pages (HTML, SHTML, ASP, CFM, CSS and text)\n"
     "in colour-coded tabs; its dialogs write tables, frames, image maps, links,\n"
     "images, lists, forms, styles and scripts at the caret and read existing\n"

@@ -24,7 +24,7 @@ _qmark_tool() {
     local batch="-i --project --truncate-at-nul --"
     local options files="html"
     case ${words[1]} in
-    rtf) options="--start" ;;
+    rtf) options="--start --truncate-at-nul" ;;
     relative) options="" files="any" ;;
     entities) options="--reverse $batch" ;;
     settings) options="" files="" ;;

@@ -2,6 +2,7 @@
 
 #include "app/program_data.h"
 #include "app/start_options.h"
+#include "display/browser_engine_view.h"
 #include "main/main_window.h"
 #include "main/single_instance.h"
 #include "platform/french_translations.h"
@@ -50,6 +51,10 @@ int main(int argc, char** argv) {
     }
     std::fputs(qm::MissingDataWarning(dataFolder, missingData).c_str(), stderr);
 
+    qm::ui::UseFrenchSystemLocale();
+
+    // Only the switches: the engine itself starts with the first preview that needs it.
+    qm::ui::BrowserEngineView::PrepareBeforeApplication();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillmark v2"));
     QApplication::setOrganizationName(QStringLiteral("Orvanne"));
@@ -74,9 +79,7 @@ int main(int argc, char** argv) {
     instance.Listen();
     QObject::connect(&instance, &qm::ui::SingleInstance::HandedOver, &window,
                      [&window](const QStringList& handed) {
-                         window.showNormal();
-                         window.raise();
-                         window.activateWindow();
+                         qm::ui::ComeForward(window);
                          window.OpenGivenFiles(handed);
                      });
     window.show();

@@ -229,7 +229,7 @@ TEST(HelpTopics, MissingPagesFallBackToTheContents) {
     TempFolder folder;
     fs::create_directories(folder.Path("aide/javascr"));
     folder.Write("aide/index.html", "");
-    folder.Write("aide/javascr/index.html", "");
+    folder.Write("aide/javascr/index.html", "<dt id=\"ALERT\">alert(message)</dt>");
     const std::string root = folder.Path();
     const ResolvedHelp keyword = ResolveHelpPage(HelpOnWord("ALERT"), root);
     EXPECT_EQ(keyword.page, root + "/aide/javascr/index.html#ALERT");
@@ -244,6 +244,67 @@ TEST(HelpTopics, MissingPagesFallBackToTheContents) {
     const ResolvedHelp found = ResolveHelpPage(HelpOnWord("H3"), root);
     EXPECT_EQ(found.page, root + "/aide/refer/64.html");
     EXPECT_EQ(found.notice, "");
+}
+
+// A JavaScript word opens its own entry; a word without one lists the
+// entries whose names contain it, and a word that no entry contains opens
+// the reference with a line that says so.
+TEST(HelpTopics, JavaScriptWordsWithoutTheirOwnEntry) {
+    TempFolder folder;
+    fs::create_directories(folder.Path("aide/javascr"));
+    folder.Write(
+        "aide/javascr/index.html",
+        "<dl>\n<dt id=\"SETDATE\">setDate(jour)</dt>\n<dd>...</dd>\n"
+        "<dt id=\"GETDAY\">getDay()</dt>\n<dt id=\"GETDATE\">getDate()</dt>\n"
+        "<dt id=\"DATE\">Date</dt>\n<dt id=\"ALERT\">alert(message &amp; titre)</dt>\n</dl>");
+    const std::string root = folder.Path();
+    const std::string reference = root + "/aide/javascr/index.html";
+    struct Case {
+        const char* word;
+        const char* page;
+        std::vector<std::string> matches;
+        std::string notice;
+    };
+    const Case cases[] = {
+        {"DATE", "#DATE", {}, ""},
+        {"ALERT", "#ALERT", {}, ""},
+        {"GET", "", {"GETDATE", "GETDAY"}, PartialMatchesNotice("GET")},
+        {"DAT", "", {"DATE", "GETDATE", "SETDATE"}, PartialMatchesNotice("DAT")},
+        {"ONCLICK", "", {}, NoKeywordNotice("ONCLICK")},
+        {"\xc9T\xc9", "", {}, NoKeywordNotice("\xc9T\xc9")},
+    };
+    for (const Case& c : cases) {
+        const ResolvedHelp help = ResolveHelpPage(HelpOnWord(c.word), root);
+        EXPECT_EQ(help.page, reference + c.page) << c.word;
+        EXPECT_EQ(help.notice, c.notice) << c.word;
+        std::vector<std::string> ids;
+        for (const KeywordEntry& entry : help.matches)
+            ids.push_back(entry.id);
+        EXPECT_EQ(ids, c.matches) << c.word;
+        EXPECT_EQ(help.keyword, c.matches.empty() ? "" : c.word) << c.word;
+    }
+    EXPECT_EQ(NoKeywordNotice("XYZ"), "Aucune entr\xe9"
+                                      "e de la r\xe9"
+                                      "f\xe9rence JavaScript ne "
+                                      "contient \xab XYZ \xbb ; voici l'index complet.");
+
+    // The result page links each entry to its section, with its heading as written.
+    const ResolvedHelp found = ResolveHelpPage(HelpOnWord("ALER"), root);
+    const std::string page =
+        KeywordResultsPage("ALER", found.matches, "file:///aide/javascr/index.html");
+    EXPECT_NE(
+        page.find(
+            "<a href=\"file:///aide/javascr/index.html#ALERT\">alert(message &amp; titre)</a>"),
+        std::string::npos)
+        << page;
+    EXPECT_NE(page.find("1 entr\xc3\xa9"
+                        "e de la r\xc3\xa9"
+                        "f\xc3\xa9rence"),
+              std::string::npos)
+        << page;
+    EXPECT_NE(page.find("href=\"file:///aide/javascr/../qmark/aide.css\""), std::string::npos);
+    // A word is shown as text, never as markup.
+    EXPECT_NE(KeywordResultsPage("A<B", {}, "x").find("A&lt;B"), std::string::npos);
 }
 
 TEST(TipOfTheDay, NumbersWrapAndTheNextOneIsStored) {

@@ -6,12 +6,15 @@
 #include "dialogs/objects/applet_model.h"
 #include "dialogs/objects/object_commands.h"
 #include "document_fixture.h"
+#include "fake_path_probe.h"
 #include "fake_platform.h"
 #include "random_text.h"
 #include "temp_folder.h"
 #include "text/entities.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 #include <fstream>
 
@@ -386,12 +389,15 @@ TEST(AppletLibraryTest, TakingAnAppletAsksAboutItsFiles) {
     script.files = {"Ticker.class", "images.gif"};
     script.element = "<APPLET CODE=\"Ticker.class\"></APPLET>";
     const std::string java = "/prog/java/demo/";
+    test::FakePathProbe probe;
+    probe.files = {java + "Ticker.class", java + "images.gif"};
     for (const Answer answer : {Answer::Yes, Answer::No, Answer::Cancel}) {
         test::FakePrompt prompt;
         prompt.QueueAnswer(answer);
         std::vector<std::string> copied;
-        const std::string taken = TakeLibraryApplet(
-            script, java, true, prompt, [&](const std::string& path) { copied.push_back(path); });
+        const std::string taken =
+            TakeLibraryApplet(script, java, true, prompt, probe,
+                              [&](const std::string& path) { copied.push_back(path); });
         EXPECT_EQ(taken, answer == Answer::Cancel ? "" : script.element);
         EXPECT_EQ(
             prompt.shown[0].first,
@@ -406,11 +412,49 @@ TEST(AppletLibraryTest, TakingAnAppletAsksAboutItsFiles) {
         EXPECT_EQ(prompt.shown.size(), answer == Answer::No ? 2u : 1u);
     }
     test::FakePrompt prompt;
-    EXPECT_EQ(TakeLibraryApplet(script, java, false, prompt, [](const std::string&) {}),
+    EXPECT_EQ(TakeLibraryApplet(script, java, false, prompt, probe, [](const std::string&) {}),
               script.element);
     ASSERT_EQ(prompt.shown.size(), 1u);
     EXPECT_EQ(prompt.shown[0].first.rfind("ATTENTION, le ou les fichiers Java .class", 0), 0u);
     EXPECT_EQ(prompt.shown[0].second, MessageIcon::Warning);
+}
+
+// A file the library lacks is never copied (the copy could only fail with
+// an error box): it is named in a warning, and only the others are offered.
+TEST(AppletLibraryTest, FilesTheLibraryLacksAreNamedNotCopied) {
+    AppletScript script;
+    script.files = {"Ticker.class", "images.gif"};
+    script.element = "<APPLET CODE=\"Ticker.class\"></APPLET>";
+    const std::string java = "/prog/java/";
+    const struct {
+        const char* name;
+        std::set<std::string> files;
+        std::vector<std::string> copied;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {"none there", {}, {}, {AppletFilesMissing({"Ticker.class", "images.gif"}, java)}},
+        {"one there",
+         {java + "images.gif"},
+         {java + "images.gif"},
+         {AppletCopyQuestion({"images.gif"}), AppletFilesMissing({"Ticker.class"}, java)}},
+    };
+    for (const auto& c : cases) {
+        test::FakePathProbe probe;
+        probe.files = c.files;
+        test::FakePrompt prompt;
+        prompt.QueueAnswer(Answer::Yes);
+        std::vector<std::string> copied;
+        EXPECT_EQ(TakeLibraryApplet(script, java, true, prompt, probe,
+                                    [&](const std::string& path) { copied.push_back(path); }),
+                  script.element)
+            << c.name;
+        EXPECT_EQ(copied, c.copied) << c.name;
+        std::vector<std::string> shown;
+        for (const auto& [text, icon] : prompt.shown)
+            shown.push_back(text);
+        EXPECT_EQ(shown, c.shown) << c.name;
+    }
+    EXPECT_NE(AppletFilesMissing({"a.class"}, java).find("a.class"), std::string::npos);
 }
 
 class AppletCommandTest : public test::DocumentFixture {};

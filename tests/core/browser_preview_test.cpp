@@ -1,5 +1,6 @@
 #include "platform/project_state.h"
 #include "preview/browser_preview.h"
+#include "preview/page_base_address.h"
 #include "preview/preview_files.h"
 #include "preview/preview_layout.h"
 #include "settings/app_settings.h"
@@ -366,7 +367,11 @@ TEST(PreviewCopy, NeverWritesThroughWhatOthersPlantedAndSaysWhenOutOfPlace) {
             f.Path(c.besideTheDocument ? "site/prvw0001.htm" : "private/prvw0001.htm");
         EXPECT_EQ(copy.file, expected) << c.name;
         EXPECT_EQ(copy.outsideDocumentFolder, !c.besideTheDocument) << c.name;
-        EXPECT_EQ(f.Read(fs::relative(expected, f.Path()).string()), "<P>new</P>") << c.name;
+        // A copy away from the page names the page's folder as its base.
+        const std::string base = "<BASE HREF=\"" + FolderAddressOf(document) + "\">";
+        EXPECT_EQ(f.Read(fs::relative(expected, f.Path()).string()),
+                  (c.besideTheDocument ? "" : base) + "<P>new</P>")
+            << c.name;
         EXPECT_EQ(ModeOf(expected), fs::perms::owner_read | fs::perms::owner_write) << c.name;
         EXPECT_EQ(f.Read("victim.txt"), "secret") << c.name;
         EXPECT_FALSE(fs::exists(f.Path("new-victim.txt"))) << c.name;
@@ -402,6 +407,8 @@ TEST(PreviewCopy, FreshCopiesNeverReplaceAnything) {
         WriteFreshPreviewCopy(f.Path("site/a.htm"), folders, "css", "<P>4</P>");
     EXPECT_EQ(elsewhere.file.parent_path(), fs::path(f.Path("private")));
     EXPECT_TRUE(elsewhere.outsideDocumentFolder);
+    EXPECT_EQ(f.Read(fs::relative(elsewhere.file, f.Path()).string()),
+              "<BASE HREF=\"" + FolderAddressOf(f.Path("site/a.htm")) + "\"><P>4</P>");
 }
 
 // For the administrator every system folder is writable and its own: only

@@ -283,6 +283,25 @@ TEST_F(Manager, NinthOpenedFilePushesTheOldestRecentFileOut) {
     EXPECT_EQ(manager->recentFiles.Paths().back(), folder.Path("2.html"));
 }
 
+// Opening an entry of the recent list moves it to the top: the document
+// must still take the chosen path, not the one that moved into its place,
+// or saving it would overwrite that other file.
+TEST_F(Manager, OpeningARecentEntryThatIsNotFirstOpensThatFile) {
+    const std::string stamp = folder.Write("stamp.html", "stamp");
+    const std::string ro = folder.Write("ro.html", "ro");
+    manager->OpenDocument(ro);
+    manager->OpenDocument(stamp);
+    manager->CloseAll();
+    ASSERT_EQ(manager->recentFiles.Paths(), (std::vector<std::string>{stamp, ro}));
+    manager->OpenDocument(manager->recentFiles.Paths()[1]);
+    EXPECT_EQ(manager->Active()->caption, ro);
+    manager->Active()->editor->TypeText("z");
+    manager->SaveCommand();
+    EXPECT_EQ(folder.Read("stamp.html"), "stamp");
+    EXPECT_EQ(folder.Read("ro.html"), "zro");
+    EXPECT_EQ(manager->recentFiles.Paths(), (std::vector<std::string>{ro, stamp}));
+}
+
 TEST_F(Manager, ImportAddsBreaksOnlyForALowerCaseTxtFile) {
     // "At the end" is the start of the last line: after the final line end.
     manager->OpenDocument(folder.Write("doc.html", "<p>\n"));

@@ -134,7 +134,8 @@ TEST(ImageModel, ReadingTags) {
         {"align absmiddle", "<IMG SRC=\"a.gif\" ALIGN=\"absmiddle\">",
          with(Image("a.gif"), [](ImageModel& m) { m.align = ImageAlign::AbsMiddle; })},
         {"unknown align", "<IMG SRC=\"a.gif\" ALIGN=center>", Image("a.gif")},
-        {"VALIGN is no ALIGN", "<IMG SRC=\"a.gif\" VALIGN=top>", Image("a.gif")},
+        {"VALIGN is no ALIGN", "<IMG SRC=\"a.gif\" VALIGN=top>",
+         with(Image("a.gif"), [](ImageModel& m) { m.otherAttributes = " VALIGN=top"; })},
         {"source with blanks", "<IMG SRC=\"mes images/a.gif\" BORDER=3>",
          with(Image("mes images/a.gif"), [](ImageModel& m) { m.border = "3"; })},
         {"dynsrc before src", "<IMG DYNSRC=\"v.avi\" SRC=\"a.gif\" LOOP=3 CONTROLS>",
@@ -240,6 +241,32 @@ TEST(ImageModel, RoundTrip) {
     }
 }
 
+// Re-read and written without a change, an image keeps what its dialog
+// has no field for, after the attributes the dialog writes.
+TEST(ImageModel, UnchangedRewriteKeepsEveryAttribute) {
+    struct Case {
+        const char* tag;
+        bool form;
+        const char* written;
+    } cases[] = {
+        {"<img id=logo src=\"a.gif\" class='c d' style=\"float:left\" data-x=1 alt=\"\">", false,
+         "<IMG SRC=\"a.gif\" BORDER=0 id=logo class='c d' style=\"float:left\" data-x=1>"},
+        {"<IMG SRC=\"a.gif\" onClick=\"if(a>b)f()\" ALT=\"t\" onDblClick='g(\"x\")'>", false,
+         "<IMG SRC=\"a.gif\" BORDER=0 ALT=\"t\" onClick=\"if(a>b)f()\" onDblClick='g(\"x\")'>"},
+        {"<TD BACKGROUND=x><IMG SRC=\"fond \xe9t\xe9.gif\" BORDER=2 TITLE=\"t\">", false,
+         "<IMG SRC=\"fond \xe9t\xe9.gif\" BORDER=2 TITLE=\"t\">"},
+        {"<INPUT TYPE=\"image\" SRC=\"ok.gif\" NAME=\"envoi\" tabindex=3>", true,
+         "<INPUT TYPE=\"image\" SRC=\"ok.gif\" BORDER=0 NAME=\"envoi\" tabindex=3>"},
+    };
+    for (const auto& c : cases) {
+        const std::string_view text = c.tag;
+        const std::size_t at = text.find_last_of('<');
+        const ImageModel read = ReadImageTag(text.substr(at));
+        EXPECT_EQ(ImageTag(read, c.form), c.written) << c.tag;
+        EXPECT_EQ(ReadImageTag(ImageTag(read, c.form)), read) << c.tag;
+    }
+}
+
 TEST(ImageModel, EntitiesComeBackAsWritten) {
     ImageModel m = Image("a.gif");
     m.alt = "a \"b\" > c";
@@ -330,6 +357,8 @@ TEST_F(ImageCommandTest, PreparingTheCommand) {
          "<input type=\"image\" src=a.gif>", 3, 30},
         {"form image unquoted", "<INPUT TYPE=IMAGE SRC=a.gif>", true, true,
          "<INPUT TYPE=IMAGE SRC=a.gif>", 0, 28},
+        {"> inside a quoted script", "<IMG SRC=\"a.gif\" onClick=\"if(a>b)f()\" ALT=\"t\"> x",
+         false, true, "<IMG SRC=\"a.gif\" onClick=\"if(a>b)f()\" ALT=\"t\">", 0, 46},
         {"image command ignores form images", "<INPUT TYPE=IMAGE SRC=a.gif>", false, false, "", 0,
          0},
     };

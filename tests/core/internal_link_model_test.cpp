@@ -94,11 +94,16 @@ TEST(InternalLink, Reading) {
                   "<a href=\"#fin\"\r\nname=id onClick=\"if(a>b)f()\">x <B NAME=y>z</B></a>"),
               WithEvent(Existing("fin", "id"), "onClick", "if(a>b)f()"));
     EXPECT_EQ(ReadInternalLink("<A HREF=\"#"), Existing(""));
+    // What the dialog has no field for comes back after its own attributes.
+    const InternalLinkModel read =
+        ReadInternalLink("<a class=nav href='#fin' id=\"h\" onLoad=\"f()\">x</a>");
+    EXPECT_EQ(read.destination, "fin");
+    EXPECT_EQ(InternalLinkStartTag(read), "<A HREF=\"#fin\" class=nav id=\"h\" onLoad=\"f()\">");
 }
 
 // Written and read back, an internal link to an existing destination gives
 // its fields again; the identifier comes back as written (through
-// MakeIdentifier), and event texts holding a double quote cannot come back.
+// MakeIdentifier). Events the link does not offer are carried as written.
 TEST(InternalLink, SeededRoundTrip) {
     test::RandomText random(1313);
     const auto word = [&random](bool blanks) {
@@ -113,9 +118,9 @@ TEST(InternalLink, SeededRoundTrip) {
         InternalLinkModel m = Existing(MakeIdentifier(word(false)) + "d");
         if (random.Chance(50))
             m.identifier = MakeIdentifier(word(false));
-        for (int number = 1; number <= kScriptEventCount; ++number)
+        for (std::string_view name : LinkEventNames())
             if (random.Chance(10))
-                m.events.Entry(number) = word(true);
+                m.events.Entry(ScriptEventNumber(name)) = word(true);
         const std::string tag = InternalLinkStartTag(m);
         EXPECT_TRUE(IsInternalLinkElement(tag + "x</A>")) << tag;
         EXPECT_EQ(ReadInternalLink(tag + "x</A>"), m) << tag;

@@ -41,6 +41,11 @@ ExternalLinkModel WithEvents(ExternalLinkModel m, std::string events) {
     return m;
 }
 
+ExternalLinkModel WithOthers(ExternalLinkModel m, std::string others) {
+    m.otherAttributes = std::move(others);
+    return m;
+}
+
 ExternalLinkModel EveryField() {
     ExternalLinkModel m = Link("a.htm", "Mon titre", "mon cadre", "\xe9t\xe9 1");
     m.destination = "fin";
@@ -56,12 +61,10 @@ TEST(LinkModel, ExternalStartTags) {
     };
     const Case cases[] = {
         {"address only", Link("page.htm"), "<A HREF=\"page.htm\">"},
-        {"every field",
-         EveryField(),
+        {"every field", EveryField(),
          "<A HREF=\"a.htm#fin\" TITLE=\"Mon titre\" NAME=\"ete1\" TARGET=\"moncadre\" "
          "onClick=\"go()\">"},
-        {"mail subject, no title",
-         WithType(Link("mailto:a@b.fr", "Infos"), LinkType::Mail),
+        {"mail subject, no title", WithType(Link("mailto:a@b.fr", "Infos"), LinkType::Mail),
          "<A HREF=\"mailto:a@b.fr?subject=Infos\">"},
         {"mail without subject", WithType(Link("mailto:a@b.fr"), LinkType::Mail),
          "<A HREF=\"mailto:a@b.fr\">"},
@@ -90,18 +93,33 @@ TEST(LinkModel, ReadingLinks) {
         {"plain", "<A HREF=\"a.htm\">x</A>", Link("a.htm")},
         {"unquoted, lower case", "<a href=a.htm target=_top name=n1>x</a>",
          Link("a.htm", "", "_top", "n1")},
-        {"mail subject", "<A HREF=\"mailto:a@b.fr?subject=Infos\" TITLE=\"t\">x</A>",
-         Link("mailto:a@b.fr", "Infos")},
+        {"mail subject: an e-mail link, its TITLE carried",
+         "<A HREF=\"mailto:a@b.fr?subject=Infos\" TITLE=\"t\">x</A>",
+         WithOthers(WithType(Link("mailto:a@b.fr", "Infos"), LinkType::Mail), " TITLE=\"t\"")},
+        {"subject in a web address is no mail",
+         "<A HREF=\"http://x.fr/?a=mailto:b?subject=c\">x</A>",
+         Link("http://x.fr/?a=mailto:b?subject=c")},
+        {"title only at an attribute name",
+         "<A HREF=\"index.php?title=Accueil&action=edit\" TITLE=\"Modifier\">x</A>",
+         Link("index.php?title=Accueil&action=edit", "Modifier")},
+        {"target only at an attribute name", "<A HREF=\"go.php?target=x\">y</A>",
+         Link("go.php?target=x")},
+        {"single quotes, blanks around =", "<A HREF = 'a b.htm' TITLE='dit \"oui\"'>x</A>",
+         Link("a b.htm", "dit \"oui\"")},
         {"title with blanks", "<A HREF=\"a.htm\" TITLE=\"Mon titre\">x</A>",
          Link("a.htm", "Mon titre")},
         {"attributes over lines", "<A\r\nHREF=\"a.htm\"\r\nNAME=\"n\"\tTARGET=\"t\">x</A>",
          Link("a.htm", "", "t", "n")},
-        {"missing quote", "<A HREF=\"a.htm TITLE=x>y</A>", Link("a.htm", "x")},
-        {"unknown attributes dropped", "<A CLASS=\"c\" HREF=\"a.htm\" REL=x>y</A>",
-         Link("a.htm")},
+        // The words after an unclosed quote belong to its value, up to ">".
+        {"missing quote", "<A HREF=\"a.htm TITLE=x>y</A>", Link("a.htm TITLE=x")},
+        {"unknown attributes carried as written",
+         "<A CLASS=\"c\" HREF=\"a.htm\" REL=x data-n='1' aria-label=\"l\" onLoad=\"f()\">y</A>",
+         WithOthers(Link("a.htm"),
+                    " CLASS=\"c\" REL=x data-n='1' aria-label=\"l\" onLoad=\"f()\"")},
         {"no end", "<A HREF=", Link("")},
         {"events of the start tag only, a \">\" inside a script kept",
-         "<A onMouseOver=\"if(a>b)m()\" HREF=\"a.htm\"\r\nonclick=go()>x <B onBlur=\"b()\">y</B></A>",
+         "<A onMouseOver=\"if(a>b)m()\" HREF=\"a.htm\"\r\nonclick=go()>x <B "
+         "onBlur=\"b()\">y</B></A>",
          WithEvents(Link("a.htm"), " onClick=\"go()\" onMouseOver=\"if(a>b)m()\"")},
     };
     for (const Case& c : cases)
@@ -111,9 +129,8 @@ TEST(LinkModel, ReadingLinks) {
 }
 
 // Written and read back, a link gives its fields again, except those the
-// element cannot carry apart: the link type (always read as Direct) and the
-// destination (read as part of the address). Event texts come back whole
-// unless they hold a double quote, which the format cannot carry.
+// element cannot carry apart: the link type (read as Direct but for an
+// e-mail subject) and the destination (read as part of the address).
 TEST(LinkModel, SeededRoundTrip) {
     test::RandomText random(1305);
     const auto word = [&random](bool blanks) {
@@ -135,9 +152,10 @@ TEST(LinkModel, SeededRoundTrip) {
         m.target = MakeIdentifier(word(false));
         m.name = MakeIdentifier(word(false));
         EventsModel events;
-        for (int number = 1; number <= kScriptEventCount; ++number)
+        for (std::string_view name : LinkEventNames())
             if (random.Chance(10))
-                events.Entry(number) = word(true) + (random.Chance(30) ? "(a>b)" : "");
+                events.Entry(ScriptEventNumber(name)) =
+                    word(true) + (random.Chance(30) ? "(a>b)" : "");
         m.events = EventAttributes(events);
         const ExternalLinkModel back = ReadExternalLink(ExternalLinkStartTag(m) + "x</A>");
         EXPECT_EQ(back, m) << ExternalLinkStartTag(m);
@@ -150,9 +168,40 @@ TEST(LinkModel, ReplacedLinkKeepsItsContent) {
               "<A HREF=\"b.htm\" TARGET=\"_top\">x <B>y</B></A>");
     EXPECT_EQ(ReplacedLinkText("<a href=a.htm>x</a >", "<A HREF=\"b.htm\">"),
               "<A HREF=\"b.htm\">x</A>");
+    // The link's end is "</A" followed by a blank or ">", never "</ABBR>".
+    EXPECT_EQ(ReplacedLinkText("<A HREF=\"a.htm\"><ABBR>HTML</ABBR></A>", "<A HREF=\"b.htm\">"),
+              "<A HREF=\"b.htm\"><ABBR>HTML</ABBR></A>");
+    EXPECT_EQ(ReplacedLinkText("<A HREF=\"a.htm\"><ADDRESS>x</ADDRESS></A\r\n>", "<A HREF=\"b\">"),
+              "<A HREF=\"b\"><ADDRESS>x</ADDRESS></A>");
     EXPECT_EQ(ReplacedLinkText("<A HREF=\"a.htm\" onClick=\"if(a>b)f()\">x</A>",
                                "<A HREF=\"a.htm\" onClick=\"if(a>b)f()\">"),
               "<A HREF=\"a.htm\" onClick=\"if(a>b)f()\">x</A>");
+}
+
+// Re-read and written without a change, a link found on any page keeps
+// every attribute and its content; a second re-edit changes nothing.
+TEST(LinkModel, UnchangedReeditKeepsEveryAttribute) {
+    struct Case {
+        const char* element;
+        const char* written;
+    } cases[] = {
+        {"<a id=top href=\"a.htm\" class='c d' style=\"color:red\" lang=fr>x</a>",
+         "<A HREF=\"a.htm\" id=top class='c d' style=\"color:red\" lang=fr>x</A>"},
+        {"<A HREF=\"mailto:a@b.fr?subject=Bonjour\">m</A>",
+         "<A HREF=\"mailto:a@b.fr?subject=Bonjour\">m</A>"},
+        {"<A HREF=\"a.htm\" onClick='alert(\"hi\")'><ABBR>HTML</ABBR></A>",
+         "<A HREF=\"a.htm\" onClick='alert(\"hi\")'><ABBR>HTML</ABBR></A>"},
+        {"<A HREF=a.htm onDragDrop=\"d()\" HREF=b.htm>x</A>",
+         "<A HREF=\"a.htm\" onDragDrop=\"d()\">x</A>"},
+    };
+    for (const auto& c : cases) {
+        const ExternalLinkModel read = ReadExternalLink(c.element);
+        const std::string once = ReplacedLinkText(c.element, ExternalLinkStartTag(read));
+        EXPECT_EQ(once, c.written) << c.element;
+        const ExternalLinkModel again = ReadExternalLink(once);
+        EXPECT_EQ(again, read) << c.element;
+        EXPECT_EQ(ReplacedLinkText(once, ExternalLinkStartTag(again)), once) << c.element;
+    }
 }
 
 TEST(LinkModel, Destinations) {
@@ -204,6 +253,11 @@ TEST_F(LinkPreparation, SelectedLinkIsTakenAndOtherSelectionsStay) {
     EXPECT_EQ(tagText, "<a href=\"a.htm\">y</a>");
     EXPECT_EQ(buffer.SelStart(), 2);
     EXPECT_EQ(buffer.SelectedText(), tagText);
+    // The link's own end, not that of an element inside it.
+    Load("<A HREF=\"a.htm\"><ABBR>HTML</ABBR></A> z", 0);
+    Select(0, 39);
+    EXPECT_TRUE(PrepareExternalLink(buffer, tagText));
+    EXPECT_EQ(tagText, "<A HREF=\"a.htm\"><ABBR>HTML</ABBR></A>");
     // A link without its end, or plain text: the selection stays to be wrapped.
     Load("x <A HREF=\"a.htm\">y", 0);
     Select(0, 19);
@@ -280,8 +334,9 @@ TEST(LinkPreview, NewDestinationIsWrittenIntoTheTargetFile) {
     std::filesystem::remove(folder.Path("cible.htm"));
     std::filesystem::create_directory(folder.Path("cible.htm")); // cannot be written over
     EXPECT_FALSE(SaveLinkTarget(preview, prompt));
-    EXPECT_EQ(prompt.shown.back(),
-              std::make_pair(std::string(kDiskFullWriting) + preview.path + "]", MessageIcon::Error));
+    EXPECT_EQ(
+        prompt.shown.back(),
+        std::make_pair(std::string(kDiskFullWriting) + preview.path + "]", MessageIcon::Error));
 }
 
 } // namespace

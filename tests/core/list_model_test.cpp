@@ -300,6 +300,23 @@ TEST(ListReader, NestedListsStayInTheirItem) {
     EXPECT_EQ(ItemTexts(dl), (std::vector<std::string>{"t|<DL><DT>u<DD>v</DL>", "w|x"}));
 }
 
+// Re-editing a list twice changes nothing the second time, however its
+// items are nested: a second re-edit must not grow the page.
+TEST(ListReader, SecondReeditChangesNothing) {
+    const char* const lists[] = {
+        "<DL><DT>a<UL><LI>x<DD>b</DL>",
+        "<DL><DT>a<OL><LI>x</DL>",
+        "<DL><DT>t<DD><DL><DT>u<DD>v<DT>w<DD>x</DL>",
+        "<UL><LI>a<UL><LI>b</UL>",
+        "<OL><LI>a<DL><DT>x<DD>y</OL>",
+    };
+    for (const char* list : lists) {
+        const std::string once = JoinElementLines(ListLines(ReadList(list)));
+        const std::string twice = JoinElementLines(ListLines(ReadList(once)));
+        EXPECT_EQ(twice, once) << list;
+    }
+}
+
 // Malformed lists keep all their text.
 TEST(ListReader, MalformedLists) {
     struct Case {

@@ -109,6 +109,35 @@ TEST(MediaNumbers, FieldRules) {
     EXPECT_EQ(MarqueeSizeOnPercentTicked(""), "");
 }
 
+// The video extension page asks question 75 for an empty source too.
+TEST(MediaSourceCheck, VideoSourceAsksForEmptyAndMissingFiles) {
+    test::TempFolder folder;
+    folder.Write("film.avi", "RIFF");
+    const std::string document = folder.Path("page.htm");
+    const struct {
+        const char* source;
+        std::vector<Answer> answers;
+        bool accepted;
+        std::size_t questions;
+    } cases[] = {
+        {"film.avi", {}, true, 0},
+        {"", {Answer::No}, false, 1},
+        {"", {Answer::Yes}, true, 1},
+        {"nexiste.avi", {Answer::No}, false, 1},
+        {"nexiste.avi", {Answer::Yes}, true, 1},
+    };
+    for (const auto& c : cases) {
+        test::FakePrompt prompt;
+        for (const Answer answer : c.answers)
+            prompt.QueueAnswer(answer);
+        EXPECT_EQ(ConfirmVideoSource(prompt, document, c.source), c.accepted) << c.source;
+        ASSERT_EQ(prompt.shown.size(), c.questions) << c.source;
+        if (c.questions > 0) {
+            EXPECT_EQ(prompt.shown[0].first, kMissingSourceQuestion);
+        }
+    }
+}
+
 TEST(MediaSourceCheck, EmptyMissingAndPresentSources) {
     test::TempFolder folder;
     folder.Write("son.mid", "MThd");

@@ -8,6 +8,7 @@
 #include "dialogs/page/title_fields.h"
 #include "document_fixture.h"
 #include "random_text.h"
+#include "text/ansi_case.h"
 #include "text/attribute_readers.h"
 
 #include <gtest/gtest.h>
@@ -59,23 +60,32 @@ TEST(BodyModel, ReadingTags) {
         const char* written;
     };
     const Case cases[] = {
-        {"colour names read as black", "<BODY bgcolor=white>",
-         "<BODY BGCOLOR=\"#000000\" TEXT=\"#000000\" LINK=\"#000080\" VLINK=\"#800080\" "
+        // A white page stays white on OK; a value that is no colour is black.
+        {"colour names keep their colour", "<BODY bgcolor=white text=\"#12\">",
+         "<BODY BGCOLOR=\"#FFFFFF\" TEXT=\"#000000\" LINK=\"#000080\" VLINK=\"#800080\" "
          "ALINK=\"#FF0000\">"},
         {"LINK apart from VLINK and ALINK",
          "<body vlink=\"#111111\" alink=#222222 link=\"#333333\" text=#444444>",
          "<BODY BGCOLOR=\"#FFFFFF\" TEXT=\"#444444\" LINK=\"#333333\" VLINK=\"#111111\" "
          "ALINK=\"#222222\">"},
-        {"value cut off at the end", "<BODY TEXT=#123456", kDefaultBody},
+
         {"margins, scroll, fixed, over lines",
          "<BODY LEFTMARGIN=0\r\n TOPMARGIN=\"7\" SCROLL=\"no\" BGPROPERTIES=fixed "
          "background=\"a b.gif\">",
-         "<BODY BACKGROUND=\"a\" BGCOLOR=\"#FFFFFF\" TEXT=\"#000000\" LINK=\"#000080\" "
+         "<BODY BACKGROUND=\"a b.gif\" BGCOLOR=\"#FFFFFF\" TEXT=\"#000000\" LINK=\"#000080\" "
          "VLINK=\"#800080\" ALINK=\"#FF0000\" BGPROPERTIES=FIXED SCROLL=no LEFTMARGIN=0 "
          "TOPMARGIN=7>"},
         {"negative margin below 1", "<BODY LEFTMARGIN=-3>",
          "<BODY BGCOLOR=\"#FFFFFF\" TEXT=\"#000000\" LINK=\"#000080\" VLINK=\"#800080\" "
          "ALINK=\"#FF0000\" LEFTMARGIN=0>"},
+        {"what the dialog does not show is carried",
+         "<body class=\"home\" id=top onload='init(\"x\")' data-page=1 onPrint=\"p()\">",
+         "<BODY BGCOLOR=\"#FFFFFF\" TEXT=\"#000000\" LINK=\"#000080\" VLINK=\"#800080\" "
+         "ALINK=\"#FF0000\" onLoad='init(\"x\")' class=\"home\" id=top data-page=1 "
+         "onPrint=\"p()\">"},
+        {"names only at attribute names", "<BODY TITLE=\"TEXT=#FF0000 SCROLL=no\">",
+         "<BODY BGCOLOR=\"#FFFFFF\" TEXT=\"#000000\" LINK=\"#000080\" VLINK=\"#800080\" "
+         "ALINK=\"#FF0000\" TITLE=\"TEXT=#FF0000 SCROLL=no\">"},
         // An unquoted event is kept too, so that OK does not drop it.
         {"events, a > inside quotes", "<BODY onLoad=\"a(1>0)\" onUnload=b()>",
          "<BODY BGCOLOR=\"#FFFFFF\" TEXT=\"#000000\" LINK=\"#000080\" VLINK=\"#800080\" "
@@ -83,8 +93,8 @@ TEST(BodyModel, ReadingTags) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(BodyStartTag(ReadBody(c.tag)), c.written) << c.name;
-    // "TEXT=#123456" runs to the end of the text: cut off, so black.
-    EXPECT_EQ(ReadBody("<BODY TEXT=#123456").textColour, 0u);
+    // A tag without its ">" still gives its values.
+    EXPECT_EQ(ReadBody("<BODY TEXT=#123456").textColour, HtmlColorToColor("#123456"));
 }
 
 TEST(BodyModel, RoundTrip) {
@@ -335,6 +345,19 @@ TEST_F(PageDocumentTest, TitleFieldsInsertedWhenMissing) {
         WriteTitleFields(doc, fields);
         EXPECT_EQ(Text(), c.written) << c.name;
         ExpectOneUndo(c.page);
+    }
+    // A title holding "<" is read whole and replaced in place: a second
+    // title command changes nothing instead of adding a title each time.
+    for (const std::string page :
+         {"<HEAD><TITLE>a < b</TITLE></HEAD>", "<HEAD><TITLE>x <b\r\ny</TITLE>\r\n</HEAD>"}) {
+        Load(page);
+        WriteTitleFields(doc, ReadTitleFields(doc));
+        const std::string first = Text();
+        EXPECT_EQ(ReadTitleFields(doc).title,
+                  page.find("a < b") != std::string::npos ? "a < b" : "x <b y");
+        WriteTitleFields(doc, ReadTitleFields(doc));
+        EXPECT_EQ(Text(), first) << page;
+        EXPECT_EQ(AnsiUpperCase(first).find("<TITLE>", 7), std::string::npos) << page;
     }
     // Empty fields still write their lines; the same texts change nothing.
     Load("<HEAD><TITLE></TITLE></HEAD>");

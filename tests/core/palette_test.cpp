@@ -239,12 +239,15 @@ TEST(PaletteArrangementFile, SavedCaptionsAreReadBack) {
         std::size_t buttons;             // its strip's button count
     } cases[] = {
         {"no arrangement: defaults", {}, {"Police", "Style de titre", "Gras", "Italique"}, 15},
-        {"empty first key still an arrangement",
-         {{"Nom1", ""}, {"Nom2", "Gras"}}, {"Gras"}, 2},
+        {"empty first key: no arrangement, defaults",
+         {{"Nom1", ""}, {"Nom2", "Gras"}},
+         {"Police", "Style de titre", "Gras", "Italique"},
+         15},
         {"unknown caption leaves its slot free",
-         {{"Nom1", "Police"}, {"Nom2", "Balise inconnue"}, {"Nom3", "Gras"}}, {"Police", "Gras"}, 3},
-        {"a caption twice shows twice",
-         {{"Nom1", "Gras"}, {"Nom2", "Gras"}}, {"Gras", "Gras"}, 2},
+         {{"Nom1", "Police"}, {"Nom2", "Balise inconnue"}, {"Nom3", "Gras"}},
+         {"Police", "Gras"},
+         3},
+        {"a caption twice shows twice", {{"Nom1", "Gras"}, {"Nom2", "Gras"}}, {"Gras", "Gras"}, 2},
         {"other spelling is unknown", {{"Nom1", "gras"}, {"Nom2", "Italique"}}, {"Italique"}, 2},
     };
     for (const Case& c : cases) {

@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 
 namespace qm {
 namespace {
+
+namespace fs = std::filesystem;
 
 class RecordingProjectView : public ProjectView {
   public:
@@ -112,6 +115,49 @@ TEST_F(Projects, MalformedOrMissingFilesOpenNothing) {
     EXPECT_EQ(view.shown, 0);
 }
 
+// With a project open, a file that is no project closes the old one (its
+// documents are gone already) instead of leaving its list on show.
+TEST_F(Projects, AnInvalidProjectLeavesNoProjectOpen) {
+    const std::string a = File("a.html");
+    folder.Write("good.proj", a + "\r\n0");
+    folder.Write("bad.proj", a + "\r\nx");
+    for (const char* second : {"bad.proj", "none.proj"}) {
+        ASSERT_TRUE(project.OpenProject(folder.Path("good.proj"))) << second;
+        const int destroyed = view.destroyed;
+        EXPECT_FALSE(project.OpenProject(folder.Path(second))) << second;
+        EXPECT_FALSE(project.ProjectOpen) << second;
+        EXPECT_TRUE(project.Items().empty()) << second;
+        EXPECT_EQ(project.ProjectFileName, "") << second;
+        EXPECT_EQ(view.destroyed, destroyed + 1) << second;
+    }
+}
+
+// An empty line is a file that is not there: left out, with the message.
+TEST_F(Projects, AnEmptyLineIsLeftOutLikeAMissingFile) {
+    const std::string a = File("a.html"), b = File("b.html");
+    folder.Write("p.proj", a + "\r\n\r\n" + b + "\r\n2");
+    ASSERT_TRUE(project.OpenProject(folder.Path("p.proj")));
+    EXPECT_EQ(Paths(), (std::vector<std::string>{a, b}));
+    EXPECT_EQ(project.MasterIndex(), -1);
+    EXPECT_NE(LastMessage().find("n'existent plus sur le disque"), std::string::npos);
+}
+
+// Sorting changes what the next save writes, so it marks the project.
+TEST_F(Projects, SortingMarksTheProjectModifiedWhenTheOrderChanges) {
+    const std::string a = File("a.html"), b = File("b.html");
+    folder.Write("p.proj", b + "\r\n" + a + "\r\n-1");
+    ASSERT_TRUE(project.OpenProject(folder.Path("p.proj")));
+    project.SortBy(ProjectColumn::Folder); // one folder: nothing moves
+    EXPECT_FALSE(project.ProjectModified);
+    project.SortBy(ProjectColumn::Name);
+    EXPECT_EQ(Paths(), (std::vector<std::string>{a, b}));
+    EXPECT_TRUE(project.ProjectModified);
+    project.Save();
+    EXPECT_EQ(folder.Read("p.proj"), a + "\r\n" + b + "\r\n-1");
+    project.SortBy(ProjectColumn::Name);
+    EXPECT_FALSE(project.ProjectModified);
+}
+
 TEST_F(Projects, AddingWarnsForDuplicatesAndOtherTypes) {
     project.NewProject();
     const std::string a = File("a.html");
@@ -174,7 +220,6 @@ TEST_F(Projects, ClosingWithNoThenYesClosesTheDocumentsUnsaved) {
     manager->OpenDocument(a);
     manager->OpenDocument(out);
     manager->Activate(0);
-    manager->Active()->editor->TypeText("z");
     prompt.QueueAnswer(Answer::No);  // do not save the project
     prompt.QueueAnswer(Answer::Yes); // close its documents
     ASSERT_TRUE(project.CloseProject());
@@ -189,6 +234,64 @@ TEST_F(Projects, ClosingWithNoThenYesClosesTheDocumentsUnsaved) {
     prompt.QueueAnswer(Answer::Cancel);
     EXPECT_FALSE(project.CloseProject());
     EXPECT_TRUE(project.ProjectOpen);
+}
+
+// "Non" to saving the project file says nothing about the pages: each
+// modified page of the project gets the usual save question naming it, and
+// "Annuler" there stops the close with the page and the project open.
+TEST_F(Projects, ClosingAsksAboutEachModifiedPageWhateverTheProjectAnswer) {
+    struct Case {
+        const char* name;
+        Answer pageAnswer;
+        bool closed;
+        const char* onDisk;
+    } cases[] = {
+        {"save the page", Answer::Yes, true, "zA"},
+        {"discard the page", Answer::No, true, "A"},
+        {"cancel", Answer::Cancel, false, "A"},
+    };
+    for (const Case& c : cases) {
+        const std::string a = File("a.html", "A");
+        project.NewProject();
+        AddFiles({a});
+        manager->OpenDocument(a);
+        manager->Active()->editor->TypeText("z");
+        prompt.shown.clear();
+        prompt.QueueAnswer(Answer::No);  // do not save the project
+        prompt.QueueAnswer(Answer::Yes); // close its documents
+        prompt.QueueAnswer(c.pageAnswer);
+        if (c.pageAnswer == Answer::Yes)
+            prompt.QueueAnswer(Answer::Yes); // save over the file
+        EXPECT_EQ(project.CloseProject(), c.closed) << c.name;
+        EXPECT_EQ(project.ProjectOpen, !c.closed) << c.name;
+        EXPECT_EQ(manager->Count(), c.closed ? 0 : 1) << c.name;
+        EXPECT_EQ(folder.Read("a.html"), c.onDisk) << c.name;
+        ASSERT_GE(prompt.shown.size(), 3u) << c.name;
+        EXPECT_NE(prompt.shown[2].first.find("a.html"), std::string::npos)
+            << c.name << ": " << prompt.shown[2].first;
+        // Leave nothing open for the next case.
+        if (manager->Count() > 0)
+            manager->Active()->buffer->SetModified(false);
+        manager->CloseAll();
+        if (project.ProjectOpen) {
+            prompt.QueueAnswer(Answer::No); // the project is not saved
+            project.CloseProject();
+        }
+    }
+}
+
+// The recent-projects entry that is not first opens its own project (the
+// list is reordered while it opens).
+TEST_F(Projects, OpeningARecentProjectThatIsNotFirstOpensThatProject) {
+    fs::create_directory(folder.Path("one"));
+    fs::create_directory(folder.Path("two"));
+    const std::string one = File("one/one.proj", ""), two = File("two/two.proj", "");
+    ASSERT_TRUE(project.OpenProject(two));
+    ASSERT_TRUE(project.OpenProject(one));
+    ASSERT_EQ(manager->recentProjects.Paths(), (std::vector<std::string>{one, two}));
+    ASSERT_TRUE(project.OpenProject(manager->recentProjects.Paths()[1]));
+    EXPECT_EQ(project.ProjectFileName, two);
+    EXPECT_EQ(manager->lastFolder, folder.Path("two"));
 }
 
 TEST_F(Projects, ActiveDocumentCommandsAndTheModifiedRule) {

@@ -52,7 +52,6 @@ TEST(ProjectFile, MalformedTextsAreRefusedWithAMessage) {
         {"index out of range", "/a.html\r\n1", "hors limites"},
         {"index below -1", "/a.html\r\n-2", "hors limites"},
         {"index without files", "0", "hors limites"},
-        {"empty path line", "/a.html\r\n\r\n0", "aucun chemin"},
         {"huge line", std::string(5000, 'a') + "\r\n0", "trop longue"},
         {"index overflow", "/a.html\r\n99999999999999999999", "derni\xe8re ligne"},
     };
@@ -62,6 +61,30 @@ TEST(ProjectFile, MalformedTextsAreRefusedWithAMessage) {
         EXPECT_NE(read.error.find("[site.proj]"), std::string::npos) << c.name;
         EXPECT_NE(read.error.find(c.reason), std::string::npos) << c.name << ": " << read.error;
     }
+}
+
+// An empty line names no file: it is left out (the caller tells the user
+// as for a missing file), and the master index, which counts it, with it.
+TEST(ProjectFile, EmptyPathLinesAreLeftOut) {
+    const struct {
+        const char* name;
+        std::string text;
+        std::vector<std::string> paths;
+        int master;
+        bool skipped;
+    } cases[] = {
+        {"between paths", "/a.html\r\n\r\n/b.html\r\n1", {"/a.html", "/b.html"}, -1, true},
+        {"index on the empty line's place", "/a.html\r\n\r\n1", {"/a.html"}, -1, true},
+        {"none", "/a.html\r\n/b.html\r\n1", {"/a.html", "/b.html"}, 1, false},
+    };
+    for (const auto& c : cases) {
+        const ProjectReadResult read = ParseProjectText(c.text, "site.proj");
+        ASSERT_TRUE(read.content) << c.name << ": " << read.error;
+        EXPECT_EQ(read.content->paths, c.paths) << c.name;
+        EXPECT_EQ(read.content->masterIndex, c.master) << c.name;
+        EXPECT_EQ(read.content->skippedEmptyLines, c.skipped) << c.name;
+    }
+    EXPECT_FALSE(ParseProjectText("/a.html\r\n\r\n2", "site.proj").content);
 }
 
 TEST(ProjectFile, AHundredMegabyteFileIsRefusedUnreadAndUnchanged) {

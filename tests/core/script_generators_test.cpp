@@ -9,9 +9,9 @@
 #include "scripting/generators/generator_fields.h"
 #include "scripting/generators/gradient_text_generator.h"
 #include "scripting/generators/news_box_generator.h"
-#include "scripting/generators/time_date_generator.h"
 #include "scripting/generators/script_library.h"
 #include "scripting/generators/script_text.h"
+#include "scripting/generators/time_date_generator.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -81,7 +81,8 @@ TEST_F(ScriptGeneratorsTest, LibraryScriptGoesBeforeTheHeadEndAsItsOwnStep) {
     Library("deux.scr", "a\r\nb"); // the last line gets its line end too
     LoadAtBar(kPage);
     ASSERT_TRUE(InsertLibraryScript(doc, library, LibraryFile("deux.scr")));
-    EXPECT_EQ(Text(), "<HTML>\r\n<HEAD>\r\na\r\nb\r\n</HEAD>\r\n<BODY>\r\n\r\n</BODY>\r\n</HTML>\r\n");
+    EXPECT_EQ(Text(),
+              "<HTML>\r\n<HEAD>\r\na\r\nb\r\n</HEAD>\r\n<BODY>\r\n\r\n</BODY>\r\n</HTML>\r\n");
     ASSERT_TRUE(InsertLibraryScript(doc, library, LibraryFile("deux.scr")));
     EXPECT_EQ(UndoSteps(), 2);
     EXPECT_EQ(Text(), "<HTML>\r\n<HEAD>\r\n</HEAD>\r\n<BODY>\r\n\r\n</BODY>\r\n</HTML>\r\n");
@@ -134,6 +135,15 @@ TEST_F(ScriptGeneratorsTest, BodyHandlersMergeIntoTheFirstBodyTag) {
          "<Body onload=\"go();init()\" ONUNLOAD=\"stop();fin()\">"},
         {"over two lines", "<BODY\r\nTEXT=red>\r\n<BODY>",
          "<BODY TEXT=red onLoad=\"go()\" onUnload=\"stop()\">\r\n<BODY>"},
+        // One handler of each kind, whatever the quoting, or the effect never starts.
+        {"unquoted handler", "<BODY onload=init()>",
+         "<BODY onload=\"go();init()\" onUnload=\"stop()\">"},
+        {"single-quoted handler holding double quotes", "<BODY onLoad='init(\"x\")'>",
+         "<BODY onLoad='go();init(\"x\")' onUnload=\"stop()\">"},
+        {"blanks around =", "<BODY onUnload = 'fin()'>",
+         "<BODY onUnload=\"stop();fin()\" onLoad=\"go()\">"},
+        {"a handler name inside a value is no handler", "<BODY TITLE=\"onload=x\">",
+         "<BODY TITLE=\"onload=x\" onLoad=\"go()\" onUnload=\"stop()\">"},
     };
     for (const auto& c : cases) {
         Fresh(c.before);
@@ -169,7 +179,8 @@ TEST_F(ScriptGeneratorsTest, FreeScriptNameSkipsNamesInUse) {
 
 TEST_F(ScriptGeneratorsTest, UnreadableLibraryStopsThePlanAndKeepsWhatWentIn) {
     LoadAtBar(kPage);
-    const GenerationPlan plan = {InsertText{"<I>\r\n", true}, LibraryScript{LibraryFile("absent.scr")},
+    const GenerationPlan plan = {InsertText{"<I>\r\n", true},
+                                 LibraryScript{LibraryFile("absent.scr")},
                                  TimerHandlers("a;", "a", "b()")};
     EXPECT_FALSE(RunGenerationPlan(doc, library, plan));
     EXPECT_EQ(Text(), "<HTML>\r\n<HEAD>\r\n</HEAD>\r\n<BODY>\r\n<I>\r\n\r\n</BODY>\r\n</HTML>\r\n");
@@ -217,7 +228,8 @@ TEST_F(ScriptGeneratorsTest, BannerText) {
     } cases[] = {
         {BannerModel{}, kPage,
          "<HTML>\r\n<HEAD>\r\n//ban1\r\n</HEAD>\r\n<BODY onLoad=\"msgBan1='Ce texte est "
-         "l\\'esquisse de votre r\xe9sultat.'; banniere1(100);\" onUnload=\"clearTimeout(ban1)\">\r\n"
+         "l\\'esquisse de votre r\xe9sultat.'; banniere1(100);\" "
+         "onUnload=\"clearTimeout(ban1)\">\r\n"
          "<FORM NAME=\"formBan1\">\r\n<INPUT TYPE=\"text\" NAME=\"Fbanniere1\" SIZE=\"40\"><BR>\r\n"
          "</FORM>\r\n\r\n</BODY>\r\n</HTML>\r\n"},
         {model(BannerBehaviour::Scrolling, BannerDisplay::StatusBar), "<body bgcolor=\"#FFFFFF\">|",
@@ -227,8 +239,7 @@ TEST_F(ScriptGeneratorsTest, BannerText) {
          "<BODY onLoad=\"msgBan1='Bonjour'; banniere1(100);init()\" "
          "onUnload=\"clearTimeout(ban1)\"><FORM NAME=\"formBan1\">\r\n<INPUT TYPE=\"text\" "
          "NAME=\"Fbanniere1\" SIZE=\"40\"><BR>\r\n</FORM>\r\n//ban1\r\n"},
-        {model(BannerBehaviour::Typewriter, BannerDisplay::StatusBar), "|",
-         "//ban6\r\n"},
+        {model(BannerBehaviour::Typewriter, BannerDisplay::StatusBar), "|", "//ban6\r\n"},
         {quoted, "|",
          "<FORM NAME=\"formBan1\">\r\n<INPUT TYPE=\"text\" NAME=\"Fbanniere1\" SIZE=\"12\"><BR>\r\n"
          "</FORM>\r\n//ban1\r\n"},
@@ -301,39 +312,111 @@ TEST_F(ScriptGeneratorsTest, TimeAndDateText) {
     } cases[] = {
         {time(0), "<FORM NAME=\"Temps11\">\r\n<INPUT TYPE=\"text\" NAME=\"heure\" SIZE=\"12\"><BR>"
                   "</FORM>\r\n//temps1\r\n"},
-        {time(1), "<FORM NAME=\"Temps12\">\r\n<INPUT TYPE=\"text\" NAME=\"heure\" SIZE=\"9\"><BR>\r\n"
-                  "</FORM>\r\n//temps2\r\n"},
-        {time(2), "<FORM NAME=\"Temps13\">\r\n<INPUT TYPE=\"text\" NAME=\"heure\" SIZE=\"9\"><BR>\r\n"
-                  "</FORM>\r\n//temps3\r\n"},
+        {time(1),
+         "<FORM NAME=\"Temps12\">\r\n<INPUT TYPE=\"text\" NAME=\"heure\" SIZE=\"9\"><BR>\r\n"
+         "</FORM>\r\n//temps2\r\n"},
+        {time(2),
+         "<FORM NAME=\"Temps13\">\r\n<INPUT TYPE=\"text\" NAME=\"heure\" SIZE=\"9\"><BR>\r\n"
+         "</FORM>\r\n//temps3\r\n"},
         {time(3), "<FORM NAME=\"Temps14\">\r\n<INPUT TYPE=\"text\" NAME=\"heure\" SIZE=\"12\"><BR>"
                   "</FORM>\r\n//temps4\r\n"},
         {date(0), "<FORM NAME=\"Temps21\">\r\n<INPUT TYPE=\"text\" NAME=\"date\" SIZE=\"18\"><BR>"
                   "</FORM>\r\n//date1\r\n"},
-        {date(1), "<FORM NAME=\"Temps22\">\r\n<INPUT TYPE=\"text\" NAME=\"date\" SIZE=\"10\"><BR>\r\n"
-                  "</FORM>\r\n//date2\r\n"},
-        {date(4), "<FORM NAME=\"Temps25\">\r\n<INPUT TYPE=\"text\" NAME=\"date\" SIZE=\"10\"><BR>\r\n"
-                  "</FORM>\r\n//date5\r\n"},
+        {date(1),
+         "<FORM NAME=\"Temps22\">\r\n<INPUT TYPE=\"text\" NAME=\"date\" SIZE=\"10\"><BR>\r\n"
+         "</FORM>\r\n//date2\r\n"},
+        {date(4),
+         "<FORM NAME=\"Temps25\">\r\n<INPUT TYPE=\"text\" NAME=\"date\" SIZE=\"10\"><BR>\r\n"
+         "</FORM>\r\n//date5\r\n"},
     };
     for (const auto& c : cases) {
         Fresh("");
         EXPECT_EQ(Run(TimeDatePlan(c.model)), c.result);
     }
-    EXPECT_EQ(TimeDateStyles(TimeDateKind::Date).size(), TimeDateSketches(TimeDateKind::Date).size());
+    EXPECT_EQ(TimeDateStyles(TimeDateKind::Date).size(),
+              TimeDateSketches(TimeDateKind::Date).size());
     EXPECT_EQ(TimeDateSketches(TimeDateKind::Time)[3], "12 heure 00");
 
-    // Twice the same style: the library twice and the calls twice.
-    LoadAtBar("<HEAD></HEAD><BODY>|");
-    Run(TimeDatePlan(date(2)));
-    EXPECT_EQ(Run(TimeDatePlan(date(2))),
-              "<HEAD>//date3\r\n//date3\r\n</HEAD><BODY onLoad=\"debuteDate3(10000);"
-              "debuteDate3(10000)\" onUnload=\"clearTimeout(dd3);clearTimeout(dd3)\">"
-              "<FORM NAME=\"Temps23\">\r\n<INPUT TYPE=\"text\" NAME=\"date\" SIZE=\"10\"><BR>\r\n"
-              "</FORM>\r\n<FORM NAME=\"Temps23\">\r\n<INPUT TYPE=\"text\" NAME=\"date\" "
-              "SIZE=\"10\"><BR>\r\n</FORM>\r\n");
     LoadAtBar("<BODY>|");
     EXPECT_EQ(Run(TimeDatePlan(time(0))),
-              "<BODY onLoad=\"debuteTemps1(1000)\" onUnload=\"clearTimeout(ddt1)\"><FORM NAME=\"Temps11\">"
+              "<BODY onLoad=\"debuteTemps1(1000)\" onUnload=\"clearTimeout(ddt1)\"><FORM "
+              "NAME=\"Temps11\">"
               "\r\n<INPUT TYPE=\"text\" NAME=\"heure\" SIZE=\"12\"><BR></FORM>\r\n//temps1\r\n");
+}
+
+// The library reaches an effect's form by its name: a second form of the
+// same name would break both copies, so the second is refused with a word.
+TEST_F(ScriptGeneratorsTest, AnEffectWhoseFormIsInThePageAlreadyIsNotInsertedAgain) {
+    BannerModel statusBar;
+    statusBar.display = BannerDisplay::StatusBar;
+    const struct {
+        const char* name;
+        GenerationPlan plan;
+        const char* form;
+    } cases[] = {
+        {"time", TimeDatePlan({TimeDateKind::Time, 0}), "NAME=\"Temps11\""},
+        {"date", TimeDatePlan({TimeDateKind::Date, 2}), "NAME=\"Temps23\""},
+        {"banner", BannerPlan(BannerModel{}), "NAME=\"formBan1\""},
+        {"news box", NewsBoxPlan(NewsBoxModel{}), "NAME=\"formnouv\""},
+    };
+    for (const auto& c : cases) {
+        LoadAtBar(kPage);
+        ASSERT_TRUE(RunGenerationPlan(doc, library, c.plan)) << c.name;
+        const std::string once = Text();
+        EXPECT_FALSE(RunGenerationPlan(doc, library, c.plan)) << c.name;
+        EXPECT_EQ(Text(), once) << c.name;
+        ASSERT_EQ(prompt.shown.size(), 1u) << c.name;
+        EXPECT_EQ(prompt.shown[0].first, EffectAlreadyInPageMessage(c.form)) << c.name;
+        EXPECT_EQ(prompt.shown[0].second, MessageIcon::Warning) << c.name;
+        prompt.shown.clear();
+    }
+    // Another style has its own form, and a status-bar banner none.
+    LoadAtBar(kPage);
+    Run(TimeDatePlan({TimeDateKind::Time, 0}));
+    EXPECT_TRUE(RunGenerationPlan(doc, library, TimeDatePlan({TimeDateKind::Time, 1})));
+    EXPECT_TRUE(RunGenerationPlan(doc, library, BannerPlan(statusBar)));
+    EXPECT_TRUE(RunGenerationPlan(doc, library, BannerPlan(statusBar)));
+    EXPECT_TRUE(prompt.shown.empty());
+}
+
+// An inline call runs while the page loads: without a head its library goes
+// before the call; and after any effect the caret stands after what shows,
+// so that a second effect lands in the body, after the first.
+TEST_F(ScriptGeneratorsTest, InlineCallsFindTheirLibraryAndTheCaretEndsAfterTheVisibleText) {
+    GradientTextModel gradient;
+    gradient.font = "Arial";
+    const std::string gradientLibrary = "//" + std::string(kGradientPresence) + "\r\n";
+    const std::string gradientCall =
+        InlineScriptCall("degrade('Ce texte est l\\'esquisse de votre r\xe9sultat.',3,'Arial',0)");
+    LoadAtBar("<BODY>\r\n|</BODY>");
+    Run(GradientTextPlan(gradient));
+    EXPECT_EQ(Text(), "<BODY>\r\n" + gradientLibrary + gradientCall + "</BODY>");
+    EXPECT_EQ(buffer.SelStart(), static_cast<int>(Text().find("</BODY>")));
+
+    const std::string flashLibrary = "//" + std::string(kFlashPresence) + "\r\n";
+    LoadAtBar("a|b");
+    Run(FlashPlan(FlashModel{}));
+    EXPECT_EQ(Text(), "a" + flashLibrary + InlineScriptCall("fade(0,0,0,255,255,255,64);") + "b");
+
+    // With a head: two effects one after the other, in the order given.
+    LoadAtBar(kPage);
+    Run(GradientTextPlan(gradient));
+    Run(BannerPlan(BannerModel{}));
+    const std::string text = Text();
+    const auto call = text.find(gradientCall);
+    const auto form = text.find("<FORM NAME=\"formBan1\">");
+    ASSERT_NE(call, std::string::npos);
+    ASSERT_NE(form, std::string::npos);
+    EXPECT_GT(call, text.find("<BODY"));
+    EXPECT_EQ(form, call + gradientCall.size());
+    EXPECT_EQ(buffer.SelStart(), static_cast<int>(text.find("</FORM>\r\n") + 9));
+    EXPECT_EQ(buffer.SelLength(), 0);
+
+    // A wrapped bubble without a head: after the link, library included.
+    Fresh("Aide");
+    Select(0, 4);
+    Run(BubblePlan(BubbleModel{}));
+    EXPECT_EQ(buffer.SelStart(), static_cast<int>(Text().size()));
 }
 
 TEST_F(ScriptGeneratorsTest, GradientTextLibraryOnce) {
@@ -361,10 +444,11 @@ TEST_F(ScriptGeneratorsTest, GradientTextLibraryOnce) {
 TEST_F(ScriptGeneratorsTest, FlashText) {
     FlashModel model;
     Fresh("");
+    // No head: the library goes before the call that needs it.
     EXPECT_EQ(Run(FlashPlan(model)),
+              "//fade(texte, taille, police, RGB)\r\n"
               "<SCRIPT LANGUAGE=\"JavaScript\">\r\n<!-- debut du script\r\n"
-              "fade(0,0,0,255,255,255,64);\r\n//  Fin du script -->\r\n</SCRIPT>\r\n"
-              "//fade(texte, taille, police, RGB)\r\n");
+              "fade(0,0,0,255,255,255,64);\r\n//  Fin du script -->\r\n</SCRIPT>\r\n");
     model.start = MakeColour(0x12, 0x80, 0xFF);
     model.end = MakeColour(1, 2, 3);
     model.steps = 1;
@@ -391,8 +475,9 @@ TEST_F(ScriptGeneratorsTest, BubbleWrapsTheSelectionOrWritesLien) {
 
     LoadAtBar("<HEAD></HEAD>|");
     EXPECT_EQ(Run(BubblePlan(BubbleModel{})),
-              "<HEAD>" + library + "</HEAD><A HREF=\"\" onClick=\"return afficheNote('','#FAF7C0',"
-              "'','#000000','',3)\">Lien</A>");
+              "<HEAD>" + library +
+                  "</HEAD><A HREF=\"\" onClick=\"return afficheNote('','#FAF7C0',"
+                  "'','#000000','',3)\">Lien</A>");
     EXPECT_EQ(Run(BubblePlan(BubbleModel{})).find(library, 30), std::string::npos);
 }
 
@@ -400,16 +485,17 @@ TEST_F(ScriptGeneratorsTest, NewsBoxText) {
     NewsBoxModel model;
     model.messages = TextAreaText("Un\nDeux");
     LoadAtBar("<body>|");
-    EXPECT_EQ(Run(NewsBoxPlan(model)),
-              "<body onLoad=\"MsgN='Un Deux '; TexteMultiligne(100);\" onUnload=\"clearTimeout(Fin2)\">"
-              "<FORM NAME=\"formnouv\">\r\n<TEXTAREA NAME=\"multi1\" WRAP=PHYSICAL COLS=\"40\" "
-              "ROWS=\"8\"></TEXTAREA>\r\n</FORM>\r\n//Nouvelle\r\n");
+    EXPECT_EQ(
+        Run(NewsBoxPlan(model)),
+        "<body onLoad=\"MsgN='Un Deux '; TexteMultiligne(100);\" onUnload=\"clearTimeout(Fin2)\">"
+        "<FORM NAME=\"formnouv\">\r\n<TEXTAREA NAME=\"multi1\" WRAP=PHYSICAL COLS=\"40\" "
+        "ROWS=\"8\"></TEXTAREA>\r\n</FORM>\r\n//Nouvelle\r\n");
     EXPECT_EQ(UndoSteps(), 3);
     model.messages.clear();
     model.columns = 1;
     model.rows = 9999;
     const GenerationPlan plan = NewsBoxPlan(model);
-    EXPECT_EQ(std::get<InsertText>(plan[1]).text,
+    EXPECT_EQ(std::get<InsertText>(plan[2]).text,
               "<TEXTAREA NAME=\"multi1\" WRAP=PHYSICAL COLS=\"1\" ROWS=\"9999\"></TEXTAREA>\r\n");
     EXPECT_EQ(std::get<BodyHandlers>(plan.back()).loadCode, "MsgN=''; TexteMultiligne(100);");
 }

@@ -316,6 +316,18 @@ TEST_F(ScriptMenusOnDocument, VersionLibraryGoesInOnceForAllImageEffects) {
     EXPECT_EQ(text.find(kVersionPresenceText), text.find("<HEAD>\r\n") + 10);
 }
 
+// Undoing the link without its picture would leave a start tag without ">".
+TEST_F(ScriptMenusOnDocument, LinkImagesAreOneUndoStepWithTheirPicture) {
+    const std::string page = "<HTML>\r\n<HEAD>\r\n</HEAD>\r\n<BODY>\r\n|\r\n</BODY>\r\n</HTML>\r\n";
+    LoadAtBar(page);
+    Run(LinkImagesPlan({"<A HREF=\"b.htm\">", "out.png", "in.png", "10", "10", "_top"}, 2));
+    doc.Undo(); // the version library
+    EXPECT_NE(Text().find("<A HREF=\"b.htm\" onMouseOver="), std::string::npos);
+    doc.Undo(); // the link and its picture together
+    EXPECT_EQ(Text(), std::string(page).erase(page.find('|'), 1));
+    EXPECT_FALSE(doc.UndoPossible());
+}
+
 TEST_F(ScriptMenusOnDocument, AdvertisementsWithoutBodyNeedNoVersionLibrary) {
     LoadAtBar("<HTML>\r\n<HEAD>\r\n</HEAD>\r\n|\r\n</HTML>\r\n");
     const std::string text = Run(RotatingAdsPlan(TwoAds()));

@@ -39,16 +39,21 @@ TEST(ScriptReferenceState, BadFilesAreReportedAndTheTreeIsKept) {
     f.folder.Write("ref/obj10.ref", "a\r\n b\r\n");
     f.folder.Write("ref/obj12.ref", "a\r\n b\r\n   c\r\n");
     ScriptReferenceState state(f.folder.Path(), f.prompt);
+    f.folder.Write("ref/funct10.ref", "b\r\n m()\r\n");
     ASSERT_TRUE(state.LoadVersion(0));
     EXPECT_FALSE(state.LoadVersion(1)); // obj11.ref is missing
+    // The version of the tree shown stays, and its members are read.
+    EXPECT_EQ(state.Version(), 0);
     EXPECT_EQ(state.Tree().nodes.size(), 2u);
-    EXPECT_TRUE(state.Members(1).empty()); // funct11.ref is missing too
+    EXPECT_EQ(state.Members(1), std::vector<std::string>{"m()"});
     EXPECT_TRUE(state.LoadVersion(2));
+    EXPECT_EQ(state.Version(), 2);
     EXPECT_EQ(state.Tree().nodes.size(), 2u);
+    EXPECT_TRUE(state.Members(1).empty()); // funct12.ref is missing
     ASSERT_EQ(f.prompt.shown.size(), 3u);
     EXPECT_EQ(f.prompt.shown[0].first, ReferenceFileError(f.folder.Path() + "/ref/obj11.ref"));
-    EXPECT_EQ(f.prompt.shown[1].first, ReferenceFileError(f.folder.Path() + "/ref/funct11.ref"));
-    EXPECT_EQ(f.prompt.shown[2].first, "Invalid level (3) for item \"c\"");
+    EXPECT_EQ(f.prompt.shown[2].first, ReferenceFileError(f.folder.Path() + "/ref/funct12.ref"));
+    EXPECT_EQ(f.prompt.shown[1].first, "Niveau incorrect (3) pour l'\xe9l\xe9ment \"c\"");
 }
 
 TEST(ScriptReferenceState, ShippedFilesLoadWithoutComplaint) {

@@ -45,7 +45,7 @@ TEST(ScriptObjectTree, PlacesEachLineByItsDepth) {
         {"a jump of two levels stops the reading",
          "a\r\n b\r\n   c\r\n d",
          {"0:a", "1:b"},
-         "Invalid level (3) for item \"c\""},
+         "Niveau incorrect (3) pour l'\xe9l\xe9ment \"c\""},
         {"blank-only lines are skipped", "a\r\n\r\n   \r\n b\r\n", {"0:a", "1:b"}, ""},
         {"empty file", "", {}, ""},
     };

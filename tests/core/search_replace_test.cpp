@@ -136,21 +136,47 @@ TEST(ReplaceAllInText, Utf8CaseAndWholeWord) {
         {"Latin Extended-A", "\xc5\x92uvre \xc5\x93UVRE \xc4\x8c\xc4\x8d", "\xc5\x93uvre", anyCase,
          "x x \xc4\x8c\xc4\x8d", 2},
         {"Latin Extended-A odd pairs", "\xc4\xb9 \xc4\xba", "\xc4\xba", anyCase, "x x", 2},
-        {"Greek with final sigma and tonos", "\xce\x9b\xce\x8c\xce\x93\xce\x9f\xce\xa3 "
-         "\xce\xbb\xcf\x8c\xce\xb3\xce\xbf\xcf\x82", "\xce\xbb\xcf\x8c\xce\xb3\xce\xbf\xcf\x82",
-         anyCase, "x x", 2},
+        {"Latin Extended-B pinyin", "\xc7\x8e \xc7\x8d", "\xc7\x8e", anyCase, "x x", 2},
+        {"Latin Extended-B hooked b", "\xc9\x93 \xc6\x81", "\xc9\x93", anyCase, "x x", 2},
+        {"Latin Extended-B digraphs", "\xc7\x86 \xc7\x85 \xc7\x84", "\xc7\x86", anyCase, "x x x",
+         3},
+        {"Latin Extended Additional", "\xe1\xba\xa1 \xe1\xba\xa0", "\xe1\xba\xa1", anyCase, "x x",
+         2},
+        {"Greek with final sigma and tonos",
+         "\xce\x9b\xce\x8c\xce\x93\xce\x9f\xce\xa3 "
+         "\xce\xbb\xcf\x8c\xce\xb3\xce\xbf\xcf\x82",
+         "\xce\xbb\xcf\x8c\xce\xb3\xce\xbf\xcf\x82", anyCase, "x x", 2},
         {"Cyrillic", "\xd0\x9c\xd0\x98\xd0\xa0 \xd0\xbc\xd0\xb8\xd1\x80 \xd0\x81\xd1\x91",
          "\xd0\xbc\xd0\xb8\xd1\x80", anyCase, "x x \xd0\x81\xd1\x91", 2},
-        {"case on stays exact", "\xc3\x89 \xc3\xa9", "\xc3\xa9",
-         {true, false, TextEncoding::Utf8}, "\xc3\x89 x", 1},
+        {"case on stays exact",
+         "\xc3\x89 \xc3\xa9",
+         "\xc3\xa9",
+         {true, false, TextEncoding::Utf8},
+         "\xc3\x89 x",
+         1},
         {"no match inside a character", "\xe4\xb8\xad \xc4\xb8", "\xc4\xb8", anyCase,
          "\xe4\xb8\xad x", 1},
-        {"accented letter bounds no word", "\xc3\xa9" "cat cat\xce\xbb cat", "cat", word,
-         "\xc3\xa9" "cat cat\xce\xbb x", 1},
-        {"CJK is a word character", "\xe4\xb8\xad" "cat", "cat", word, "\xe4\xb8\xad" "cat", 0},
-        {"punctuation and spaces bound words", "\xc2\xab" "cat\xc2\xbb \xe2\x80\x94" "cat", "cat",
-         word, "\xc2\xabx\xc2\xbb \xe2\x80\x94x", 2},
-        {"Greek whole word", "\xce\xb1\xce\xb2 \xce\xb1", "\xce\x91", word, "\xce\xb1\xce\xb2 x", 1},
+        {"accented letter bounds no word",
+         "\xc3\xa9"
+         "cat cat\xce\xbb cat",
+         "cat", word,
+         "\xc3\xa9"
+         "cat cat\xce\xbb x",
+         1},
+        {"CJK is a word character",
+         "\xe4\xb8\xad"
+         "cat",
+         "cat", word,
+         "\xe4\xb8\xad"
+         "cat",
+         0},
+        {"punctuation and spaces bound words",
+         "\xc2\xab"
+         "cat\xc2\xbb \xe2\x80\x94"
+         "cat",
+         "cat", word, "\xc2\xabx\xc2\xbb \xe2\x80\x94x", 2},
+        {"Greek whole word", "\xce\xb1\xce\xb2 \xce\xb1", "\xce\x91", word, "\xce\xb1\xce\xb2 x",
+         1},
     };
     for (const Case& c : cases) {
         const ReplaceAllResult r = ReplaceAllInText(c.text, c.find, "x", c.options);

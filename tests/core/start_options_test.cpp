@@ -86,6 +86,14 @@ TEST(ProgramData, FoundByTheInstalledStepFromTheProgramUnlessOverridden) {
         EXPECT_EQ(ProgramDataFolder(c.program, c.step, c.overrideFolder), c.expected) << c.name;
 }
 
+// The editor moves into each document's folder; a relative override must
+// still lead to the same data afterwards.
+TEST(ProgramData, ARelativeOverrideIsTakenFromTheStartingFolder) {
+    const fs::path start = fs::current_path();
+    EXPECT_EQ(ProgramDataFolder("/usr/bin", "../share/quillmark", "data/./x"),
+              (start / "data/x").lexically_normal());
+}
+
 TEST(ProgramData, MissingItemsAreNamedAndAFileIsNoFolder) {
     test::TempFolder folder;
     EXPECT_EQ(MissingProgramData(folder.Path()),

@@ -63,8 +63,7 @@ TEST(StyleSheetText, TablesOfRulesGiveTheirExactText) {
              Tag(s, "H1")[Color].colour = HtmlColorToColor("#FF0000");
              Tag(s, "H1")[TextAlign].choice = Choice(TextAlign, "centr\xe9");
          },
-         true,
-         Wrapped("H1 {\r\n    color:#FF0000; \r\n    text-align:center; \r\n}\r\n")},
+         true, Wrapped("H1 {\r\n    color:#FF0000; \r\n    text-align:center; \r\n}\r\n")},
         {"lengths of one group share a line",
          [](CssSheet& s) {
              Tag(s, "P")[MarginTop] = {.text = "2", .unit = Unit("cm")};
@@ -92,7 +91,7 @@ TEST(StyleSheetText, TablesOfRulesGiveTheirExactText) {
              h1.className = "titre";
              h1[Cursor].choice = Choice(Cursor, "main");
              h1[ZIndex].text = "3";
-             h1[BorderTop] = {.text = "2", .percent = true};
+             h1[BorderTop].text = "2";
              h1[BorderBottom].text = "x";
              h1[BorderStyle].choice = Choice(BorderStyle, "pointill\xe9  (Explorer)");
              h1[TextIndent] = {.text = "1", .unit = Unit("pcs")};
@@ -110,9 +109,9 @@ TEST(StyleSheetText, TablesOfRulesGiveTheirExactText) {
                  "    list-style-image:URL(puce.gif); \r\n"
                  "    background-image:URL(fond.gif); background-position:10px 20px; \r\n"
                  "    text-indent:1in; \r\n"
-                 "    border-top:2%; border-bottom:0; border-style:dotted; \r\n"
+                 "    border-top:2px; border-bottom:0px; border-style:dotted; \r\n"
                  "    z-index:3; \r\n"
-                 "    cursor:hand; \r\n"
+                 "    cursor:pointer; \r\n"
                  "}\r\n")},
         {"background position needs both numbers, colours after it",
          [](CssSheet& s) {
@@ -122,8 +121,7 @@ TEST(StyleSheetText, TablesOfRulesGiveTheirExactText) {
              body[BackgroundColor].colour = HtmlColorToColor("#FFFFFF");
          },
          true, Wrapped("BODY {\r\n    background-color:#FFFFFF; color:#000000; \r\n}\r\n")},
-        {"source file alone",
-         [](CssSheet& s) { s.sourceFile = "styles.css"; }, true,
+        {"source file alone", [](CssSheet& s) { s.sourceFile = "styles.css"; }, true,
          "<STYLE TYPE=\"text/css\" SRC=\"styles.css\">\n\r<!--\n\r@import url(styles.css);\n\r-->"
          "\n\r</STYLE>\r\n"},
         {"source file before the rules",
@@ -161,6 +159,38 @@ TEST(StyleSheetText, TablesOfRulesGiveTheirExactText) {
     }
 }
 
+// Each value is one that a standards-mode page applies: a length typed
+// without a unit is in pixels (a line height is a factor), a border side is
+// a width in pixels, and the choices write keywords that browsers know.
+TEST(StyleSheetText, ValuesCurrentBrowsersApply) {
+    const struct {
+        CssPropertyId id;
+        CssSetting setting;
+        const char* value;
+    } cases[] = {
+        {Height, {.text = "50"}, "50px"},
+        {Height, {.text = "50", .unit = Unit("cm")}, "50cm"},
+        {Top, {.text = "-4"}, "-4px"},
+        {MarginTop, {.text = "12"}, "12px"},
+        {MarginTop, {.text = "1.5"}, "1.5px"},
+        {MarginTop, {.text = "2em"}, "2em"},
+        {MarginTop, {.text = "5%"}, "5%"},
+        {MarginTop, {.text = "auto"}, "auto"},
+        {TextIndent, {.text = "3", .unit = Unit("pt")}, "3pt"},
+        {LineHeight, {.text = "1.5"}, "1.5"},
+        {FontSize, {.text = "14"}, "14px"},
+        {BorderTop, {.text = "5"}, "5px"},
+        {BorderLeftWidth, {.text = "2"}, "2px"},
+        {ZIndex, {.text = "3"}, "3"},
+        {Overflow, {.choice = Choice(Overflow, "aucun")}, "hidden"},
+        {Cursor, {.choice = Choice(Cursor, "main")}, "pointer"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PropertyValue(PropertyOf(c.id), c.setting), c.value)
+            << PropertyOf(c.id).cssName << " " << c.setting.text;
+    EXPECT_EQ(PropertyOf(BackgroundPosition).label, "Position de l'arri\xe8re-plan:");
+}
+
 TEST(StyleSheetText, TagListAndRecords) {
     const RuleTable table = EmptyRuleTable();
     EXPECT_EQ(table[1].tag, "ALL");
@@ -185,8 +215,17 @@ TEST(StyleSheetText, WholeNumbersAndFlattening) {
 }
 
 TEST(StyleSheetText, PreviewPage) {
-    EXPECT_EQ(StylePreviewPage("<SPAN STYLE=\"\r\n", true, "<P>mot</P>", "mot"),
-              "<HTML><BODY><SPAN STYLE=\"\r\n\">mot</SPAN></BODY></HTML>");
+    // Inline: the SPAN as OK writes it, declarations only, so the preview
+    // shows the style (a selector and braces inside STYLE void it).
+    CssSheet sheet;
+    sheet.inlineStyle = true;
+    sheet.rules[kClassRecord].className = "note";
+    sheet.rules[kClassRecord][Color].colour = HtmlColorToColor("#0000FF");
+    EXPECT_EQ(
+        StylePreviewPage(PreviewStyleText(sheet), true, "<P>ici</P>", "ici"),
+        "<HTML><BODY><SPAN CLASS=\"note\" STYLE=\" color:#0000FF; \">ici</SPAN></BODY></HTML>");
+    sheet.inlineStyle = false;
+    EXPECT_EQ(PreviewStyleText(sheet), Wrapped(".note {\r\n    color:#0000FF; \r\n}\r\n"));
     EXPECT_EQ(StylePreviewPage("S", false, "<HTML><HEAD><head><TITLE>", ""),
               "<HTML><HEAD>S<head><TITLE>");
     EXPECT_EQ(StylePreviewPage("S", false, "<html><head></head>", ""),

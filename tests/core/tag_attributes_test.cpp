@@ -100,7 +100,7 @@ TEST(TagAttributes, UnknownTextCarriesWhatTheWriterDoesNotWrite) {
         {"order and spelling kept", "<a id=top HREF=a.htm class='c d' data-n=\"1\" aria-label=x>",
          " id=top class='c d' data-n=\"1\" aria-label=x"},
         {"an event not offered", "<A HREF=a.htm onclick=\"go()\">", " onclick=\"go()\""},
-        {"a repeated known name is kept", "<A HREF=a.htm href=b.htm>", " href=b.htm"},
+        {"a repeated known name is left to the writer", "<A HREF=a.htm href=b.htm>", ""},
         {"flag without value", "<A HREF=a.htm download>", " download"},
         {"stray quoted text kept", "<A \"x\" HREF=a.htm>", " \"x\""},
     };

@@ -8,10 +8,18 @@
 #include "textcommands/special_char_grid.h"
 
 #include <QAction>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QRadioButton>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTranslator>
+
+#include <memory>
+#include <vector>
 
 using namespace qm;
 using namespace qm::ui;
@@ -37,19 +45,71 @@ private Q_SLOTS:
         QCOMPARE(QCoreApplication::translate("QLineEdit", "&Paste"), QStringLiteral("Co&ller"));
     }
 
+    // Every text the print dialog asks for has a French translation, in
+    // Qt's catalogue or in the program's own supplement; folders in file
+    // lists are "Dossier".
+    void printDialogAsksOnlyForTextsWithAFrenchTranslation() {
+        InstallFrenchTranslations(*QCoreApplication::instance());
+        QTranslator catalogue;
+        QVERIFY(catalogue.load(QLocale(QLocale::French), QStringLiteral("qtbase"),
+                               QStringLiteral("_"),
+                               QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+        std::unique_ptr<QTranslator> supplement(NewFrenchSupplement(nullptr));
+        struct Recorder : QTranslator {
+            bool isEmpty() const override { return false; }
+            QString translate(const char* context, const char* text, const char* disambiguation,
+                              int n) const override {
+                asked.push_back({context, text, disambiguation ? disambiguation : "", n});
+                return {};
+            }
+            struct Asked {
+                QByteArray context, text, disambiguation;
+                int n;
+            };
+            mutable std::vector<Asked> asked;
+        } recorder;
+        QCoreApplication::installTranslator(&recorder);
+        {
+            QPrinter printer;
+            QPrintDialog dialog(&printer);
+            dialog.show();
+            QCoreApplication::processEvents();
+        }
+        QCoreApplication::removeTranslator(&recorder);
+        QVERIFY(!recorder.asked.empty());
+        for (const auto& a : recorder.asked) {
+            const bool french =
+                !catalogue.translate(a.context, a.text, a.disambiguation, a.n).isEmpty() ||
+                !supplement->translate(a.context, a.text, a.disambiguation, a.n).isEmpty();
+            QVERIFY2(french, (a.context + " / " + a.text).constData());
+        }
+        QCOMPARE(QCoreApplication::translate("QAbstractFileIconProvider", "Folder",
+                                             "All other platforms"),
+                 QStringLiteral("Dossier"));
+        QCOMPARE(QCoreApplication::translate("QPrintSettingsOutput", "Long side binding"),
+                 QStringLiteral("Reliure sur le grand côté"));
+    }
+
     void toolButtonsShowTheIconsTheirCommandsAreKnownBy() {
         QVERIFY(InstallIconTheme());
         MemorySettingsStore settings;
         TMainForm window(QStringLiteral(QM_SOURCE_DATA_DIR), settings);
         const std::pair<const char*, const char*> expected[] = {
-            {"FileNewItem", "document-new"},   {"FileOpenItem", "document-open"},
-            {"FileSaveItem", "document-save"}, {"FileCloseItem", "document-close"},
-            {"Proprits1", "document-print"},   {"Couper1", "edit-cut"},
-            {"CopierMenu", "edit-copy"},       {"Coller1", "edit-paste"},
-            {"Undo1", "edit-undo"},            {"Refaire1", "edit-redo"},
-            {"Contenu1", "help-contents"},     {"Explorerbtn", "system-file-manager"},
+            {"FileNewItem", "document-new"},
+            {"FileOpenItem", "document-open"},
+            {"SaveBtn", "document-save"},
+            {"FileCloseItem", "document-close"},
+            {"Proprits1", "document-print"},
+            {"Couper1", "edit-cut"},
+            {"CopierMenu", "edit-copy"},
+            {"Coller1", "edit-paste"},
+            {"Undo1", "edit-undo"},
+            {"Refaire1", "edit-redo"},
+            {"Contenu1", "help-contents"},
+            {"Explorerbtn", "system-file-manager"},
             {"LancerNavigateur1", "internet-web-browser"},
-            {"LancerIntBtn", "view-preview"},     {"RechercherMenu", "edit-find"},
+            {"LancerIntBtn", "view-preview"},
+            {"RechercherMenu", "edit-find"},
         };
         QStringList onBar;
         for (QAction* action : window.ToolBar()->actions())

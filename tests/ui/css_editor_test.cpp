@@ -264,7 +264,6 @@ void CssEditorTest::saveAsksBeforeReplacingAFile() {
         ChooseTag(editor, QStringLiteral("TD"));
         SetProperties(editor, CssCategory::Border, [](TcssPropertyFrm& dialog) {
             FieldOf(dialog, BorderTop).number->SetText(QStringLiteral("3"));
-            FieldOf(dialog, BorderTop).percent->setChecked(true);
         });
         w.prompt.QueueAnswer(Answer::No);
         editor.SauvegarderBtn->click();
@@ -276,7 +275,7 @@ void CssEditorTest::saveAsksBeforeReplacingAFile() {
         QCOMPARE(editor.windowTitle(), QStringLiteral("sansnom.css"));
         w.prompt.QueueAnswer(Answer::Yes);
         editor.SauvegarderBtn->click();
-        QCOMPARE(folder.Read("site.css"), std::string("TD {\r\n    border-top:3%; \r\n}\r\n"));
+        QCOMPARE(folder.Read("site.css"), std::string("TD {\r\n    border-top:3px; \r\n}\r\n"));
         QCOMPARE(editor.windowTitle(), QString::fromStdString(file));
         editor.AnnulerBtn->click();
     });

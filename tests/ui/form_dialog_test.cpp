@@ -54,7 +54,7 @@ void FormDialogTest::menuComesFirstAndOnlyWithADocument() {
     Window w("");
     auto* menu = w.form.menuBar()->findChild<QMenu*>(QStringLiteral("Formulaires1"));
     QVERIFY(menu);
-    QCOMPARE(menu->title(), QStringLiteral("&Formulaires"));
+    QCOMPARE(menu->title(), QStringLiteral("Fo&rmulaires"));
     QCOMPARE(menu->actions().first()->objectName(), QStringLiteral("Formulaire1"));
     QCOMPARE(menu->actions().first()->text(), QStringLiteral("Feuille de &formulaire..."));
     QVERIFY(menu->menuAction()->isVisible());

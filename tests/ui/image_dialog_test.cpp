@@ -2,20 +2,23 @@
 // context menu and for another dialog, with its preview.
 
 #include "dialog_window.h"
-#include "when_modal.h"
 #include "dialogs/forms/form_dialog.h"
 #include "dialogs/image_commands.h"
 #include "dialogs/image_dialog.h"
+#include "dialogs/source_file_check.h"
 #include "dialogs/video_extension_dialog.h"
 #include "scripting/events_dialog.h"
 #include "text/tag_reedit.h"
 #include "textcommands/text_commands.h"
+#include "when_modal.h"
 #include "widgets/spin_text_box.h"
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -271,16 +274,31 @@ void ImageDialogTest::formImageInsideFormOpensNoFormDialog() {
 
 void ImageDialogTest::videoExtensionAndClearAll() {
     Window w("");
-    w.prompt.QueueAnswer(Answer::Yes);
-    WhenModal([](TImgSrcFrm& dialog) {
-        WhenModal<TVideoExtFrm>([](TVideoExtFrm& video) {
+    // Question 75 for each video source that names no file (No keeps the
+    // page open), then for the picture.
+    for (const Answer answer : {Answer::No, Answer::Yes, Answer::Yes, Answer::Yes})
+        w.prompt.QueueAnswer(answer);
+    WhenModal([&w](TImgSrcFrm& dialog) {
+        WhenModal<TVideoExtFrm>([&w](TVideoExtFrm& video) {
+            // No events of its own: "&Script" is there, disabled.
+            QVERIFY(video.ScriptBtn);
+            QVERIFY(!video.ScriptBtn->isEnabled());
+            // The repetition is corrected as the field is entered, too.
+            video.LoopEdit->SetText(QStringLiteral("0"));
+            QFocusEvent entered(QEvent::FocusIn);
+            QApplication::sendEvent(video.LoopEdit, &entered);
+            QCOMPARE(video.LoopEdit->Text(), QString());
             video.SourceBox->setCurrentText(QStringLiteral("film.avi"));
             video.LoopEdit->SetText(QStringLiteral("-1"));
             video.ControlsBox->setChecked(true);
             video.MouseOverRadio->setChecked(true);
             video.OkBtn->click();
+            QVERIFY(video.isVisible());
+            QCOMPARE(w.prompt.shown.back().first, std::string(kMissingSourceQuestion));
+            video.OkBtn->click();
         });
         dialog.VideoBtn->click();
+        QCOMPARE(w.prompt.shown.size(), std::size_t{2});
         dialog.BorderEdit->SetText(QStringLiteral("5"));
         dialog.NameEdit->setText(QStringLiteral("garde"));
         dialog.ClearBtn->click();

@@ -130,6 +130,9 @@ void JavaScriptGeneratorsTest::bannerWithDefaults() {
         QCOMPARE(page->TextEdit->text(), QStringLiteral("Ce texte est l'esquisse de votre résultat."));
         QCOMPARE(page->WidthEdit->Text(), QStringLiteral("40"));
         QCOMPARE(page->DelayEdit->Text(), QStringLiteral("100"));
+        // Browsers of today show no status bar text: the page says so.
+        auto* note = page->findChild<QLabel*>(QStringLiteral("StatusBarNote"));
+        QVERIFY(note && note->text().contains(QStringLiteral("navigateurs actuels")));
         QVERIFY(page->PreviewRunning());
         dialog.OkBtn->click();
         QVERIFY(!page->PreviewRunning());

@@ -3,23 +3,39 @@
 #include "editor/scintilla_buffer.h"
 #include "fake_documents.h"
 #include "fake_platform.h"
+#include "files/file_facts.h"
+#include "help/help_commands.h"
 #include "help/help_viewer.h"
+#include "main/disk_change_bar.h"
 #include "main/main_window.h"
+#include "main/save_button.h"
 #include "main/single_instance.h"
 #include "platform/qt_text.h"
+#include "preferences/preference_dialog.h"
+#include "preferences/preferences_command.h"
 #include "settings/settings_store.h"
 #include "temp_folder.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QMap>
 #include <QMenu>
 #include <QPushButton>
+#include <QMenuBar>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWhatsThis>
+
+#include <filesystem>
+
+#include <unistd.h>
 
 using namespace qm;
 using namespace qm::ui;
@@ -58,6 +74,31 @@ private Q_SLOTS:
         QCOMPARE(handed.first().first().toStringList(), files);
         SingleInstance nobody(name + QStringLiteral("-none"));
         QVERIFY(!nobody.HandOver(files)); // no copy running: this one starts
+    }
+
+    // Files handed over by a second copy: a maximised window stays so, a
+    // minimised one comes back to what it was.
+    void handOverKeepsTheWindowState() {
+        const struct {
+            const char* name;
+            Qt::WindowStates before;
+            Qt::WindowStates after;
+        } cases[] = {
+            {"maximised", Qt::WindowMaximized, Qt::WindowMaximized},
+            {"minimised from maximised", Qt::WindowMaximized | Qt::WindowMinimized,
+             Qt::WindowMaximized},
+            {"minimised", Qt::WindowMinimized, Qt::WindowNoState},
+            {"normal", Qt::WindowNoState, Qt::WindowNoState},
+        };
+        for (const auto& c : cases) {
+            Fixture f;
+            f.window.setWindowState(c.before);
+            f.window.show();
+            ComeForward(f.window);
+            QVERIFY(f.window.isVisible());
+            QCOMPARE((f.window.windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)).toInt(),
+                     c.after.toInt());
+        }
     }
 
     void tabsFollowDocumentsAndTheirNames() {
@@ -168,6 +209,47 @@ private Q_SLOTS:
             f.window.findChild<QAction*>(QStringLiteral("Lignehorizontale1"))->trigger();
             QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(buffer->View()));
         }
+    // Each menu of the bar has its own Alt key: a shared one alternates
+    // between menus instead of opening the one the user meant.
+    void everyMenuOfTheBarHasItsOwnAltKey() {
+        Fixture f;
+        f.Open("a.html");
+        f.window.UpdateCommandStates();
+        QMap<QChar, QString> owners;
+        for (QAction* menu : f.window.menuBar()->actions()) {
+            if (!menu->isVisible() || menu->isSeparator())
+                continue;
+            const QString title = menu->text();
+            const qsizetype amp = title.indexOf(QLatin1Char('&'));
+            QVERIFY2(amp >= 0 && amp + 1 < title.size(), qPrintable(title));
+            const QChar key = title.at(amp + 1).toLower();
+            QVERIFY2(!owners.contains(key),
+                     qPrintable(owners.value(key) + QStringLiteral(" / ") + title));
+            owners.insert(key, title);
+        }
+        QVERIFY(owners.size() > 8);
+    }
+
+    // Saving on purpose (to rewrite a file changed elsewhere) is always
+    // offered; only the tool bar's button follows the modified state.
+    void saveItemStaysEnabledAndTheButtonFollowsTheModifiedState() {
+        Fixture f;
+        f.Open("a.html");
+        f.window.UpdateCommandStates();
+        QVERIFY(f.window.FileSaveItem->isEnabled());
+        QVERIFY(!SaveButton(f.window)->isEnabled());
+        QCOMPARE(f.window.FileSaveItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+        f.window.ActiveEditor()->TypeText("y");
+        f.window.UpdateCommandStates();
+        QVERIFY(SaveButton(f.window)->isEnabled());
+        f.window.FileSaveItem->trigger();
+        QCOMPARE(f.folder.Read("a.html"), std::string("yx"));
+        f.window.UpdateCommandStates();
+        QVERIFY(!SaveButton(f.window)->isEnabled());
+        QVERIFY(f.window.FileSaveItem->isEnabled());
+        QVERIFY(f.window.Documents().CloseActiveDocument());
+        f.window.UpdateCommandStates();
+        QVERIFY(!f.window.FileSaveItem->isEnabled());
     }
 
     void utf8PageShowsItsCharactersAndChangesEncodingFromTheMenu() {
@@ -219,6 +301,86 @@ private Q_SLOTS:
         QCOMPARE(captions.last(), QStringLiteral("&8 ") + QString::fromStdString(f.folder.Path("2.html")));
     }
 
+    // Both recent lists reorder themselves when an entry opens: the entry
+    // chosen, not the one that moves into its place, is the one opened, and
+    // saving it never writes over the other file.
+    void recentItemsThatAreNotFirstOpenTheirOwnFile() {
+        Fixture f;
+        f.Open("ro.html", "ro");
+        f.Open("stamp.html", "stamp");
+        f.window.Documents().CloseAll();
+        f.window.findChild<QAction*>(QStringLiteral("L2"))->trigger();
+        QCOMPARE(f.window.Documents().Active()->caption, f.folder.Path("ro.html"));
+        f.window.ActiveEditor()->TypeText("z");
+        f.window.findChild<QAction*>(QStringLiteral("FileSaveItem"))->trigger();
+        QCOMPARE(f.folder.Read("stamp.html"), std::string("stamp"));
+        QCOMPARE(f.folder.Read("ro.html"), std::string("zro"));
+
+        std::filesystem::create_directory(f.folder.Path("one"));
+        std::filesystem::create_directory(f.folder.Path("two"));
+        const std::string one = f.folder.Write("one/one.proj", "");
+        const std::string two = f.folder.Write("two/two.proj", "");
+        f.window.Documents().recentProjects.Add(two);
+        f.window.Documents().recentProjects.Add(one);
+        f.window.findChild<QAction*>(QStringLiteral("P2"))->trigger();
+        QCOMPARE(f.window.Documents().recentProjects.Paths().front(), two);
+        QCOMPARE(f.window.Documents().lastFolder, f.folder.Path("two"));
+    }
+
+    // The bar over a document whose file another program changed: shown,
+    // with "Recharger" taking the file's text; a deleted file offers
+    // "Enregistrer" instead.
+    void changedFileShowsTheBarAndReloadsOnRequest() {
+        Fixture f;
+        f.Open("page.html", "mine");
+        f.window.Documents().options.reloadUnmodified = false;
+        auto* bar = f.window.findChild<DiskChangeBar*>(QStringLiteral("DiskChangeBar"));
+        QVERIFY(bar && !bar->isVisibleTo(&f.window));
+        f.folder.Write("page.html", "theirs");
+        f.window.Documents().CheckDiskChanges();
+        QVERIFY(bar->isVisibleTo(&f.window));
+        QVERIFY(bar->findChild<QLabel*>()->text().contains(QStringLiteral("modifi")));
+        auto* reload = bar->findChild<QPushButton*>(QStringLiteral("DiskChangeReload"));
+        QVERIFY(reload->isVisibleTo(bar));
+        reload->click();
+        QCOMPARE(f.window.Documents().Active()->buffer->Text(), std::string("theirs"));
+        QVERIFY(!bar->isVisibleTo(&f.window));
+
+        std::filesystem::remove(f.folder.Path("page.html"));
+        f.window.Documents().CheckDiskChanges();
+        QVERIFY(bar->isVisibleTo(&f.window));
+        QVERIFY(bar->findChild<QPushButton*>(QStringLiteral("DiskChangeSave"))->isVisibleTo(bar));
+        bar->findChild<QPushButton*>(QStringLiteral("DiskChangeSave"))->click();
+        QCOMPARE(f.folder.Read("page.html"), std::string("theirs"));
+        QVERIFY(!bar->isVisibleTo(&f.window));
+        QVERIFY(f.prompt.shown.empty());
+    }
+
+    // A page in a group-shared folder, hard-linked under a second name and
+    // owned by another user and group: the window's save keeps both names
+    // on the new text, and the owner, group and mode.
+    void savingKeepsHardLinksOwnerGroupAndMode() {
+        Fixture f;
+        const std::string page = f.folder.Write("page.html", "old");
+        std::filesystem::create_hard_link(page, f.folder.Path("link.html"));
+        std::filesystem::permissions(page, std::filesystem::perms(0664));
+        const bool administrator = ::geteuid() == 0;
+        if (administrator)
+            QCOMPARE(::chown(page.c_str(), 4242, 4343), 0);
+        const auto before = FactsOf(page);
+        f.window.Documents().OpenDocument(page);
+        f.window.ActiveEditor()->TypeText("new ");
+        f.window.findChild<QAction*>(QStringLiteral("FileSaveItem"))->trigger();
+        QCOMPARE(f.folder.Read("page.html"), std::string("new old"));
+        QCOMPARE(f.folder.Read("link.html"), std::string("new old"));
+        const auto after = FactsOf(page);
+        QVERIFY(before && after);
+        QCOMPARE(after->inode, before->inode);
+        QCOMPARE(after->owner, before->owner);
+        QCOMPARE(after->group, before->group);
+        QCOMPARE(after->mode, std::filesystem::perms(0664));
+    }
+
     void transferProgramStartsInItsFolderOrSaysWhy() {
         MemorySettingsStore settings;
         settings.Set(SettingId::TovarineChemin, "/opt/tovarine/ftp");
@@ -256,14 +418,147 @@ private Q_SLOTS:
         QCOMPARE(shown.fragment(), QStringLiteral("ALERT"));
         QVERIFY(viewer->Notice()->isHidden());
 
-        // A tag whose reference page is not written yet: the contents, and
-        // a line saying so.
-        editor->Memo1().SetSelection(1, 0);
-        editor->HandleKey({KeyCode::F1});
-        QVERIFY(viewer->Browser()->source().path().endsWith(QStringLiteral("aide/index.html")));
-        QVERIFY(viewer->Notice()->isVisible());
-        QCOMPARE(viewer->Notice()->text(),
+        // A tag name opens its page of the tag reference.
+        const struct {
+            const char* text;
+            int caret;
+            const char* page;
+        } tags[] = {{"<p>x</p>", 1, "aide/refer/167.html"},
+                    {"<h3>Titre</h3>", 2, "aide/refer/64.html"}};
+        for (const auto& tag : tags) {
+            f.Open(std::string("tag") + std::to_string(tag.caret) + ".html", tag.text);
+            f.window.ActiveEditor()->Memo1().SetSelection(tag.caret, 0);
+            f.window.ActiveEditor()->HandleKey({KeyCode::F1});
+            QVERIFY2(viewer->Browser()->source().path().endsWith(QLatin1String(tag.page)),
+                     tag.page);
+            QVERIFY(viewer->Notice()->isHidden());
+        }
+        QVERIFY(viewer->Browser()->toPlainText().contains(QStringLiteral("H1 à H6 : titres")));
+
+        // A tag whose reference page is missing from the data folder: the
+        // contents, and a line saying so.
+        test::TempFolder data;
+        std::filesystem::create_directories(data.Path("aide"));
+        data.Write("aide/index.html", "<html><body>Sommaire</body></html>");
+        MemorySettingsStore settings;
+        TMainForm bare(QString::fromStdString(data.Path()), settings);
+        bare.SetPrompt(&f.prompt);
+        bare.Documents().OpenDocument(f.folder.Write("p.html", "<p>x</p>"));
+        bare.ActiveEditor()->Memo1().SetSelection(1, 0);
+        bare.ActiveEditor()->HandleKey({KeyCode::F1});
+        auto* bareViewer = bare.findChild<HelpViewer*>();
+        QVERIFY(bareViewer->Browser()->source().path().endsWith(QStringLiteral("aide/index.html")));
+        QVERIFY(bareViewer->Notice()->isVisible());
+        QCOMPARE(bareViewer->Notice()->text(),
                  QStringLiteral("Aucune page de référence n'existe encore pour la balise P."));
+    }
+
+    // A JavaScript word without its own entry lists the entries that contain
+    // it; "Précédent" comes back to the list after following one of them.
+    void f1OnAPartOfAJavaScriptNameListsTheEntriesContainingIt() {
+        Fixture f;
+        f.Open("s.html", "d.getMont");
+        EditorDocument* editor = f.window.ActiveEditor();
+        editor->Memo1().SetSelection(4, 0);
+        editor->HandleKey({KeyCode::F1});
+        auto* viewer = f.window.findChild<HelpViewer*>();
+        QTextBrowser* browser = viewer->Browser();
+        QCOMPARE(browser->source().scheme(), QStringLiteral("qmark-aide"));
+        QVERIFY(viewer->Notice()->isVisible());
+        QVERIFY(viewer->Notice()->text().contains(QStringLiteral("« GETMONT »")));
+        QVERIFY(browser->toPlainText().contains(QStringLiteral("getMonth()")));
+        const QUrl reference =
+            QUrl::fromLocalFile(QStringLiteral(QM_SOURCE_DATA_DIR "/aide/javascr/index.html"));
+        QVERIFY(browser->toHtml().contains(reference.toString() + QStringLiteral("#GETMONTH")));
+
+        QUrl entry = reference;
+        entry.setFragment(QStringLiteral("GETMONTH"));
+        browser->setSource(entry);
+        QVERIFY(browser->toPlainText().contains(QStringLiteral("Mots clés du langage")));
+        QVERIFY(viewer->Notice()->isHidden()); // it spoke of the list
+        browser->backward();
+        QCOMPARE(browser->source().scheme(), QStringLiteral("qmark-aide"));
+        QVERIFY(browser->toPlainText().contains(QStringLiteral("getMonth()")));
+        QVERIFY(viewer->Notice()->isVisible());
+
+        // No entry contains the word: the reference, and a line saying so.
+        f.Open("t.html", "zzqq");
+        f.window.ActiveEditor()->HandleKey({KeyCode::F1});
+        QCOMPARE(browser->source(), reference);
+        QCOMPARE(viewer->Notice()->text(),
+                 QStringLiteral("Aucune entrée de la référence JavaScript ne contient « ZZQQ » ; "
+                                "voici l'index complet."));
+    }
+
+    // "Qu'est-ce que c'est ?" then a click on the palette's bold button shows
+    // what that button does; the tool bar's buttons, panels and tabs have
+    // their texts too.
+    void whatsThisOnTheBoldButtonShowsItsText() {
+        Fixture f;
+        f.Open("w.html");
+        f.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        QToolButton* bold = nullptr;
+        for (QToolButton* button : f.window.findChildren<QToolButton*>())
+            if (button->toolTip() == QStringLiteral("Gras") && button->isVisible())
+                bold = button;
+        QVERIFY(bold);
+        auto* help = f.window.findChild<HelpCommands*>();
+        QVERIFY(help && help->MnuWhatisit && help->CaptionBtnHelp);
+        QVERIFY(f.window.ToolBar()->actions().contains(help->CaptionBtnHelp));
+        QCOMPARE(help->MnuWhatisit->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F1));
+
+        help->MnuWhatisit->trigger();
+        QVERIFY(QWhatsThis::inWhatsThisMode());
+        const QWidgetList before = QApplication::topLevelWidgets();
+        QTest::mouseClick(bold, Qt::LeftButton);
+        QVERIFY(!QWhatsThis::inWhatsThisMode());
+        QWidget* popup = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (!before.contains(widget) && widget->isVisible())
+                popup = widget;
+        QVERIFY(popup); // the pop-up text
+        QVERIFY(bold->whatsThis().contains(QStringLiteral("<b>Gras</b>")));
+        QVERIFY(bold->whatsThis().contains(QStringLiteral("&lt;B&gt;")));
+        QWhatsThis::hideText();
+
+        // Escape leaves the mode without showing anything.
+        help->CaptionBtnHelp->trigger();
+        QVERIFY(QWhatsThis::inWhatsThisMode());
+        QTest::keyClick(&f.window, Qt::Key_Escape);
+        QVERIFY(!QWhatsThis::inWhatsThisMode());
+
+        QVERIFY(f.window.FileNewItem->whatsThis().contains(QStringLiteral("Nouveau document")));
+        QVERIFY(f.window.StatusPanel(1)->whatsThis().contains(QStringLiteral("Modifié")));
+        QVERIFY(f.window.Tabs()->whatsThis().contains(QStringLiteral("Onglets des documents")));
+    }
+
+    // F1 in a window without an "Aide" button opens that window's page, in a
+    // viewer of its own (a modal window would block the main one's); the
+    // preferences' "Aide" opens theirs.
+    void f1InAWindowWithoutAHelpButtonOpensItsPage() {
+        Fixture f;
+        QDialog special(&f.window);
+        special.setObjectName(QStringLiteral("TcharsetFrm"));
+        special.show();
+        QTest::keyClick(&special, Qt::Key_F1);
+        auto* viewer = special.findChild<HelpViewer*>();
+        QVERIFY(viewer && viewer->isVisible());
+        QVERIFY(viewer->Browser()->source().path().endsWith(
+            QStringLiteral("aide/qmark/caracteres-speciaux.html")));
+
+        auto* preferences = f.window.findChild<PreferencesCommand*>();
+        QVERIFY(preferences);
+        QString shown;
+        preferences->SetDialogRunner([&shown](TPreferenceFrm& dialog) {
+            auto* buttons = dialog.findChild<QDialogButtonBox*>();
+            Q_EMIT buttons->helpRequested();
+            auto* own = dialog.findChild<HelpViewer*>();
+            shown = own ? own->Browser()->source().path() : QString();
+            return static_cast<int>(QDialog::Rejected);
+        });
+        preferences->Prefer1->trigger();
+        QVERIFY2(shown.endsWith(QStringLiteral("aide/qmark/preferences.html")), qPrintable(shown));
     }
 };
 

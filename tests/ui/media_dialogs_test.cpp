@@ -58,7 +58,7 @@ void MediaDialogsTest::menus() {
     QMenu* specialises = w.form.MenuNamed(QStringLiteral("Specialise1"));
     QMenu* extensions = w.form.MenuNamed(QStringLiteral("Extensions1"));
     QVERIFY(specialises && extensions);
-    QCOMPARE(extensions->title(), QStringLiteral("&Extensions"));
+    QCOMPARE(extensions->title(), QStringLiteral("E&xtensions"));
     QVERIFY(specialises->actions().contains(w.form.findChild<QAction*>("ModuleEnch1")));
     for (const char* name : {"Banderole1", "Sonetmusique1"})
         QVERIFY(extensions->actions().contains(w.form.findChild<QAction*>(QLatin1String(name))));

@@ -5,9 +5,11 @@
 #include "dialog_window.h"
 #include "dialogs/objects/active_dialog.h"
 #include "dialogs/objects/applet_dialog.h"
+#include "dialogs/objects/applet_library.h"
 #include "dialogs/objects/applet_object_commands.h"
 #include "fake_text_services.h"
 #include "help/help_viewer.h"
+#include "platform/qt_text.h"
 #include "text/tag_reedit.h"
 #include "textcommands/text_commands.h"
 #include "when_modal.h"
@@ -89,7 +91,7 @@ void ObjectDialogsTest::appletOnAnEmptyDocument() {
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Applet JAVA"));
         QCOMPARE(PageCaptions(dialog.Pages),
                  (QStringList{QStringLiteral("Attributs"), QStringLiteral("Paramètres"),
-                              QStringLiteral("Applets prédéfinis"), QStringLiteral("Esquisse")}));
+                              QStringLiteral("Applets prédéfinis")}));
         QCOMPARE(dialog.WidthEdit->Text(), QStringLiteral("320"));
         QCOMPARE(dialog.HeightEdit->Text(), QStringLiteral("240"));
         QCOMPARE(dialog.AlignBox->currentText(), QStringLiteral("A gauche"));
@@ -220,6 +222,11 @@ void ObjectDialogsTest::appletLibraryFillsTheDialog() {
         QVERIFY(!dialog.InsererBtn->isEnabled());
         QTreeWidgetItem* applet = group->child(0);
         QCOMPARE(applet->text(0), QStringLiteral("Defilement"));
+        // A group and an applet show different icons.
+        QVERIFY(!group->icon(0).isNull());
+        QVERIFY(!applet->icon(0).isNull());
+        QVERIFY(group->icon(0).cacheKey() != applet->icon(0).cacheKey());
+        QCOMPARE(applet->icon(0).cacheKey(), group->child(1)->icon(0).cacheKey());
         tree->setCurrentItem(applet);
         QVERIFY(dialog.InsererBtn->isEnabled());
         // The untitled document has no folder: only the warning.
@@ -232,6 +239,23 @@ void ObjectDialogsTest::appletLibraryFillsTheDialog() {
     });
     w.Trigger("AppletdeJava1");
     QCOMPARE(w.Text(), std::string());
+
+    // A page with a folder: the library ships no class files, so no copy is
+    // offered (it could only fail); one warning names the missing file.
+    test::TempFolder folder;
+    w.form.Documents().Active()->caption = folder.Write("page.html", "");
+    w.prompt.shown.clear();
+    WhenModal([&w](TAppletFrm& dialog) {
+        dialog.AppletTree->setCurrentItem(dialog.AppletTree->topLevelItem(0)->child(0));
+        dialog.InsererBtn->click();
+        QCOMPARE(w.prompt.shown.size(), std::size_t{1});
+        QCOMPARE(w.prompt.shown[0].first,
+                 AppletFilesMissing({"Defilement.class"},
+                                    PathFromQ(w.program.Path()) + "/java/exemples/"));
+        QCOMPARE(dialog.CodeBox->currentText(), QStringLiteral("Defilement.class"));
+        dialog.AnnulerBtn->click();
+    });
+    w.Trigger("AppletdeJava1");
 }
 
 void ObjectDialogsTest::objectOnAnEmptyDocument() {

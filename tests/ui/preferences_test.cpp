@@ -102,6 +102,11 @@ class PreferencesTest : public QObject {
         QCOMPARE(after.commentColour, before.commentColour);
         QCOMPARE(dialog.frm->ColorButton3->Colour(), before.tagColour);
         QCOMPARE(dialog.frm->ColorButton4->Colour(), before.commentColour);
+        for (TWin95ColorButton* button : {dialog.frm->ColorButton1, dialog.frm->ColorButton2,
+                                          dialog.frm->ColorButton3, dialog.frm->ColorButton4}) {
+            QCOMPARE(button->text(), QStringLiteral("&Autres..."));
+            QVERIFY(!button->icon().isNull()); // the swatch beside the caption
+        }
         QVERIFY(!dialog.frm->Model().AppearanceChanged());
     }
 

@@ -15,13 +15,15 @@
 #include "preview/browser_preview.h"
 #include "preview/browser_preview_command.h"
 #include "preview/preview_panel.h"
+#include "preview_desktop.h"
 #include "settings/settings_store.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QFile>
 #include <QKeyEvent>
-#include <QResizeEvent>
 #include <QLabel>
+#include <QResizeEvent>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -31,52 +33,7 @@
 
 using namespace qm;
 using namespace qm::ui;
-
-namespace {
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-// A main window over a temporary program folder, with scripted prompts,
-// dialogs and launcher.
-struct Desktop {
-    Desktop() : window(folder.path(), store) {
-        window.SetPrompt(&prompt);
-        window.SetDocumentDialogs(&dialogs);
-        preview = window.findChild<BrowserPreview*>(QStringLiteral("BrowserPreview"));
-        preview->SetLauncher(&launcher);
-        // The temporary folder stands for the user's home.
-        QDir(folder.path()).mkdir(QStringLiteral("private"));
-        preview->SetFolders({PathFromQ(Path(QStringLiteral("private"))), PathFromQ(folder.path())});
-    }
-    QString Path(const QString& name) const { return folder.filePath(name); }
-    DocumentWindow& Open(const QString& name, const QByteArray& text) {
-        WriteFile(Path(name), text);
-        window.Documents().OpenDocument(Path(name).toStdString());
-        return *window.Documents().Active();
-    }
-    QString Shown() const {
-        return preview->Panel()->Viewer()->PageView()->toPlainText().trimmed();
-    }
-
-    QTemporaryDir folder;
-    MemorySettingsStore store;
-    TMainForm window;
-    test::FakePrompt prompt;
-    test::FakeDocumentDialogs dialogs;
-    test::FakeLauncher launcher;
-    BrowserPreview* preview = nullptr;
-};
-
-} // namespace
+using namespace qm::test;
 
 class PreviewTest : public QObject {
     Q_OBJECT
@@ -240,10 +197,14 @@ class PreviewTest : public QObject {
     }
 
     // A page in a folder that is not the user's to write in: its copy goes
-    // to the private folder, and the panel says that links may not work.
-    void CopyOutsideTheDocumentFolderIsNoted() {
+    // to the private folder, yet the page's frames still come from the
+    // page's own folder (they were empty grey frames), with no note.
+    void CopyOutsideTheDocumentFolderStillShowsThePagesFrames() {
         Desktop desk;
-        desk.Open(QStringLiteral("a.htm"), "<P>Ici</P>");
+        WriteFile(desk.Path(QStringLiteral("gauche.htm")), "<P>Gauche</P>");
+        WriteFile(desk.Path(QStringLiteral("droite.htm")), "<P>Droite</P>");
+        desk.Open(QStringLiteral("a.htm"), "<FRAMESET COLS=\"50%,50%\"><FRAME SRC=\"gauche.htm\">"
+                                           "<FRAME SRC=\"droite.htm\"></FRAMESET>");
         PreviewPanel* panel = desk.preview->Panel();
         QVERIFY(panel->LblNote->isHidden());
         QVERIFY(QFile::exists(desk.Path(QStringLiteral("prvw0001.htm"))));
@@ -255,11 +216,72 @@ class PreviewTest : public QObject {
         desk.preview->SpeedButton1Click(BrowserPreview::RefreshSource::RefreshBtn);
         QFile::setPermissions(desk.folder.path(),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QCOMPARE(desk.Shown(), QStringLiteral("Ici"));
         QCOMPARE(desk.preview->InternalFile().string(),
                  desk.Path(QStringLiteral("private/prvw0001.htm")).toStdString());
-        QVERIFY(!panel->LblNote->isHidden());
-        QCOMPARE(panel->Note(), ToQ(kRelativeLinksNote));
+        const QList<QTextBrowser*> frames = panel->Viewer()->FrameViews();
+        QCOMPARE(frames.size(), 2);
+        QCOMPARE(frames[0]->toPlainText().trimmed(), QStringLiteral("Gauche"));
+        QCOMPARE(frames[1]->toPlainText().trimmed(), QStringLiteral("Droite"));
+        QVERIFY(panel->LblNote->isHidden());
+    }
+
+    // With "Aperçu en direct" the panel follows the typing once it stops,
+    // where it was scrolled; without it, or for a page over 2 MB, only a
+    // refresh shows the change (the panel says so for the large page).
+    void LivePreviewFollowsTheTypingKeepingTheScroll() {
+        Desktop desk;
+        QByteArray page = "<P>D\xe9"
+                          "but</P>";
+        for (int i = 0; i < 200; ++i)
+            page += "<P>Ligne " + QByteArray::number(i) + "</P>\r\n";
+        DocumentWindow& doc = desk.Open(QStringLiteral("a.htm"), page);
+        desk.window.resize(800, 700);
+        desk.window.show();
+        desk.preview->Panel()->SetPanelHeight(200);
+        PageRenderer* viewer = desk.preview->Panel()->Viewer();
+        QVERIFY(desk.window.Settings().livePreview); // on by default
+        QVERIFY(!desk.preview->LiveRefreshPending());
+        viewer->SetScrollPosition(300);
+        QCOMPARE(viewer->ScrollPosition(), 300);
+
+        doc.buffer->Replace(3, 5,
+                            "Tout d\xe9"
+                            "but",
+                            CharClass::Text);
+        QVERIFY(desk.preview->LiveRefreshPending());
+        QVERIFY(!desk.Shown().startsWith(QStringLiteral("Tout"))); // not before the wait
+        desk.preview->RunPendingLiveRefresh();
+        QVERIFY(desk.Shown().startsWith(QStringLiteral("Tout d\u00e9but")));
+        QCOMPARE(viewer->ScrollPosition(), 300);
+
+        // "Aperçu en direct" turned off in the preferences.
+        PreferencesCommand* preferences = PreferencesOf(desk.window);
+        QVERIFY(preferences);
+        QString caption;
+        preferences->SetDialogRunner([&caption](TPreferenceFrm& frm) {
+            caption = frm.ApercuDirectCB->text();
+            frm.ApercuDirectCB->setChecked(false);
+            frm.accept();
+            return frm.result();
+        });
+        QVERIFY(preferences->Prefer1Click());
+        QCOMPARE(caption, QStringLiteral("Aper\u00e7u en direct"));
+        QVERIFY(!desk.window.Settings().livePreview);
+        doc.buffer->Replace(0, 0, "<P>Avant</P>", CharClass::Text);
+        QVERIFY(!desk.preview->LiveRefreshPending());
+        desk.window.Settings().livePreview = true;
+
+        // The panel hidden: nothing waits.
+        desk.preview->Voirnavigateur1Click(false);
+        doc.buffer->Replace(0, 0, "x", CharClass::Text);
+        QVERIFY(!desk.preview->LiveRefreshPending());
+        desk.preview->Voirnavigateur1Click(true);
+
+        DocumentWindow& big =
+            desk.Open(QStringLiteral("big.htm"), "<P>" + QByteArray(2 * 1024 * 1024, 'x') + "</P>");
+        QVERIFY(!desk.preview->Panel()->LblNote->isHidden());
+        big.buffer->Replace(0, 0, "y", CharClass::Text);
+        QVERIFY(!desk.preview->LiveRefreshPending());
     }
 
     void DocumentNamedLikeTheCopyIsNeverOverwritten() {

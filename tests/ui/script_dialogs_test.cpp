@@ -2,25 +2,28 @@
 // calling dialog shows it) and the JavaScript reference window.
 
 #include "dialog_window.h"
-#include "when_modal.h"
 #include "help/help_viewer.h"
 #include "scripting/events_dialog.h"
 #include "scripting/script_commands.h"
 #include "scripting/script_reference_window.h"
+#include "temp_folder.h"
+#include "when_modal.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
-#include <QStatusBar>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTextBrowser>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
+#include <QTextBrowser>
 #include <QTimer>
-#include <QTreeWidget>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QtTest>
 
 using namespace qm;
@@ -41,6 +44,7 @@ class ScriptDialogsTest : public QObject {
     void functionModeWritesSkeletonBeforeHeadEndAsOneStep();
     void eventModeKeepsEntriesAndRefusesTypingWithoutEvent();
     void referenceWindowInsertsDottedPathAndClosesOnF9();
+    void referenceOpensWithoutDocumentAndKeepsItsVersionWhenAFileIsMissing();
 };
 
 void ScriptDialogsTest::functionModeWritesSkeletonBeforeHeadEndAsOneStep() {
@@ -86,6 +90,11 @@ void ScriptDialogsTest::eventModeKeepsEntriesAndRefusesTypingWithoutEvent() {
     QVERIFY(!dialog.EventMark(3)->pixmap().isNull());
     QVERIFY(dialog.EventMark(1)->pixmap().isNull());
     QCOMPARE(dialog.EventButton(17)->objectName(), QStringLiteral("onDragdrop"));
+    // The mark pictures carry the event names of the reference table.
+    const std::pair<int, const char*> pictures[] = {
+        {1, "onClickImg"}, {17, "onDragDropImg"}, {21, "onKeyUpImg"}, {28, "OnMoveImg"}};
+    for (const auto& [number, name] : pictures)
+        QCOMPARE(dialog.EventMark(number)->objectName(), QString::fromLatin1(name));
 
     QTest::keyClicks(dialog.Edit1, QStringLiteral("ab"));
     QCOMPARE(dialog.Edit1->text(), QString());
@@ -164,6 +173,42 @@ void ScriptDialogsTest::referenceWindowInsertsDottedPathAndClosesOnF9() {
     commands->ScriptBref->trigger();
     QTRY_VERIFY(!commands->ReferenceWindow());
     QVERIFY(w.prompt.shown.empty());
+}
+
+void ScriptDialogsTest::referenceOpensWithoutDocumentAndKeepsItsVersionWhenAFileIsMissing() {
+    Window w("");
+    w.form.Documents().CloseAll();
+    w.form.UpdateCommandStates();
+    auto* commands = ScriptCommands::Of(w.form);
+    QVERIFY(commands->ScriptBref->isEnabled());
+    commands->ScriptBref->trigger();
+    QPointer<TScriptFrm> open = commands->ReferenceWindow();
+    QVERIFY(open);
+    QVERIFY(!open->InsererBtn->isEnabled());
+    open->close();
+
+    // Version 1.1 has no object file, version 1.2 no member file.
+    test::TempFolder folder;
+    folder.Write("ref/obj10.ref", "a\r\n b\r\n");
+    folder.Write("ref/funct10.ref", "b\r\n m()\r\n");
+    folder.Write("ref/obj12.ref", "a\r\n b\r\n");
+    test::FakePrompt prompt;
+    auto* frm = new TScriptFrm(QString::fromStdString(folder.Path()), prompt, {});
+    frm->show();
+    frm->ObjectTree->setCurrentItem(frm->ObjectTree->topLevelItem(0)->child(0));
+    QCOMPARE(frm->MemberList->count(), 1);
+    frm->VersionBox->setCurrentIndex(1);
+    emit frm->VersionBox->activated(1);
+    QCOMPARE(frm->VersionBox->currentIndex(), 0);
+    QCOMPARE(frm->ObjectTree->currentItem()->text(0), QStringLiteral("b"));
+    QCOMPARE(frm->MemberList->count(), 1);
+    QCOMPARE(prompt.shown.size(), std::size_t{1});
+    frm->VersionBox->setCurrentIndex(2);
+    emit frm->VersionBox->activated(2);
+    QCOMPARE(frm->VersionBox->currentIndex(), 2);
+    QCOMPARE(frm->MemberList->count(), 0);
+    QCOMPARE(prompt.shown.size(), std::size_t{2}); // funct12.ref, once
+    delete frm;
 }
 
 QTEST_MAIN(ScriptDialogsTest)

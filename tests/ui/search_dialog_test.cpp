@@ -13,12 +13,14 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QTabBar>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QtTest>
 
 using namespace qm;
@@ -88,6 +90,31 @@ class SearchDialogTest : public QObject {
         auto* viewer = w.form.findChild<HelpViewer*>();
         QVERIFY(viewer && viewer->isVisible());
         QVERIFY(viewer->Browser()->source().path().endsWith(QStringLiteral("aide/qmark/143.html")));
+    }
+
+    // The window stays on top: its boxes open over it, not hidden under it.
+    void MessagesOpenOverTheSearchWindowAndFindModeIsShorter() {
+        MemorySettingsStore store;
+        test::FakeDocumentDialogs dialogs;
+        TMainForm form(QStringLiteral(QM_SOURCE_DATA_DIR), store);
+        form.SetDocumentDialogs(&dialogs);
+        dialogs.headFields.push_back(HeadFields{});
+        form.Documents().NewDocument("SansNom.html");
+        form.findChild<QAction*>(QStringLiteral("remplacermenu"))->trigger();
+        auto& d = *form.findChild<TRechercheFrm*>();
+        const int replaceHeight = d.height();
+        d.ShowFor(false);
+        QVERIFY2(d.height() < replaceHeight, "find mode keeps the replace row's height");
+        SetText(d.ComboBox1, "absent");
+        QWidget* over = nullptr;
+        QTimer::singleShot(0, [&over] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                over = box->parentWidget();
+                box->accept();
+            }
+        });
+        d.Button1->click();
+        QCOMPARE(over, static_cast<QWidget*>(&d));
     }
 
     void ReplaceModeReplaceAllAndUndo() {

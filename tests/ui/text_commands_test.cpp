@@ -239,13 +239,13 @@ void TextCommandsTest::reeditEntryShowsOnlyOnRegisteredTag() {
         w.Doc().Memo1().SetSelection(c.caret, 0);
         Q_EMIT w.form.PopupMenuAboutToShow(w.form.PopupMenu1);
         QVERIFY2(entry->isVisible() == c.shown, c.name);
-        if (!c.shown)
-            continue;
-        QCOMPARE(entry->text(), QStringLiteral("&Reprise de la balise TABLE"));
-        // The separator after the entry is drawn, not folded away.
+        // The separator after a shown entry is drawn, not folded away, also
+        // when the menu was last shown without the entry.
         w.form.PopupMenu1->popup(QPoint(0, 0));
-        QVERIFY2(!w.form.PopupMenu1->actionGeometry(separator).isEmpty(), c.name);
+        QVERIFY2(w.form.PopupMenu1->actionGeometry(separator).isEmpty() != c.shown, c.name);
         w.form.PopupMenu1->hide();
+        if (c.shown)
+            QCOMPARE(entry->text(), QStringLiteral("&Reprise de la balise TABLE"));
     }
 
     // Cut, copy and paste follow the selection and the real clipboard.

@@ -106,6 +106,8 @@ bool DocumentManager::NewDocument(const std::string& untitledName) {
 
 bool DocumentManager::LoadFileInto(DocumentWindow& doc, DocumentFileContent&& content) {
     doc.truncatedAtNul = content.hadNul;
+    doc.diskState = content.disk;
+    doc.diskNotice = DiskChange::None;
     doc.buffer->SetFormat(content.format);
     doc.editor->TrackChanges = false;
     const bool loaded = LoadColouredDocument(*doc.buffer, std::move(content.text), services_.shared->styles,
@@ -117,7 +119,7 @@ bool DocumentManager::LoadFileInto(DocumentWindow& doc, DocumentFileContent&& co
     return loaded;
 }
 
-bool DocumentManager::OpenDocument(const std::string& path) {
+bool DocumentManager::OpenDocument(std::string path) {
     if (busy_) return true;
     for (const auto& doc : documents_) {
         if (doc->caption != path) continue;
@@ -179,6 +181,8 @@ void DocumentManager::OpenCommand() {
 }
 
 bool DocumentManager::WriteDocument(DocumentWindow& doc, const std::string& path) {
+    if (!ConfirmOverwriteOfChangedFile(doc, path))
+        return false;
     EditBuffer& buffer = *doc.buffer;
     // The last-modification stamp is brought up to date before writing. It
     // is not an undo step; when it changes the line's length the recorded
@@ -207,7 +211,11 @@ bool DocumentManager::WriteDocument(DocumentWindow& doc, const std::string& path
     }
     doc.caption = path;
     doc.truncatedAtNul = false;
+    doc.diskState = FactsOf(path);
     buffer.SetModified(false);
+    for (int index = 0; index < Count(); ++index)
+        if (documents_[index].get() == &doc)
+            SetDiskNotice(index, DiskChange::None);
     return true;
 }
 
@@ -237,7 +245,11 @@ bool DocumentManager::SaveDocument(bool askOverwrite, const std::string& path) {
 void DocumentManager::SaveCommand() {
     DocumentWindow* doc = Active();
     if (!doc) return;
-    if (!SaveDocument(false, doc->caption)) SaveAs();
+    overwriteDeclined_ = false;
+    // "Non" over a file another program changed keeps both versions as
+    // they are: no Save As follows.
+    if (!SaveDocument(false, doc->caption) && !overwriteDeclined_)
+        SaveAs();
 }
 
 void DocumentManager::SaveForPreview() {

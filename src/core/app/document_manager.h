@@ -3,11 +3,13 @@
 #include "editor/edit_buffer.h"
 #include "editor/editor_document.h"
 #include "editor/recent_list.h"
+#include "files/file_facts.h"
 #include "platform/prompt.h"
 #include "settings/app_settings.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,13 @@ struct DocumentFileContent;
 class DocumentDialogs;
 class Prompt;
 
+// How a document's file stands against what the editor last read or wrote.
+enum class DiskChange {
+    None,
+    Changed, // another program wrote it (or put another file in its place)
+    Deleted,
+};
+
 // One open document: its buffer, its editing state and its caption (the
 // absolute path of its file, or the untitled name).
 struct DocumentWindow {
@@ -27,6 +36,10 @@ struct DocumentWindow {
     // The file held NUL bytes: what followed the first one was not loaded,
     // so saving asks first.
     bool truncatedAtNul = false;
+    // The file as the editor last read or wrote it; nothing while untitled.
+    std::optional<FileFacts> diskState;
+    // The change the bar over the document tells of (None: no bar).
+    DiskChange diskNotice = DiskChange::None;
 };
 
 // What the main window shows of the documents; every call has a
@@ -42,6 +55,9 @@ public:
     // Caption or modified state of the document at `index` changed.
     virtual void DocumentStateChanged(int /*index*/) {}
     virtual void RecentListsChanged() {}
+    // The bar telling of a change by another program appears, changes or
+    // goes for the document at `index` (its `diskNotice`).
+    virtual void DiskNoticeChanged(int /*index*/) {}
     // A document was created, opened, saved or reloaded: a shown preview
     // of the page is refreshed.
     virtual void PreviewRefreshWanted() {}
@@ -93,7 +109,9 @@ public:
     // --- File commands ---------------------------------------------------
     bool NewDocument(const std::string& untitledName);
     // False only when the program is closing (a batch of openings stops).
-    bool OpenDocument(const std::string& path);
+    // The path is a copy: a caller may pass an entry of the recent list,
+    // which opening reorders.
+    bool OpenDocument(std::string path);
     // Opens each path in order, stopping at the first refusal to go on or
     // at the user's stop request; paths without an accepted extension are
     // skipped when `acceptedOnly`.
@@ -112,6 +130,18 @@ public:
     // document's text goes to `encoding` now, and is saved so next time.
     // Going to Windows-1252 asks first when characters would become "&#N;".
     void SaveInEncoding(TextEncoding encoding);
+
+    // --- Changes made by other programs (disk_changes.cpp) ----------------
+    DiskChange DiskChangeOf(int index) const;
+    // When the main window is activated: an unmodified document whose file
+    // changed is reloaded at once when the options say so; any other
+    // change is shown in the document's bar (once for each new state).
+    void CheckDiskChanges();
+    // "Recharger": the file's text replaces the document's as one undo step.
+    void ReloadFromDisk(int index);
+    // "Ignorer": the document keeps its text; the file as it is now counts
+    // as seen, so neither the bar nor the save asks about it again.
+    void IgnoreDiskChange(int index);
 
     // --- Closing --------------------------------------------------------------
     // False when the user cancelled.
@@ -132,6 +162,11 @@ private:
     // fresh history; false when the loading was stopped.
     bool LoadFileInto(DocumentWindow& doc, DocumentFileContent&& content);
     bool WriteDocument(DocumentWindow& doc, const std::string& path);
+    // Before writing over the document's own file: when another program
+    // changed it since it was read, asks whether to overwrite it. False
+    // (and `overwriteDeclined_`) when the user keeps both versions.
+    bool ConfirmOverwriteOfChangedFile(DocumentWindow& doc, const std::string& path);
+    void SetDiskNotice(int index, DiskChange notice);
     void StateChanged(int index);
     void SetBusy(bool busy);
     void RefreshPreview();
@@ -144,6 +179,7 @@ private:
     Services services_;
     bool busy_ = false;
     bool rotateBackup_ = true; // off while a preview saves
+    bool overwriteDeclined_ = false; // the last save was refused over a changed file
     std::vector<std::unique_ptr<DocumentWindow>> documents_;
     int active_ = -1;
 };

@@ -68,6 +68,13 @@ std::string ReadOnlyMessage(std::string_view path) {
     return PathForMessage(path) + " est en lecture seulement.";
 }
 
+std::string ChangedFileOverwriteQuestion(std::string_view path) {
+    return "[" + PathForMessage(path) +
+           "] a \xe9t\xe9 modifi\xe9 par un autre programme depuis sa lecture. Voulez-vous le "
+           "remplacer par le texte de l'\xe9"
+           "diteur?";
+}
+
 std::string OverwriteQuestion(std::string_view fileName) {
     return "Voulez-vous sauvegarder par dessus le document [" + PathForMessage(fileName) + "]?";
 }

@@ -69,6 +69,10 @@ std::string TruncatedSaveQuestion(std::string_view path);
 // A file that says it is UTF-8 but holds bytes that are not: it was opened as
 // Windows-1252, every byte kept.
 std::string InvalidUtf8Message(std::string_view path);
+// Saving over a file another program changed since it was read:
+// "[path] a été modifié par un autre programme depuis sa lecture. Voulez-vous
+// le remplacer par le texte de l'éditeur?"
+std::string ChangedFileOverwriteQuestion(std::string_view path);
 // The status bar's encoding panel: "UTF-8, LF", "Windows-1252, CR LF".
 std::string EncodingPanelText(const DocumentFormat& format);
 // Asked before a document goes to Windows-1252 when `count` of its
@@ -79,6 +83,11 @@ std::string AboutVersionText(std::string_view programDate);
 // The import progress text: two blanks, the length and " octets.".
 std::string ImportProgressText(unsigned long long length);
 
+// The bar over a document whose file another program changed or deleted.
+inline constexpr std::string_view kChangedOnDiskNotice =
+    "Le fichier a \xe9t\xe9 modifi\xe9 par un autre programme.";
+inline constexpr std::string_view kDeletedOnDiskNotice =
+    "Le fichier a \xe9t\xe9 supprim\xe9 par un autre programme.";
 inline constexpr std::string_view kFolderMissingMessage =
     "Ce r\xe9pertoire n'existe pas ou a \xe9t\xe9 \xe9"
     "ffac\xe9.";

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 #include <utility>
 
@@ -14,7 +16,7 @@ namespace {
 
 // The reference topics by name, searched in this order; the first equal name
 // wins.
-constexpr std::array<std::pair<std::string_view, int>, 104> kReferenceTopics = {{
+constexpr std::array<ReferenceTopic, 104> kReferenceTopics = {{
     {"ADDRESS", 33},   {"APPLET", 16},    {"B", 36},       {"BASEFONT", 239},  {"BASE", 236},
     {"BGSOUND", 242},  {"BIG", 39},       {"BLINK", 42},   {"BLOCKQUOTE", 45}, {"BODY", 149},
     {"BR", 151},       {"CAPTION", 119},  {"CENTER", 154}, {"CITE", 48},       {"CODE", 51},
@@ -39,6 +41,25 @@ constexpr std::array<std::pair<std::string_view, int>, 104> kReferenceTopics = {
 }};
 
 constexpr std::string_view kContentsPage = "aide/index.html";
+
+constexpr HelpMenuPage kHelpMenuPages[] = {
+    {"MnuNouveautes", "&Nouveaut\xe9s de Quillmark", "nouveautes"},
+    {"MnuQuestions", "&Questions fr\xe9quentes", "questions-frequentes"},
+    {"MnuCommentaires", "&Commentaires et suggestions", "commentaires"},
+    {"MnuOrvanne",
+     "Orvanne, l'\xe9"
+     "diteur du &logiciel",
+     "orvanne"},
+    {"MnuTovarine", "&Tovarine, le transfert de fichiers", "tovarine"},
+    {"MnuAssistance", "A&ssistance technique", "assistance"},
+};
+
+constexpr std::pair<std::string_view, std::string_view> kWindowPages[] = {
+    {"TFileManFrm", "gestionnaire-fichiers"}, {"TGestionFrm", "gestionnaire-projet"},
+    {"TcharsetFrm", "caracteres-speciaux"},   {"TTagFrm", "commandes-html"},
+    {"TScriptFrm", "reference-javascript"},   {"TMacroPropFrm", "349"},
+    {"TPreferenceFrm", "preferences"},
+};
 
 // Letters of Windows-1252 (accented ones included) and digits.
 bool IsWordChar(char c) {
@@ -86,10 +107,14 @@ std::string WordForHelp(const EditBuffer& buffer, int caret) {
     return AnsiUpperCase(buffer.TextRange(start, end - start));
 }
 
+std::span<const ReferenceTopic> ReferenceTopics() {
+    return kReferenceTopics;
+}
+
 int ReferenceContextFor(std::string_view name) {
-    for (const auto& [topic, context] : kReferenceTopics) {
-        if (topic == name)
-            return context;
+    for (const ReferenceTopic& topic : kReferenceTopics) {
+        if (topic.name == name)
+            return topic.context;
     }
     return 0;
 }
@@ -110,6 +135,17 @@ HelpTarget HelpOnWord(std::string_view word) {
         target.file = "Qmark";
     }
     return target;
+}
+
+std::span<const HelpMenuPage> HelpMenuPages() {
+    return kHelpMenuPages;
+}
+
+std::string_view WindowHelpPage(std::string_view windowName) {
+    for (const auto& [window, page] : kWindowPages)
+        if (window == windowName)
+            return page;
+    return {};
 }
 
 HelpTarget HelpContents() {
@@ -143,6 +179,27 @@ std::string MissingReferenceNotice(std::string_view tagName) {
            std::string(tagName) + ".";
 }
 
+namespace {
+
+std::string ReadWholeFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The keyword page holds an entry per name; a word that is not one of them
+// gets the entries containing it, or the whole page with a line saying so.
+ResolvedHelp ResolveKeyword(const std::string& keyword, const std::string& pagePath) {
+    const std::vector<KeywordEntry> entries = ReadKeywordEntries(ReadWholeFile(pagePath));
+    KeywordSearch search = SearchKeyword(entries, keyword);
+    if (search.exact)
+        return {pagePath + "#" + search.exact->id, {}, {}, {}};
+    if (!search.containing.empty())
+        return {pagePath, PartialMatchesNotice(keyword), std::move(search.containing), keyword};
+    return {pagePath, NoKeywordNotice(keyword), {}, {}};
+}
+
+} // namespace
+
 ResolvedHelp ResolveHelpPage(const HelpTarget& target, const std::string& dataFolder) {
     std::string folder = dataFolder;
     if (!folder.empty() && folder.back() != '/' && folder.back() != '\\')
@@ -150,9 +207,12 @@ ResolvedHelp ResolveHelpPage(const HelpTarget& target, const std::string& dataFo
     const std::string page = HelpPageFor(target);
     const std::string file = page.substr(0, page.find('#'));
     std::error_code ec;
-    if (std::filesystem::is_regular_file(std::filesystem::path(folder + file), ec))
-        return {folder + page, {}};
-    ResolvedHelp contents{folder + std::string(kContentsPage), {}};
+    if (std::filesystem::is_regular_file(std::filesystem::path(folder + file), ec)) {
+        if (target.kind == HelpTarget::Kind::JavaScriptKeyword)
+            return ResolveKeyword(target.keyword, folder + file);
+        return {folder + page, {}, {}, {}};
+    }
+    ResolvedHelp contents{folder + std::string(kContentsPage), {}, {}, {}};
     if (target.kind == HelpTarget::Kind::ReferenceContext)
         contents.notice = MissingReferenceNotice(target.keyword);
     return contents;

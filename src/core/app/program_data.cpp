@@ -8,8 +8,13 @@ namespace fs = std::filesystem;
 
 fs::path ProgramDataFolder(const fs::path& executableFolder, const fs::path& dataFromExecutable,
                            std::string_view overrideFolder) {
-    if (!overrideFolder.empty())
-        return fs::path(overrideFolder).lexically_normal();
+    // Made absolute at once: the editor later moves into each document's
+    // folder, where a relative name would no longer lead to the data.
+    if (!overrideFolder.empty()) {
+        std::error_code error;
+        const fs::path absolute = fs::absolute(fs::path(overrideFolder), error);
+        return (error ? fs::path(overrideFolder) : absolute).lexically_normal();
+    }
     return (executableFolder / dataFromExecutable).lexically_normal();
 }
 

@@ -14,7 +14,8 @@ inline constexpr std::string_view kProgramDataItems[] = {"aide/", "ref/", "scrip
                                                          "qmark.grf"};
 
 // Where the program's data lives: `overrideFolder` when it is given (the
-// QUILLMARK_DATA_DIR environment variable), else `dataFromExecutable` taken
+// QUILLMARK_DATA_DIR environment variable; a relative name is taken from the
+// current folder), else `dataFromExecutable` taken
 // from the folder that holds the program. The same relative step serves an
 // installed copy (bin/ to share/quillmark/) and a build folder, where the
 // build places a copy of the data at that step from the program, so that a

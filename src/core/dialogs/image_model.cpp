@@ -120,7 +120,7 @@ std::string ImageTag(const ImageModel& m, bool formImage) {
     }
     EventsModel events;
     events.entries = m.events;
-    return tag + EventAttributes(events) + ">";
+    return tag + EventAttributes(events) + m.otherAttributes + ">";
 }
 
 ImageModel ReadImageTag(std::string_view tagText) {
@@ -159,6 +159,14 @@ ImageModel ReadImageTag(std::string_view tagText) {
     m.isMap = attrs.Has("ISMAP");
     for (std::string_view event : kImageEvents)
         m.events[ScriptEventNumber(event) - 1] = attrs.EventText(event);
+    std::vector<std::string_view> known = {"SRC",    "LOWSRC", "BORDER", "WIDTH",    "HEIGHT",
+                                           "NAME",   "ALT",    "HSPACE", "VSPACE",   "ALIGN",
+                                           "DYNSRC", "LOOP",   "START",  "CONTROLS", "ISMAP"};
+    // A form's image button writes its own TYPE="image".
+    if (SameAttributeName(attrs.TagName(), "INPUT"))
+        known.push_back("TYPE");
+    known.insert(known.end(), kImageEvents.begin(), kImageEvents.end());
+    m.otherAttributes = attrs.UnknownText(known);
     return m;
 }
 

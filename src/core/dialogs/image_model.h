@@ -64,6 +64,9 @@ struct ImageModel {
     bool isMap = false; // "Image en coordonnées (CGI)"
     VideoExtension video;
     ImageEventEntries events;
+    // The attributes the dialog has no field for, as written (each with a
+    // leading blank), written back after its own so that nothing is lost.
+    std::string otherAttributes;
     bool operator==(const ImageModel&) const = default;
 };
 

@@ -3,6 +3,7 @@
 #include "editor/editor_document.h"
 #include "text/attribute_readers.h"
 #include "text/entities.h"
+#include "text/tag_attributes.h"
 
 #include <algorithm>
 #include <optional>
@@ -81,11 +82,12 @@ std::string InternalLinkStartTag(const InternalLinkModel& m) {
         // A link to a new destination carries only these three events.
         for (std::string_view name : {"onMouseOver", "onMouseOut", "onClick"})
             if (const std::string& text = m.events.Entry(ScriptEventNumber(name)); !text.empty())
-                events += " " + std::string(name) + "=\"" + text + '"';
+                events += " " + std::string(name) + "=" + QuotedAttributeValue(text);
     } else {
         events = EventAttributes(m.events);
     }
-    return InternalLinkStartTag(InternalLinkDestination(m), m.identifier, events);
+    return InternalLinkStartTag(InternalLinkDestination(m), m.identifier,
+                                events + m.otherAttributes);
 }
 
 std::string InternalLinkAddress(const InternalLinkModel& m) {
@@ -106,31 +108,21 @@ const LinkProblem* CheckInternalLink(const InternalLinkModel& m,
     return m.destination.empty() ? &nothing : nullptr;
 }
 
-namespace {
-
-// The element with line breaks and tabs read as blanks, which separate
-// attributes like them.
-std::string FlatTag(std::string_view element) {
-    std::string tag(StartTagOf(element));
-    std::replace_if(
-        tag.begin(), tag.end(), [](char c) { return c == '\r' || c == '\n' || c == '\t'; }, ' ');
-    return tag;
-}
-
-} // namespace
-
 bool IsInternalLinkElement(std::string_view element) {
-    return ReadAttrValue("HREF=", FlatTag(element), false).starts_with('#');
+    return TagAttributes(std::string(element)).Value("HREF").starts_with('#');
 }
 
 InternalLinkModel ReadInternalLink(std::string_view element) {
-    const std::string tag = FlatTag(element);
+    const TagAttributes attributes{std::string(element)};
     InternalLinkModel m;
-    const std::string address = ReadAttrValue("HREF=", tag, false);
+    const std::string address = attributes.Value("HREF");
     if (address.starts_with('#'))
         m.destination = address.substr(1);
-    m.identifier = ReadAttrValue(" NAME=", tag, false);
-    ReadEventAttributes(element, m.events);
+    m.identifier = attributes.Value("NAME");
+    ReadEventAttributes(element, m.events, LinkEventNames());
+    std::vector<std::string_view> known = {"HREF", "NAME"};
+    known.insert(known.end(), LinkEventNames().begin(), LinkEventNames().end());
+    m.otherAttributes = attributes.UnknownText(known);
     return m;
 }
 

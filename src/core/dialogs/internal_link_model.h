@@ -22,6 +22,8 @@ struct InternalLinkModel {
     std::string destination; // the chosen existing destination, or empty
     std::string identifier;  // "Nom identificateur du lien:"
     EventsModel events;      // the event dialog's entries
+    // The attributes the dialog has no field for, as written, carried through.
+    std::string otherAttributes;
     bool operator==(const InternalLinkModel&) const = default;
 };
 

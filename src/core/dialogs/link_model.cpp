@@ -11,16 +11,18 @@
 #include "text/document_encoding.h"
 #include "text/document_search.h"
 #include "text/entities.h"
+#include "text/tag_attributes.h"
 
 namespace qm {
 
 const char* const kLinkAddressNeeded = "Veuillez assigner un lien externe.";
-const char* const kDiskFullWriting =
-    "Il n'y a pas assez d'espace sur le disque pour l'\xe9" "criture du fichier [";
+const char* const kDiskFullWriting = "Il n'y a pas assez d'espace sur le disque pour l'\xe9"
+                                     "criture du fichier [";
 const char* const kDestinationExists = "Le nom donn\xe9 au nouveau lien interne existe d\xe9j\xe0.";
 const char* const kChooseDestinationLine = "Veuillez choisir la ligne destination du lien interne.";
 const char* const kChooseDestination =
-    "Veuillez choisir une destination existante ou veuillez cr\xe9" "er un nouveau lien.";
+    "Veuillez choisir une destination existante ou veuillez cr\xe9"
+    "er un nouveau lien.";
 const char* const kNoDestinationInDocument =
     "Il n'y a aucune destination interne existante \xe0 l'int\xe9rieur de ce document.";
 
@@ -63,32 +65,44 @@ std::string ExternalLinkStartTag(const ExternalLinkModel& m) {
         tag += " NAME=\"" + MakeIdentifier(m.name) + '"';
     if (!m.target.empty())
         tag += " TARGET=\"" + MakeIdentifier(m.target) + '"';
-    return tag + m.events + ">";
+    return tag + m.events + m.otherAttributes + ">";
+}
+
+namespace {
+
+constexpr std::string_view kLinkEvents[] = {
+    "onClick",    "onMouseOver", "onMouseOut", "onDblClick",    "onKeyDown",
+    "onKeyPress", "onKeyup",     "onMouseUp",  "onAfterUpdate", "onBeforeUpdate",
+    "onBlur",     "onFocus",     "onHelp",     "onMouseMove"};
+
+} // namespace
+
+std::span<const std::string_view> LinkEventNames() {
+    return kLinkEvents;
 }
 
 ExternalLinkModel ReadExternalLink(std::string_view element) {
-    // Attributes may stand on several lines: line breaks and tabs separate
-    // them like blanks.
-    std::string tagText(element);
-    for (char& c : tagText)
-        if (c == '\r' || c == '\n' || c == '\t')
-            c = ' ';
+    const TagAttributes attributes{std::string(element)};
     ExternalLinkModel m;
-    m.address = ReadAttrValue("HREF=", tagText, false);
+    m.address = attributes.Value("HREF");
     const std::string upper = AnsiUpperCase(m.address);
     const auto subject = upper.find("?SUBJECT=");
-    if (upper.find("MAILTO:") != std::string::npos && subject != std::string::npos) {
+    std::vector<std::string_view> known = {"HREF", "TARGET", "NAME"};
+    if (upper.starts_with("MAILTO:") && subject != std::string::npos) {
+        m.type = LinkType::Mail;
         m.title = m.address.substr(subject + 9);
         m.address.erase(subject);
     } else {
-        m.title = ReadAttrValue("TITLE=", tagText, true);
+        m.title = attributes.Value("TITLE");
+        known.push_back("TITLE");
     }
-    m.target = ReadAttrValue("TARGET=", tagText, false);
-    // " NAME=" so that the key is not found inside another attribute's name.
-    m.name = ReadAttrValue(" NAME=", tagText, false);
+    m.target = attributes.Value("TARGET");
+    m.name = attributes.Value("NAME");
     EventsModel events;
-    ReadEventAttributes(tagText, events);
+    ReadEventAttributes(element, events, kLinkEvents);
     m.events = EventAttributes(events);
+    known.insert(known.end(), std::begin(kLinkEvents), std::end(kLinkEvents));
+    m.otherAttributes = attributes.UnknownText(known);
     return m;
 }
 
@@ -99,6 +113,17 @@ LinkAddress ExternalLinkAddress(const ExternalLinkModel& m) {
     return result;
 }
 
+std::size_t LinkEndTagAt(std::string_view upper, std::size_t from) {
+    for (std::size_t at = upper.find("</A", from); at != std::string_view::npos;
+         at = upper.find("</A", at + 1)) {
+        const std::size_t next = at + 3;
+        if (next == upper.size() || upper[next] == '>' || upper[next] == ' ' ||
+            upper[next] == '\t' || upper[next] == '\r' || upper[next] == '\n')
+            return at;
+    }
+    return std::string_view::npos;
+}
+
 std::string ReplacedLinkText(std::string tagText, std::string_view startTag) {
     // The old start tag ends at the first ">" outside quotes: a script in an
     // event attribute may hold one.
@@ -107,7 +132,9 @@ std::string ReplacedLinkText(std::string tagText, std::string_view startTag) {
         if (tag.ends_with('>'))
             tagText.erase(open, tag.size());
     }
-    RemoveTagFromTagText(tagText, "</A", ">", true);
+    if (const auto end = LinkEndTagAt(AnsiUpperCase(tagText)); end != std::string::npos)
+        if (const auto close = tagText.find('>', end); close != std::string::npos)
+            tagText.erase(end, close + 1 - end);
     return std::string(startTag) + tagText + "</A>";
 }
 
@@ -180,7 +207,6 @@ bool DestinationListed(const std::vector<std::string>& destinations, std::string
 
 } // namespace qm
 
-
 namespace qm {
 
 std::string_view LinkTypeExample(LinkType type) {
@@ -249,21 +275,18 @@ bool PrepareExternalLink(EditBuffer& buffer, std::string& tagText) {
     const auto open = upper.find("<A ");
     if (open == std::string::npos)
         return false;
-    const auto close = upper.find("</A>", open);
-    if (close == std::string::npos)
+    const auto close = LinkEndTagAt(upper, open);
+    const auto closeEnd = close == std::string::npos ? close : upper.find('>', close);
+    if (closeEnd == std::string::npos)
         return false;
     const int start = buffer.SelStart();
-    const auto end = close + 4;
+    const auto end = closeEnd + 1;
     tagText = ProgramTextOf(selected.substr(open, end - open), buffer.Format().encoding);
     buffer.SetSelection(start + static_cast<int>(open), static_cast<int>(end - open));
     return true;
 }
 
 void OfferLinkEvents(EventsModel& events) {
-    static constexpr std::string_view kLinkEvents[] = {
-        "onClick",    "onMouseOver",   "onMouseOut",     "onDblClick",     "onKeyDown",
-        "onKeyPress", "onKeyup",       "onMouseUp",      "onAfterUpdate",  "onBeforeUpdate",
-        "onBlur",     "onFocus",       "onHelp",         "onMouseMove"};
     for (std::string_view name : kLinkEvents)
         events.enabled[ScriptEventNumber(name) - 1] = true;
 }

@@ -4,6 +4,7 @@
 #include "text/document_encoding.h"
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,13 +36,16 @@ inline constexpr std::array<std::string_view, 5> kLinkTypeCaptions = {
     "Groupe de nouvelle"};
 
 struct ExternalLinkModel {
-    std::string address;     // the link address, at most 512 characters
+    std::string address; // the link address, at most 512 characters
     LinkType type = LinkType::Direct;
     std::string title;       // "Astuce:", or the e-mail subject for Mail
     std::string destination; // the chosen destination inside the target, or empty
     std::string target;      // the frame target, at most 256 characters
     std::string name;        // the identifier name, at most 256 characters
     std::string events;      // `EventAttributes` of the event dialog
+    // The attributes the dialog has no field for, as written (each with a
+    // leading blank), written back after its own so that nothing is lost.
+    std::string otherAttributes;
     bool operator==(const ExternalLinkModel&) const = default;
 };
 
@@ -53,21 +57,31 @@ inline constexpr int kLinkTargetLimit = 256;
 int PredefinedTargetIndex(std::string_view target);
 
 // The start tag: « <A HREF="ADDRESS[?subject=SUBJECT][#DEST]"[ TITLE="T"]
-// [ NAME="N"][ TARGET="T"]EVENTS>», NAME and TARGET through MakeIdentifier.
+// [ NAME="N"][ TARGET="T"]EVENTS OTHERS>», NAME and TARGET through MakeIdentifier.
 std::string ExternalLinkStartTag(const ExternalLinkModel& model);
 
 // The return-mode result: the address with "#DEST" and the target through
 // MakeIdentifier.
 LinkAddress ExternalLinkAddress(const ExternalLinkModel& model);
 
-// A link read back from its element text: HREF (up to a blank), a
-// "mailto:...?subject=" split into address and subject, else TITLE; TARGET,
-// NAME and the event attributes of the start tag. The link type stays
-// Direct; the destination is not taken apart from the address.
+// A link read back from its element text: HREF, a "mailto:...?subject="
+// split into address and subject (an e-mail link: Mail type, so that writing
+// it gives the same address), else TITLE; TARGET, NAME and the events a link
+// offers (OfferLinkEvents); every other attribute goes to `otherAttributes`.
+// Otherwise the link type stays Direct; the destination is not taken apart
+// from the address.
 ExternalLinkModel ReadExternalLink(std::string_view tagText);
 
+// The events the link dialogs offer in the event dialog.
+std::span<const std::string_view> LinkEventNames();
+
+// Where the link's end tag starts in `upper` (an upper-case text) from
+// `from`: the first "</A" followed by a blank or ">", so that "</ABBR>" or
+// "</ADDRESS>" inside the link are not taken for it; npos when none.
+std::size_t LinkEndTagAt(std::string_view upper, std::size_t from = 0);
+
 // What replaces a re-edited link: the new start tag, the old content (the
-// element without its first "<A...>" and "</A...>" tags) and "</A>".
+// element without its start tag and its own end tag) and "</A>".
 std::string ReplacedLinkText(std::string tagText, std::string_view startTag);
 
 // Whether the target of an address is a local file to check: for Direct the
@@ -99,11 +113,11 @@ std::string DestinationAnchorStart(std::string_view name);
 bool DestinationListed(const std::vector<std::string>& destinations, std::string_view name);
 
 // The messages of the link dialogs.
-extern const char* const kLinkAddressNeeded;      // 30
-extern const char* const kDiskFullWriting;        // 80, followed by the file name and "]"
-extern const char* const kDestinationExists;      // 100
-extern const char* const kChooseDestinationLine;  // 28
-extern const char* const kChooseDestination;      // 29
+extern const char* const kLinkAddressNeeded;       // 30
+extern const char* const kDiskFullWriting;         // 80, followed by the file name and "]"
+extern const char* const kDestinationExists;       // 100
+extern const char* const kChooseDestinationLine;   // 28
+extern const char* const kChooseDestination;       // 29
 extern const char* const kNoDestinationInDocument; // 94
 
 class EditBuffer;
@@ -121,8 +135,8 @@ std::string_view LinkTypeScheme(LinkType type);
 
 // What the external dialog shows about its target file.
 struct LinkTargetPreview {
-    bool shown = false;  // the preview is visible
-    std::string text;    // the file's text, or "Fichier graphique ou de type inconnu."
+    bool shown = false; // the preview is visible
+    std::string text;   // the file's text, or "Fichier graphique ou de type inconnu."
     std::vector<std::string> destinations;
     // A text file that was read: its full path and how it stores its text,
     // so that a destination added in the preview can be written back.

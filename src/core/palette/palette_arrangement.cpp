@@ -118,7 +118,8 @@ bool PaletteArrangement::MoveDown(std::size_t tab, std::size_t position) {
 
 PaletteArrangement PaletteArrangement::Read(const IniFile& ini) {
     PaletteArrangement arrangement;
-    if (!ini.Get(kSection, KeyOf(0)))
+    // A saved arrangement starts with a caption; an empty "Nom1" means none.
+    if (ini.Get(kSection, KeyOf(0)).value_or("").empty())
         return arrangement;
     const PaletteSlots& table = DefaultPaletteTable();
     for (std::size_t slot = 0; slot < kArrangedSlots; ++slot) {

@@ -51,7 +51,7 @@ class PaletteArrangement {
     void Reset() { *this = PaletteArrangement(); }
 
     // Section "Bouton", keys "Nom1" to "Nom140". A file holds an
-    // arrangement once it has the key "Nom1"; otherwise the defaults stand.
+    // arrangement once "Nom1" holds a caption; otherwise the defaults stand.
     // Each caption names the first default entry with exactly that caption;
     // an unknown one leaves its slot free.
     static PaletteArrangement Read(const IniFile& ini);

@@ -2,6 +2,7 @@
 
 #include "files/new_file.h"
 #include "files/private_folder.h"
+#include "preview/page_base_address.h"
 
 #include <random>
 #include <system_error>
@@ -61,23 +62,26 @@ fs::path WriteUnderFreshName(const fs::path& folder, std::string_view stem, std:
 }
 
 // Where a preview copy goes: the document's own folder when it is the
-// user's and `write` (which gives the file it made in a folder, or an
-// empty path) succeeds there, else the private folder, whose copies are
-// noted as away from the document.
+// user's and `write` (which writes the text it is given in a folder and
+// gives the file it made, or an empty path) succeeds there, else the
+// private folder. A copy kept there names the page's folder as its base, so
+// that the page's relative references still resolve beside the page.
 template <class Write>
 PreviewCopy PlaceCopy(const std::string& documentPath, const PreviewFolders& folders,
-                      Write write) {
+                      std::string_view text, Write write) {
     const bool untitled = IsUntitledDocument(documentPath);
     if (!untitled) {
         const fs::path folder = fs::path(documentPath).parent_path();
         if (IsCurrentUsersFolder(folder, folders.home)) {
-            if (fs::path copy = write(folder); !copy.empty())
+            if (fs::path copy = write(folder, text); !copy.empty())
                 return {copy, false};
         }
     }
     if (folders.privateFolder.empty())
         return {};
-    fs::path copy = write(folders.privateFolder);
+    const std::string away =
+        untitled ? std::string(text) : WithBaseAddress(text, FolderAddressOf(documentPath));
+    fs::path copy = write(folders.privateFolder, away);
     if (copy.empty())
         return {};
     return {copy, !untitled};
@@ -97,17 +101,19 @@ std::string PreviewCopyText(std::string_view text, const DocumentFormat& format)
 
 PreviewCopy WritePreviewCopy(const std::string& documentPath, const PreviewFolders& folders,
                              const char* fileName, std::string_view text) {
-    return PlaceCopy(documentPath, folders, [&](const fs::path& folder) {
-        const fs::path path = folder / fileName;
-        return WriteNewCopy(path, documentPath, text) ? path : fs::path();
-    });
+    return PlaceCopy(documentPath, folders, text,
+                     [&](const fs::path& folder, std::string_view written) {
+                         const fs::path path = folder / fileName;
+                         return WriteNewCopy(path, documentPath, written) ? path : fs::path();
+                     });
 }
 
 PreviewCopy WriteFreshPreviewCopy(const std::string& documentPath, const PreviewFolders& folders,
                                   std::string_view stem, std::string_view text) {
-    return PlaceCopy(documentPath, folders, [&](const fs::path& folder) {
-        return WriteUnderFreshName(folder, stem, text);
-    });
+    return PlaceCopy(documentPath, folders, text,
+                     [&](const fs::path& folder, std::string_view written) {
+                         return WriteUnderFreshName(folder, stem, written);
+                     });
 }
 
 void DeletePreviewFile(const fs::path& path) {

@@ -15,11 +15,6 @@ inline constexpr const char* kInternalPreviewFile = "prvw0001.htm";
 // The page shown by a hidden embedded viewer.
 inline constexpr const char* kBlankPreviewPage = "<HTML><BODY></BODY></HTML>";
 
-// Said in the preview panel when the copy could not sit beside the page.
-inline constexpr const char* kRelativeLinksNote =
-    "Aper\xe7u plac\xe9 hors du dossier du document: les liens relatifs peuvent ne pas "
-    "s'afficher.";
-
 // A document is untitled while its path has no folder.
 bool IsUntitledDocument(const std::string& documentPath);
 
@@ -42,7 +37,9 @@ std::string PreviewCopyText(std::string_view text, const DocumentFormat& format)
 // A written preview copy.
 struct PreviewCopy {
     std::filesystem::path file; // empty when no copy could be written
-    // The copy is not beside its document: relative links may not resolve.
+    // The copy is not beside its document; it names the document's folder
+    // in a BASE element (page_base_address.h), so its relative references
+    // resolve there all the same.
     bool outsideDocumentFolder = false;
 };
 

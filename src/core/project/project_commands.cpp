@@ -110,19 +110,24 @@ int ProjectCommands::OpenDocumentIndex(const std::string& path) const {
     return -1;
 }
 
-void ProjectCommands::CloseProjectDocuments() {
-    if (items_.empty() || documents_.Count() == 0 || OpenDocumentPaths().empty()) return;
+bool ProjectCommands::CloseProjectDocuments() {
+    if (items_.empty() || documents_.Count() == 0 || OpenDocumentPaths().empty())
+        return true;
     if (prompt_->Ask("Voulez-vous fermer tous les fichiers HTML associ\xe9s au projet " +
                          BracketedName(),
                      Buttons::YesNo, MessageIcon::Question) != Answer::Yes)
-        return;
-    // Saving was offered by the project's question: changes are dropped.
+        return true;
+    // The project's question saved only the project file: each modified
+    // page is asked about as any closing page is, and "Annuler" stops here
+    // with that page and the project still open.
     for (int i = documents_.Count() - 1; i >= 0; --i) {
-        if (!Belongs(documents_.At(i).caption)) continue;
-        documents_.At(i).buffer->SetModified(false);
+        if (i >= documents_.Count() || !Belongs(documents_.At(i).caption))
+            continue;
         documents_.Activate(i);
-        documents_.CloseActiveDocument();
+        if (!documents_.CloseActiveDocument())
+            return false;
     }
+    return true;
 }
 
 void ProjectCommands::Reset() {
@@ -132,8 +137,8 @@ void ProjectCommands::Reset() {
 }
 
 void ProjectCommands::NewProject() {
-    if (!AskToSave()) return;
-    CloseProjectDocuments();
+    if (!AskToSave() || !CloseProjectDocuments())
+        return;
     Reset();
     ProjectOpen = true;
     ProjectModified = true;
@@ -146,24 +151,32 @@ void ProjectCommands::OpenCommand() {
     if (!chosen.files.empty() && !chosen.files.front().empty()) OpenProject(chosen.files.front());
 }
 
-bool ProjectCommands::OpenProject(const std::string& path) {
-    if (!AskToSave()) return false;
-    CloseProjectDocuments();
-    if (!Exists(path)) {
-        prompt_->Message(NotReadableMessage(path), MessageIcon::Information);
+bool ProjectCommands::OpenProject(std::string path) {
+    if (!AskToSave() || !CloseProjectDocuments())
         return false;
-    }
-    // A malformed file opens nothing and leaves the project as it was.
+    // A file that cannot be opened leaves no project open: the old one's
+    // documents are closed already, and a manager still showing its list
+    // would invite the user to work on a project half gone.
+    const auto fail = [this](const std::string& message, MessageIcon icon) {
+        prompt_->Message(message, icon);
+        if (ProjectOpen) {
+            Reset();
+            ProjectOpen = false;
+            view_.DestroyManager();
+            Changed();
+        }
+        return false;
+    };
+    if (!Exists(path))
+        return fail(NotReadableMessage(path), MessageIcon::Information);
     const ProjectReadResult read = ReadProjectFile(path);
-    if (!read.content) {
-        prompt_->Message(read.error, MessageIcon::Error);
-        return false;
-    }
+    if (!read.content)
+        return fail(read.error, MessageIcon::Error);
     Reset();
     // A missing file of this system is dropped, as it was deleted. A path
     // written on Windows cannot exist here: it stays listed and marked, so
     // that saving the project does not lose the entries of another machine.
-    bool missing = false;
+    bool missing = read.content->skippedEmptyLines;
     std::string foreign;
     for (const std::string& file : read.content->paths) {
         if (Exists(file)) {
@@ -198,8 +211,8 @@ bool ProjectCommands::OpenProject(const std::string& path) {
 
 bool ProjectCommands::CloseProject() {
     if (!ProjectOpen) return true;
-    if (!AskToSave()) return false;
-    CloseProjectDocuments();
+    if (!AskToSave() || !CloseProjectDocuments())
+        return false;
     Reset();
     ProjectOpen = false;
     view_.DestroyManager();
@@ -383,10 +396,15 @@ void ProjectCommands::OpenAll() {
 }
 
 void ProjectCommands::SortBy(ProjectColumn column) {
-    std::stable_sort(items_.begin(), items_.end(), [column](const ProjectItem& a, const ProjectItem& b) {
+    const auto less = [column](const ProjectItem& a, const ProjectItem& b) {
         return ProjectItemLess(a, b, column);
-    });
-    view_.ListChanged();
+    };
+    if (std::is_sorted(items_.begin(), items_.end(), less))
+        return;
+    std::stable_sort(items_.begin(), items_.end(), less);
+    // The next save writes the list in this order: the project has changed.
+    ProjectModified = true;
+    Changed();
 }
 
 void ProjectCommands::NoteActiveDocument() {

@@ -61,7 +61,7 @@ class ProjectCommands : public ProjectState {
     void NewProject();
     // The file chooser, then OpenProject.
     void OpenCommand();
-    bool OpenProject(const std::string& path);
+    bool OpenProject(std::string path);
     // False when the user cancelled (the project stays open).
     bool CloseProject();
     void Save();
@@ -88,7 +88,8 @@ class ProjectCommands : public ProjectState {
 
   private:
     bool AskToSave();
-    void CloseProjectDocuments();
+    // False when the user cancelled the save question of a modified page.
+    bool CloseProjectDocuments();
     void Reset();
     // Adds a file with the two warnings; true when added.
     bool AddPath(const std::string& path, bool quietForOtherTypes);

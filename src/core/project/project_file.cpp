@@ -80,18 +80,21 @@ ProjectReadResult ParseProjectText(std::string_view text, const std::string& nam
         return result;
     }
     lines.pop_back();
+    // An empty line names no file: it is left out like a file that is no
+    // longer there, rather than refusing the whole project.
     for (const std::string_view line : lines) {
-        if (line.empty()) {
-            result.error = Invalid(name, "une ligne ne contient aucun chemin d'acc\xe8s.");
-            return result;
-        }
-        content.paths.emplace_back(line);
+        if (line.empty())
+            content.skippedEmptyLines = true;
+        else
+            content.paths.emplace_back(line);
     }
-    if (*master < -1 || *master >= static_cast<int>(content.paths.size())) {
+    if (*master < -1 || *master >= static_cast<int>(lines.size())) {
         result.error = Invalid(name, "le num\xe9ro du fichier ma\xeetre est hors limites.");
         return result;
     }
-    content.masterIndex = *master;
+    // The index counts the lines as written, so it is kept only when no
+    // line was left out.
+    content.masterIndex = content.skippedEmptyLines ? -1 : *master;
     result.content = std::move(content);
     return result;
 }

@@ -12,6 +12,7 @@ namespace qm {
 struct ProjectFileContent {
     std::vector<std::string> paths;
     int masterIndex = -1;
+    bool skippedEmptyLines = false; // reading only: empty lines were left out
 };
 
 // The file's text: one path per line ended by CR LF, then the master index
@@ -25,9 +26,10 @@ struct ProjectReadResult {
 
 // Reads a project text. Lines may end in CR LF or LF, paths are taken as
 // they are written (a project made on Windows keeps its "C:\..." paths).
-// Binary data, an over-long line, an empty path line, a last line that is
-// not a decimal number, or a master index outside the list make the text
-// invalid; `name` is the file name the message quotes.
+// Binary data, an over-long line, a last line that is not a decimal
+// number, or a master index outside the list make the text invalid; `name`
+// is the file name the message quotes. Empty path lines are left out (and
+// said so in `skippedEmptyLines`), and the master index with them.
 ProjectReadResult ParseProjectText(std::string_view text, const std::string& name);
 
 // Reads a ".proj" file from disk; a file too large to be a project is

@@ -13,47 +13,35 @@ namespace qm {
 
 const std::array<ScriptEvent, kScriptEventCount>& ScriptEvents() {
     static const std::array<ScriptEvent, kScriptEventCount> events = {{
-        {"Sur cliquement (onClick)", "onClick", "onClick"},
-        {"Sur changement (onChange)", "onChange", "onChange"},
-        {"Sur souris au-dessus (onMouseOver)", "onMouseOver", "onMouseOver"},
-        {"Sur souris hors zone (onMouseOut)", "onMouseOut", "onMouseOut"},
-        {"Sur s\xe9lection (onSelect)", "onSelect", "onSelect"},
-        {"Sur envoi (onSubmit)", "onSubmit", "onSubmit"},
-        {"Sur recommencement (onReset)", "onReset", "onReset"},
-        {"Sur focus (onFocus)", "onFocus", "onFocus"},
-        {"Sur sortie du focus (onBlur)", "onBlur", "onBlur"},
-        {"Sur chargement (onLoad)", "onLoad", "onLoad"},
-        {"Sur d\xe9"
-         "chargement (onUnLoad)",
-         "onUnload", "onUnLoad"},
-        {"Sur erreur (onError)", "onError", "onError"},
-        {"Sur annulation (onAbort)", "onAbort", "onAbort"},
-        {"Apr\xe8s mise \xe0 jour (onAfterUpdate)", "onAfterUpdate", "onAfterUpdate"},
-        {"Avant mise \xe0 jour (onBeforeUpdate)", "onBeforeUpdate", "onBeforeUpdate"},
-        {"Sur double clique (onDblClick)", "onDblClick", "onDblClick"},
-        {"Sur d\xe9placement et glissement (onDragdrop)", "onDragDrop", "onDragdrop"},
-        {"Sur aide (onHelp)", "onHelp", "onHelp"},
-        {"Sur touche appuy\xe9"
-         "e (onKeyDown)",
-         "onKeyDown", "onKeydown"},
-        {"Sur touche press\xe9"
-         "e (onKeyPress)",
-         "onKeyPress", "onKeypress"},
-        {"Sur touche relach\xe9"
-         "e (onKeyUp)",
-         "onKeyup", "onKeyUp"},
-        {"Sur souris appuy\xe9"
-         "e (onMouseDown)",
-         "onMouseDown", "onMouseDown"},
-        {"Sur souris relach\xe9"
-         "e (onMouseUp)",
-         "onMouseUp", "onMouseUp"},
-        {"Sur mouvement souris (onMouseMove)", "onMouseMove", "onMouseMove"},
+        {"Sur cliquement (onClick)", "onClick", "onClick", "onClickImg"},
+        {"Sur changement (onChange)", "onChange", "onChange", "onChangeImg"},
+        {"Sur souris au-dessus (onMouseOver)", "onMouseOver", "onMouseOver", "onMouseOverImg"},
+        {"Sur souris hors zone (onMouseOut)", "onMouseOut", "onMouseOut", "onMouseOutImg"},
+        {"Sur s\xe9lection (onSelect)", "onSelect", "onSelect", "onSelectImg"},
+        {"Sur envoi (onSubmit)", "onSubmit", "onSubmit", "onSubmitImg"},
+        {"Sur recommencement (onReset)", "onReset", "onReset", "onResetImg"},
+        {"Sur focus (onFocus)", "onFocus", "onFocus", "onFocusImg"},
+        {"Sur sortie du focus (onBlur)", "onBlur", "onBlur", "onBlurImg"},
+        {"Sur chargement (onLoad)", "onLoad", "onLoad", "onLoadImg"},
+        {"Sur d\xe9" "chargement (onUnLoad)", "onUnload", "onUnLoad", "onUnloadImg"},
+        {"Sur erreur (onError)", "onError", "onError", "onErrorImg"},
+        {"Sur annulation (onAbort)", "onAbort", "onAbort", "onAbortImg"},
+        {"Apr\xe8s mise \xe0 jour (onAfterUpdate)", "onAfterUpdate", "onAfterUpdate", "onAfterUpdateImg"},
+        {"Avant mise \xe0 jour (onBeforeUpdate)", "onBeforeUpdate", "onBeforeUpdate", "onBeforeUpdateImg"},
+        {"Sur double clique (onDblClick)", "onDblClick", "onDblClick", "onDblClickImg"},
+        {"Sur d\xe9placement et glissement (onDragdrop)", "onDragDrop", "onDragdrop", "onDragDropImg"},
+        {"Sur aide (onHelp)", "onHelp", "onHelp", "onHelpImg"},
+        {"Sur touche appuy\xe9" "e (onKeyDown)", "onKeyDown", "onKeydown", "onKeyDownImg"},
+        {"Sur touche press\xe9" "e (onKeyPress)", "onKeyPress", "onKeypress", "onKeyPressImg"},
+        {"Sur touche relach\xe9" "e (onKeyUp)", "onKeyup", "onKeyUp", "onKeyUpImg"},
+        {"Sur souris appuy\xe9" "e (onMouseDown)", "onMouseDown", "onMouseDown", "onMouseDownImg"},
+        {"Sur souris relach\xe9" "e (onMouseUp)", "onMouseUp", "onMouseUp", "onMouseUpImg"},
+        {"Sur mouvement souris (onMouseMove)", "onMouseMove", "onMouseMove", "onMouseMoveImg"},
         {"Sur changement d'\xe9tat (onReadyStateChange)", "onReadyStateChange",
-         "onReadyStateChange"},
-        {"Sur d\xe9roulement (onScroll)", "onScroll", "onScroll"},
-        {"Sur redimension (onResize)", "onResize", "onResize"},
-        {"Sur mouvement (onMove)", "onMove", "onMove"},
+         "onReadyStateChange", "onReadyStateChangeImg"},
+        {"Sur d\xe9roulement (onScroll)", "onScroll", "onScroll", "onScrollImg"},
+        {"Sur redimension (onResize)", "onResize", "onResize", "onResizeImg"},
+        {"Sur mouvement (onMove)", "onMove", "onMove", "OnMoveImg"},
     }};
     return events;
 }
@@ -121,6 +109,15 @@ void ReadEventAttributes(std::string_view element, EventsModel& model) {
     const TagAttributes attributes{std::string(element)};
     for (int number = 1; number <= kScriptEventCount; ++number)
         model.Entry(number) = attributes.EventText(ScriptEventByNumber(number).attribute);
+}
+
+void ReadEventAttributes(std::string_view element, EventsModel& model,
+                         std::span<const std::string_view> offered) {
+    const TagAttributes attributes{std::string(element)};
+    model.entries = {};
+    for (std::string_view name : offered)
+        if (const int number = ScriptEventNumber(name))
+            model.Entry(number) = attributes.EventText(name);
 }
 
 const char* const kChooseEventFirst =

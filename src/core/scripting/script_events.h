@@ -21,6 +21,7 @@ struct ScriptEvent {
     std::string_view caption;   // the radio button's caption
     std::string_view attribute; // the attribute name written (mixed case)
     std::string_view control;   // the radio button's name
+    std::string_view picture;   // the name of the mark picture beside it
 };
 
 // The events by their number (1..28): element 0 is event 1 ("onClick").
@@ -72,9 +73,8 @@ void OfferEvents(EventsModel& model, std::span<const std::string_view> offered,
 
 // For each non-empty entry, in output order, « NAME="TEXT"» with a leading
 // blank; the texts are written unchanged, in single quotes when they hold a
-// double quote (QuotedAttributeValue), so that the script stays whole. Empty when no entry is set. The
-// enabled flags play no part: a preset entry is written even when its event
-// was not offered.
+// double quote (QuotedAttributeValue), so that the script stays whole. Empty when no entry is set.
+// The enabled flags play no part: a preset entry is written even when its event was not offered.
 std::string EventAttributes(const EventsModel& model);
 
 // The start tag of an element: its text up to the first ">" that stands
@@ -86,6 +86,11 @@ std::string_view StartTagOf(std::string_view element);
 // any quoting, read by TagAttributes) puts its whole text into that event's
 // entry; the other entries are emptied.
 void ReadEventAttributes(std::string_view element, EventsModel& model);
+// The same for the `offered` events only (by attribute name, any case); the
+// other entries are emptied, and their attributes are left for the
+// element's writer to carry through as written.
+void ReadEventAttributes(std::string_view element, EventsModel& model,
+                         std::span<const std::string_view> offered);
 
 // The warnings of the dialog.
 extern const char* const kChooseEventFirst;   // typing with no event chosen
@@ -98,7 +103,7 @@ std::string FunctionSkeletonName(std::string_view typed);
 
 // How the skeleton is placed.
 struct SkeletonRequest {
-    std::string typed;   // the edit field's text as typed
+    std::string typed;    // the edit field's text as typed
     bool intoHead = true; // the head check box
     // Event mode: the element the calling dialog writes later goes where the
     // user's selection was, even when the skeleton went in before it.

@@ -52,8 +52,8 @@ ScriptObjectTree LoadScriptObjectTree(std::string_view fileText) {
                     sibling = tree.nodes[static_cast<std::size_t>(sibling)].parent;
                 node.parent = tree.nodes[static_cast<std::size_t>(sibling)].parent;
             } else {
-                tree.error =
-                    "Invalid level (" + std::to_string(depth) + ") for item \"" + node.text + "\"";
+                tree.error = "Niveau incorrect (" + std::to_string(depth) +
+                             ") pour l'\xe9l\xe9ment \"" + node.text + "\"";
                 break;
             }
             node.depth =

@@ -40,8 +40,8 @@ struct ScriptObjectTree {
 // tabs. The first object is a root whatever its depth; each later one is a
 // sibling of the previous object (same depth), its first child (one deeper)
 // or the sibling of that object's ancestor at its depth (shallower). A line
-// deeper by more than one stops the reading with "Invalid level (D) for item
-// "TEXT"", keeping the objects before it. Lines holding only blanks are
+// deeper by more than one stops the reading with "Niveau incorrect (D) pour
+// l'élément "TEXT"", keeping the objects before it. Lines holding only blanks are
 // skipped: they would otherwise become nameless objects.
 ScriptObjectTree LoadScriptObjectTree(std::string_view fileText);
 

@@ -21,13 +21,15 @@ std::string ReferenceFileError(const std::string& path) {
 bool ScriptReferenceState::LoadVersion(int index) {
     if (index < 0 || index >= kScriptReferenceVersionCount)
         return false;
-    version_ = index;
     const std::string path = dataFolder_ + ScriptReferenceFilesFor(index).objects;
     const std::optional<DocumentFileContent> file = ReadDocumentFile(path);
     if (!file) {
         prompt_.Message(ReferenceFileError(path), MessageIcon::Error);
         return false;
     }
+    // Only a version whose tree is shown becomes current, so that the
+    // members are always read for the tree on screen.
+    version_ = index;
     tree_ = LoadScriptObjectTree(file->text);
     if (!tree_.error.empty())
         prompt_.Message(tree_.error, MessageIcon::Error);

@@ -22,7 +22,8 @@ class ScriptReferenceState {
     ScriptReferenceState(std::string dataFolder, Prompt& prompt);
 
     // Reads the object file of version `index` (0..2). False, with the
-    // message, when the file cannot be read: the tree stays as it was. A too
+    // message, when the file cannot be read: the tree and the version stay
+    // as they were. A too
     // deep line is reported too; the objects before it stay.
     bool LoadVersion(int index);
     int Version() const { return version_; }

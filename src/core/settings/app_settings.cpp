@@ -17,10 +17,11 @@ const char* const kFirstRunTitle = "Premi\xe8re ex\xe9"
                                    "cution du Quillmark";
 
 std::string FirstRunViewerQuestion() {
-    return "Voulez-vous utiliser Microsoft Internet Explorer comme navigateur interne du "
-           "Quillmark?\n"
-           "NOTE: si votre syst\xe8me ne supporte pas correctement Explorer, il est possible de "
-           "le changer pour le navigateur du Quillmark dans les pr\xe9"
+    return "Voulez-vous utiliser le moteur Web int\xe9gr\xe9 (Chromium) comme navigateur "
+           "interne du Quillmark?\n"
+           "NOTE: si votre syst\xe8me ne supporte pas correctement le moteur Web int\xe9gr\xe9 "
+           "(Chromium), il est possible de le changer pour le navigateur du Quillmark dans les "
+           "pr\xe9"
            "f\xe9rences "
            "g\xe9n\xe9rales.";
 }
@@ -59,6 +60,7 @@ std::vector<Binding> Bindings(AppSettings& s) {
         {Backup, &s.backup},
         {Verification, &s.saveBeforePreview},
         {NonRelativiser, &s.copyReferencedFiles},
+        {RechargerAuto, &s.reloadUnmodified},
         {PoliceNom, &st.fontName},
         {PoliceTaille, &st.fontSize},
         {TexteCouleur, &st.textColour},
@@ -77,6 +79,7 @@ std::vector<Binding> Bindings(AppSettings& s) {
         {Comment, &s.headerComment},
         {HauteurNavInt, &s.previewPanelHeight},
         {Resolution, &s.previewSize},
+        {ApercuDirect, &s.livePreview},
         {TailleGestProj, &s.projectManager.width},
         {HauteurGestProj, &s.projectManager.height},
         {HautGestProj, &s.projectManager.top},
@@ -234,7 +237,10 @@ AppSettings::AppSettings() {
 }
 
 DocumentOptions DocumentOptionsOf(const AppSettings& settings) {
-    return {.prolog = settings.prolog, .comment = settings.headerComment, .backup = settings.backup};
+    return {.prolog = settings.prolog,
+            .comment = settings.headerComment,
+            .backup = settings.backup,
+            .reloadUnmodified = settings.reloadUnmodified};
 }
 
 AppSettings LoadSettings(const SettingsStore& store, const LoadContext& context, Prompt& prompt) {
@@ -264,10 +270,14 @@ AppSettings LoadSettings(const SettingsStore& store, const LoadContext& context,
     if (settings.firstRun) {
         settings.leftMargin = kFirstRunLeftMargin;
         if (context.embeddedBrowserAvailable)
-            settings.ownViewer = prompt.Ask(FirstRunViewerQuestion(), Buttons::YesNo,
-                                            MessageIcon::Question) != Answer::Yes;
+            AskInternalViewer(settings, prompt);
     }
     return settings;
+}
+
+void AskInternalViewer(AppSettings& settings, Prompt& prompt) {
+    settings.ownViewer =
+        prompt.Ask(FirstRunViewerQuestion(), Buttons::YesNo, MessageIcon::Question) != Answer::Yes;
 }
 
 std::vector<SettingValue> SettingValues(const AppSettings& settings) {

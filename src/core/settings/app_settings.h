@@ -79,6 +79,9 @@ struct AppSettings {
     bool launchBrowserMaximised{};
     bool backup{};
     bool saveBeforePreview{};
+    // An unmodified document whose file another program changed is reloaded
+    // without asking.
+    bool reloadUnmodified{};
     bool copyReferencedFiles{};
     DisplayStyles styles;
     bool oldExplorerUrl{};
@@ -88,7 +91,8 @@ struct AppSettings {
     bool prolog{};
     bool headerComment{};
     int previewPanelHeight{};
-    int previewSize{}; // 0 640x480, 1 800x600, 2 1024x768, 3 maximum
+    int previewSize{};  // 0 640x480, 1 800x600, 2 1024x768, 3 maximum
+    bool livePreview{}; // the panel follows the typing ("Aper\xe7u en direct")
     ProjectManagerGeometry projectManager;
     WindowGeometry window; // as stored; see ReachableWindow for showing it
     SpellerOptions speller;
@@ -131,6 +135,9 @@ struct DocumentOptions {
     bool prolog = false;
     bool comment = false;
     bool backup = false;
+    // An unmodified document whose file another program changed is
+    // reloaded without asking.
+    bool reloadUnmodified = true;
 };
 DocumentOptions DocumentOptionsOf(const AppSettings& settings);
 
@@ -158,5 +165,9 @@ MenuChecks MenuChecksOf(const AppSettings& settings);
 // The first-run question about the internal viewer and its box title.
 extern const char* const kFirstRunTitle;
 std::string FirstRunViewerQuestion();
+// Asks the first-run question: Yes chooses the embedded engine, No the own
+// viewer. The window asks it once it is shown, as the question needs a
+// window to stand over.
+void AskInternalViewer(AppSettings& settings, Prompt& prompt);
 
 } // namespace qm

@@ -254,17 +254,22 @@ std::string TagAttributes::UnknownText(std::initializer_list<std::string_view> k
 }
 
 std::string TagAttributes::UnknownText(const std::vector<std::string_view>& known) const {
-    std::vector<bool> seen(known.size(), false);
     std::string out;
     for (const TagAttribute& attribute : attributes_) {
         bool isKnown = false;
         for (std::size_t i = 0; i < known.size() && !isKnown; ++i)
-            if (!seen[i] && !attribute.name.empty() && SameAttributeName(attribute.name, known[i]))
-                isKnown = seen[i] = true;
+            isKnown = !attribute.name.empty() && SameAttributeName(attribute.name, known[i]);
         if (!isKnown)
             out += ' ' + attribute.text;
     }
     return out;
+}
+
+std::string TagAttributes::UnknownText(std::initializer_list<std::string_view> own,
+                                       std::span<const std::string_view> events) const {
+    std::vector<std::string_view> known(own);
+    known.insert(known.end(), events.begin(), events.end());
+    return UnknownText(known);
 }
 
 std::size_t StartTagEnd(std::string_view text, std::size_t from) {

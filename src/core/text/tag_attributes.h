@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,10 +78,14 @@ class TagAttributes {
     // The attributes a writer has no field for, to append after its own:
     // each as written (name, quoting and value), in their original order,
     // each preceded by one blank. An attribute is known when its name is in
-    // `known`; only the first of a known name is taken as known, so a
-    // repeated attribute is carried through rather than lost.
+    // `known`. A repeat of a known name is left out too: browsers ignore it,
+    // and written after the writer's own it would take effect whenever the
+    // writer leaves out a default.
     std::string UnknownText(std::initializer_list<std::string_view> known) const;
     std::string UnknownText(const std::vector<std::string_view>& known) const;
+    // The same with the writer's own names and the events it offers.
+    std::string UnknownText(std::initializer_list<std::string_view> own,
+                            std::span<const std::string_view> events) const;
 
   private:
     void Parse();

@@ -7,8 +7,8 @@ namespace qm {
 
 // The little of Unicode that searching UTF-8 documents needs: simple upper
 // case and "is a letter", for the scripts of Europe (Latin-1 Supplement,
-// Latin Extended-A and -B, Greek, Cyrillic) plus the common letter blocks of
-// other scripts for the whole-word rule.
+// Latin Extended-A and -B, Latin Extended Additional, Greek, Cyrillic) plus the common letter
+// blocks of other scripts for the whole-word rule.
 
 // The simple upper case of a character whose UTF-8 form keeps its length
 // (every pair below U+0800 does); any other character is returned as it is.

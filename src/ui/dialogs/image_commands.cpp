@@ -66,13 +66,10 @@ void ImageCommands::ImageClick(bool formImage) {
 
 void ImageCommands::RunImage(EditorDocument& document, bool formImage, const std::string& tagText,
                              bool reread) {
-    // The dialog reads and writes the program's Windows-1252 text; the tag
-    // of a UTF-8 document is converted first, or its accents would come back
-    // encoded twice.
-    const std::string programTag =
-        reread ? ConvertEncoding(tagText, document.Memo1().Format().encoding,
-                                 TextEncoding::Windows1252)
-               : std::string();
+    // The tag comes as program text already (the re-edit hand-over converts
+    // the document's bytes once); converting it again would read its
+    // Windows-1252 bytes as UTF-8 and change the text.
+    const std::string programTag = reread ? tagText : std::string();
     TImgSrcFrm::Services services = DialogServices();
     services.document = [this] { return window_.ActiveEditor(); };
     TImgSrcFrm dialog(services, formImage, programTag, window_.ProgramFolder(), &window_);

@@ -409,7 +409,9 @@ void TImgSrcFrm::ScriptBtnClick() {
 
 void TImgSrcFrm::VideoBtnClick() {
     ImageDialogMemory& memory = services_.memory;
-    TVideoExtFrm video({services_.browse, memory.videoHistory}, memory.video, programFolder_, this);
+    TVideoExtFrm video(
+        {services_.browse, memory.videoHistory, services_.prompt, services_.documentName},
+        memory.video, programFolder_, this);
     if (video.exec() == QDialog::Accepted)
         memory.video = video.Result();
 }
@@ -433,6 +435,7 @@ void TImgSrcFrm::ReadTag(const std::string& tagText) {
     SetAlignment(read.align);
     MapBox->setChecked(read.isMap && !formImage_);
     Events.entries = read.events;
+    otherAttributes_ = read.otherAttributes;
     DrawPreview();
 }
 
@@ -449,6 +452,7 @@ ImageModel TImgSrcFrm::FieldsModel() const {
     m.hspace = FromQ(HSpaceEdit->text());
     m.name = FromQ(NameEdit->text());
     m.alt = FromQ(AltEdit->text());
+    m.otherAttributes = otherAttributes_;
     m.align = Alignment();
     m.isMap = !formImage_ && !mapPicture_ && MapBox->isChecked();
     if (!formImage_)

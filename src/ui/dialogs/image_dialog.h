@@ -125,6 +125,7 @@ class TImgSrcFrm : public ElementDialog {
     QImage picture_; // the previewed picture, reduced to the preview's size
     QSize natural_;
     ImageModel model_;
+    std::string otherAttributes_; // carried through from the re-read tag
 };
 
 } // namespace qm::ui

@@ -68,6 +68,7 @@ TLienIntFrm::TLienIntFrm(Services services, const std::string& tagText, StartPag
         reeditDestination_ = read.destination;
         NameEdit->setText(ToQ(read.identifier));
         Events.entries = read.events.entries;
+        otherAttributes_ = read.otherAttributes;
         page = StartPage::Existing;
     }
     Pages->setCurrentIndex(page == StartPage::Existing ? 1 : 0);
@@ -132,6 +133,7 @@ InternalLinkModel TLienIntFrm::FieldsModel() const {
         m.destination = FromQ(chosen.front()->text());
     m.identifier = FromQ(NameEdit->text());
     m.events = Events;
+    m.otherAttributes = otherAttributes_;
     return m;
 }
 

@@ -65,6 +65,7 @@ class TLienIntFrm : public ElementDialog {
     Services services_;
     QString programFolder_;
     std::string reeditDestination_;
+    std::string otherAttributes_; // carried through from the re-read link
     std::vector<std::string> lines_;
     std::vector<std::string> destinations_;
     bool shown_ = false;

@@ -51,6 +51,11 @@ void SetHistory(QComboBox* box, const std::vector<std::string>& history) {
     box->setCurrentText(text);
 }
 
+// The caption above the title field: a subject for an e-mail link.
+QString TitleCaption(bool mail) {
+    return mail ? QStringLiteral("Sujet du courrier éléctronique:") : QStringLiteral("Astuce:");
+}
+
 } // namespace
 
 TlienFrm::TlienFrm(Services services, const std::string& tagText, QString programFolder,
@@ -138,9 +143,8 @@ TlienFrm::TlienFrm(Services services, const std::string& tagText, QString progra
     PreviewLabel->hide();
 
     connect(TypeGroup, &QButtonGroup::idClicked, this, [this](int id) { ChooseType(id); });
-    connect(TargetGroup, &QButtonGroup::idClicked, this, [this](int id) {
-        TargetEdit->setText(ToQ(kPredefinedTargets[id]));
-    });
+    connect(TargetGroup, &QButtonGroup::idClicked, this,
+            [this](int id) { TargetEdit->setText(ToQ(kPredefinedTargets[id])); });
     connect(BrowseBtn, &QPushButton::clicked, this, [this] { BrowseBtnClick(); });
     connect(AddressBox, &QComboBox::currentTextChanged, this, [this] { RefreshTarget(); });
     connect(this, &ElementDialog::ScriptRequested, this, [this] { ScriptBtnClick(); });
@@ -162,7 +166,13 @@ TlienFrm::TlienFrm(Services services, const std::string& tagText, QString progra
         TargetEdit->setText(ToQ(read.target));
         TargetGroup->button(PredefinedTargetIndex(read.target))->setChecked(true);
         NameEdit->setText(ToQ(read.name));
-        ReadEventAttributes(tagText, Events);
+        ReadEventAttributes(tagText, Events, LinkEventNames());
+        otherAttributes_ = read.otherAttributes;
+        if (read.type == LinkType::Mail) {
+            // An e-mail link with its subject: the subject shows as such.
+            TypeGroup->button(static_cast<int>(LinkType::Mail))->setChecked(true);
+            TitleLabel->setText(TitleCaption(true));
+        }
     }
 }
 
@@ -172,8 +182,7 @@ void TlienFrm::ChooseType(int type) {
     const auto linkType = static_cast<LinkType>(type);
     AddressBox->setCurrentText(ToQ(LinkTypeExample(linkType)));
     const bool mail = linkType == LinkType::Mail;
-    TitleLabel->setText(mail ? QStringLiteral("Sujet du courrier éléctronique:")
-                             : QStringLiteral("Astuce:"));
+    TitleLabel->setText(TitleCaption(mail));
     BrowseBtn->setVisible(type <= 2);
     RefreshTarget();
 }
@@ -237,6 +246,7 @@ ExternalLinkModel TlienFrm::FieldsModel() const {
     m.target = FromQ(TargetEdit->text());
     m.name = FromQ(NameEdit->text());
     m.events = EventAttributes(Events);
+    m.otherAttributes = otherAttributes_;
     return m;
 }
 

@@ -37,10 +37,10 @@ class TlienFrm : public ElementDialog {
   public:
     struct Services {
         Prompt& prompt;
-        std::string documentName;                       // for relative targets
-        std::function<std::string()> browse;            // the file chooser's reference
-        std::vector<std::string>& history;              // the address history
-        std::function<EditorDocument*()> document;      // for the event dialog's function button
+        std::string documentName;                  // for relative targets
+        std::function<std::string()> browse;       // the file chooser's reference
+        std::vector<std::string>& history;         // the address history
+        std::function<EditorDocument*()> document; // for the event dialog's function button
     };
 
     // `tagText` not empty: the dialog re-reads that link.
@@ -56,7 +56,7 @@ class TlienFrm : public ElementDialog {
     QLabel* TitleLabel = nullptr;
     QLineEdit* TitleEdit = nullptr;
     QLabel* PreviewLabel = nullptr;
-    QListWidget* Preview = nullptr; // the target file, one entry per line
+    QListWidget* Preview = nullptr;        // the target file, one entry per line
     QAction* NewDestinationItem = nullptr; // the preview's pop-up menu item
     QListWidget* Destinations = nullptr;
     QLineEdit* TargetEdit = nullptr;
@@ -84,6 +84,7 @@ class TlienFrm : public ElementDialog {
     QString programFolder_;
     ExternalLinkModel model_;
     LinkTargetPreview preview_;
+    std::string otherAttributes_; // carried through from the re-read link
 };
 
 } // namespace qm::ui

@@ -1,6 +1,8 @@
 #include "dialogs/video_extension_dialog.h"
 
+#include "dialogs/media/media_fields.h"
 #include "dialogs/media/media_numbers.h"
+#include "dialogs/media/media_source_check.h"
 #include "platform/qt_text.h"
 #include "text/combo_history.h"
 #include "widgets/history_box.h"
@@ -21,10 +23,12 @@ namespace qm::ui {
 
 TVideoExtFrm::TVideoExtFrm(Services services, const VideoExtension& video, QString programFolder,
                            QWidget* parent)
-    : ElementDialog(QStringLiteral("Extensions vidéo et VRML"), "image", false,
+    : ElementDialog(QStringLiteral("Extensions vidéo et VRML"), "image", true,
                     std::move(programFolder), parent),
       services_(std::move(services)), video_(video) {
     setObjectName(QStringLiteral("TVideoExtFrm"));
+    // The page has no events of its own: its "&Script" stays disabled.
+    ScriptBtn->setEnabled(false);
     auto* description = new QLabel(
         QStringLiteral("Extension du navigateur Microsoft Internet Explorer 3.0."), this);
     Body()->addWidget(description);
@@ -68,7 +72,7 @@ TVideoExtFrm::TVideoExtFrm(Services services, const VideoExtension& video, QStri
     Body()->addWidget(startGroup);
 
     connect(browse, &QPushButton::clicked, this, [this] { BrowseClick(); });
-    connect(LoopEdit, &SpinTextBox::editingFinished, this, [this] { CheckLoop(); });
+    CorrectOnEnterAndLeave(LoopEdit, RepetitionText);
 }
 
 void TVideoExtFrm::BrowseClick() {
@@ -82,14 +86,11 @@ void TVideoExtFrm::BrowseClick() {
     ShowHistory(SourceBox, services_.history);
 }
 
-// A repetition of 0 or a text that is no number is emptied as the field is
-// left; "-1" plays without end.
-void TVideoExtFrm::CheckLoop() {
-    LoopEdit->SetText(ToQ(RepetitionText(FromQ(LoopEdit->Text()))));
-}
-
 bool TVideoExtFrm::AcceptFields() {
-    video_.source = FromQ(SourceBox->currentText());
+    const std::string source = FromQ(SourceBox->currentText());
+    if (!ConfirmVideoSource(services_.prompt, services_.documentName, source))
+        return false;
+    video_.source = source;
     video_.loop = VideoLoopFromText(FromQ(LoopEdit->Text()));
     video_.controls = ControlsBox->isChecked();
     video_.start = MouseOverRadio->isChecked() ? 1 : 0;

@@ -12,6 +12,10 @@ class QCheckBox;
 class QComboBox;
 class QRadioButton;
 
+namespace qm {
+class Prompt;
+}
+
 namespace qm::ui {
 
 class SpinTextBox;
@@ -25,6 +29,8 @@ class TVideoExtFrm : public ElementDialog {
     struct Services {
         std::function<std::string(FileChooserMode)> browse;
         std::vector<std::string>& history;
+        Prompt& prompt;
+        std::string documentName; // the active document's path or bare name
     };
 
     TVideoExtFrm(Services services, const VideoExtension& video, QString programFolder,
@@ -43,7 +49,6 @@ class TVideoExtFrm : public ElementDialog {
 
   private:
     void BrowseClick();
-    void CheckLoop();
 
     Services services_;
     VideoExtension video_;

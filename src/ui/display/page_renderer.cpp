@@ -3,6 +3,7 @@
 #include "display/frameset_reader.h"
 #include "display/style_comment_marks.h"
 #include "platform/qt_text.h"
+#include "preview/page_base_address.h"
 #include "text/document_encoding.h"
 
 #include <QDir>
@@ -138,6 +139,19 @@ QString PageText(std::string_view page) {
     return QString::fromUtf8(body.data(), static_cast<qsizetype>(body.size()));
 }
 
+// Where the page's relative references resolve: the local folder its BASE
+// element names, else the page's own folder.
+QString BaseFolder(std::string_view page, const QString& ownFolder) {
+    const std::string href = BaseAddressOf(page);
+    if (href.empty())
+        return ownFolder;
+    const QUrl base = QUrl::fromLocalFile(ownFolder + QLatin1Char('/'))
+                          .resolved(QUrl(QString::fromUtf8(href.data(), qsizetype(href.size()))));
+    if (!base.isLocalFile())
+        return ownFolder;
+    return QDir::cleanPath(base.adjusted(QUrl::RemoveFilename).toLocalFile());
+}
+
 } // namespace
 
 bool PageRenderer::Show(const QString& path, int depth, Allowance& allowance) {
@@ -154,7 +168,7 @@ bool PageRenderer::Show(const QString& path, int depth, Allowance& allowance) {
     const QByteArray bytes = file.read(allowance.bytes);
     allowance.bytes -= bytes.size();
     const std::string_view text(bytes.constData(), std::size_t(bytes.size()));
-    const QString folder = QFileInfo(path).absolutePath();
+    const QString folder = BaseFolder(text, QFileInfo(path).absolutePath());
     const FramesetPage frameset = ReadFramesetPage(text);
     if (!frameset.isFrameset) {
         page_->ShowHtml(PageText(text), folder);

@@ -20,18 +20,23 @@ class PageRenderer : public QWidget {
   public:
     static constexpr int kHistorySize = 5;
     // What one page may show: the text browser lays a page out in one go,
-    // in the window's thread, in a time that grows with the square of the
-    // page (about half a second for 128 KB of markup, twenty for 1 MB,
-    // minutes for 10 MB), so larger pages (counting every frame's) are not
-    // laid out and a note takes their place; and a frameset shows at most
+    // in the window's thread, in a time that grows faster than the page
+    // (a third of a second for 128 KB of table, twenty for 1 MB, minutes for
+    // 10 MB), so larger pages (counting every frame's) are not laid out and a
+    // note takes their place: at this size even a page that is one long
+    // table is laid out within 0.1 s (bench/page_viewer_bench: 82 ms), so
+    // that a preview never holds up the typing. And a frameset shows at most
     // this many frame views in all (a page whose frames load itself would
     // otherwise multiply them level after level).
-    static constexpr qint64 kLargestPageBytes = 128 * 1024;
+    static constexpr qint64 kLargestPageBytes = 32 * 1024;
     static constexpr int kMostFrameViews = 64;
 
     explicit PageRenderer(QWidget* parent = nullptr);
 
     // Shows the file; false (and the view unchanged) when it cannot be read.
+    // Its relative references (frames, pictures, style sheets) resolve in
+    // its own folder, or in the local folder its BASE element names, as a
+    // preview copy kept away from its page does.
     bool LoadFile(const QString& path);
     // Empties the view.
     void Clear();

@@ -51,6 +51,8 @@ class EditorView : public QsciScintilla {
     void ContextMenuRequested(const QPoint& globalPos);
     // Files or other items (not text of this buffer) dropped on the text.
     void ItemsDropped(const QMimeData* data);
+    // The buffer's text changed (Scintilla's own change notices are off).
+    void BufferTextChanged();
 
   protected:
     bool event(QEvent* e) override;

@@ -332,6 +332,8 @@ void ScintillaBuffer::Replace(int pos, int length, std::string_view text, CharCl
     checkpoint_ = {LineOf(end), end, byteAfter};
     if (listening)
         EditorAccessible::TextReplaced(view_, pos, removed, text);
+    if (view_)
+        Q_EMIT view_->BufferTextChanged();
 }
 
 void ScintillaBuffer::Load(std::string content, WholeTextClasses& classes, Progress* progress) {
@@ -377,6 +379,8 @@ void ScintillaBuffer::Load(std::string content, WholeTextClasses& classes, Progr
     Send(QsciScintillaBase::SCI_SETEMPTYSELECTION, 0);
     Send(QsciScintillaBase::SCI_SETFIRSTVISIBLELINE, 0);
     Send(QsciScintillaBase::SCI_SETWRAPMODE, static_cast<unsigned long>(wrap));
+    if (view_)
+        Q_EMIT view_->BufferTextChanged();
 }
 
 int ScintillaBuffer::SelStart() const {

@@ -14,6 +14,7 @@
 #include "dialogs/table/table_commands.h"
 #include "dialogs/text/text_property_commands.h"
 #include "filechooser/own_file_chooser.h"
+#include "help/help_commands.h"
 #include "main/focus_return.h"
 #include "main/main_window.h"
 #include "palette/custom_button_commands.h"
@@ -59,6 +60,8 @@ void InstallCommandFamilies(TMainForm& window) {
     InstallHtmlReferenceCommand(window);
     // Last: its buttons run the other families' menu items.
     InstallPaletteCommands(window);
+    // After every tool button: the what's-this button ends the tool bar.
+    InstallHelpCommands(window);
     InstallFocusReturn(window);
 }
 

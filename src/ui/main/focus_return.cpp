@@ -37,7 +37,9 @@ class FocusReturn : public QObject {
     }
 
   private:
-    // A dialog or tool window (not a menu or a tip) of the main window.
+    // A dialog or tool window (not a menu or a tip) opened over the main
+    // window itself: a message over a floating window, the search dialog
+    // say, leaves the focus to that window.
     bool IsOwnWindow(QObject* object) const {
         auto* widget = qobject_cast<QWidget*>(object);
         if (!widget || !widget->isWindow() || widget == &window_)
@@ -45,10 +47,8 @@ class FocusReturn : public QObject {
         const Qt::WindowType type = widget->windowType();
         if (type != Qt::Dialog && type != Qt::Tool && type != Qt::Window)
             return false;
-        for (QWidget* owner = widget->parentWidget(); owner; owner = owner->parentWidget())
-            if (owner == &window_)
-                return true;
-        return false;
+        const QWidget* owner = widget->parentWidget();
+        return owner && owner->window() == &window_;
     }
 
     void ReturnFocus() {

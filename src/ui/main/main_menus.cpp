@@ -1,6 +1,7 @@
 // The main window's menus, shortcuts and tool bar.
 
 #include "main/main_window.h"
+#include "main/save_button.h"
 #include "platform/icon_theme.h"
 
 #include <QAction>
@@ -52,6 +53,10 @@ void TMainForm::CreateActions() {
     connect(Importationdefichier1, &QAction::triggered, this, [this] { manager_->ImportFile(); });
     FileSaveItem = MakeAction(this, "FileSaveItem", QStringLiteral("&Enregistrer"), QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(FileSaveItem, &QAction::triggered, this, [this] { manager_->SaveCommand(); });
+    // The tool bar's save button is its own action: it follows the modified
+    // state, while the menu item and Ctrl+S save on purpose at any time.
+    QAction* saveButton = MakeAction(this, "SaveBtn", QStringLiteral("&Enregistrer"));
+    connect(saveButton, &QAction::triggered, this, [this] { manager_->SaveCommand(); });
     FileSaveAsItem = MakeAction(this, "FileSaveAsItem", QStringLiteral("Enregistrer &sous..."));
     connect(FileSaveAsItem, &QAction::triggered, this, [this] { manager_->SaveAs(); });
     SauverTout1 = MakeAction(this, "SauverTout1", QStringLiteral("Sauver t&out"));
@@ -182,7 +187,7 @@ void TMainForm::CreateToolBar() {
     const Button buttons[] = {
         {FileNewItem, "document-new", "Nouveau document"},
         {FileOpenItem, "document-open", "Ouvrir un document"},
-        {FileSaveItem, "document-save", "Enregistrer le document"},
+        {SaveButton(*this), "document-save", "Enregistrer le document"},
         {FileCloseItem, "document-close", "Fermer le document"},
         {nullptr, nullptr, nullptr},
         {Proprits1, "document-print", "Imprimer"},
@@ -207,10 +212,15 @@ void TMainForm::CreateToolBar() {
     }
     // Menu items without a button show their command's icon in the menus.
     const std::pair<QAction*, const char*> menuOnly[] = {
-        {ReouvrirFichier1, "document-revert"},   {Importationdefichier1, "document-import"},
-        {FileSaveAsItem, "document-save-as"},    {SauverTout1, "document-save-all"},
-        {FileExitItem, "application-exit"},      {Effacer1, "edit-delete"},
-        {Selectionnertout1, "edit-select-all"},  {Aidesurlacommande1, "help-contextual"},
+        {ReouvrirFichier1, "document-revert"},
+        {Importationdefichier1, "document-import"},
+        {FileSaveItem, "document-save"},
+        {FileSaveAsItem, "document-save-as"},
+        {SauverTout1, "document-save-all"},
+        {FileExitItem, "application-exit"},
+        {Effacer1, "edit-delete"},
+        {Selectionnertout1, "edit-select-all"},
+        {Aidesurlacommande1, "help-contextual"},
         {HelpAboutItem, "help-about"},
     };
     for (const auto& [action, icon] : menuOnly)

@@ -1,4 +1,5 @@
 #include "main/main_window.h"
+#include "main/save_button.h"
 
 #include "app/frame_texts.h"
 #include "app/help_topics.h"
@@ -6,8 +7,8 @@
 #include "app/print_file.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/qt_document_dialogs.h"
-#include "main/command_families.h"
 #include "dialogs/tip_dialog.h"
+#include "display/browser_engine_view.h"
 #include "editor/colouring.h"
 #include "editor/editor_view.h"
 #include "editor/file_types.h"
@@ -15,6 +16,8 @@
 #include "editor/ruler_widget.h"
 #include "editor/scintilla_buffer.h"
 #include "help/help_viewer.h"
+#include "main/command_families.h"
+#include "main/disk_change_bar.h"
 #include "main/status_progress.h"
 #include "platform/qt_launcher.h"
 #include "platform/qt_text.h"
@@ -37,6 +40,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -90,11 +94,13 @@ TMainForm::TMainForm(QString programFolder, SettingsStore& settings, QWidget* pa
     TabSet2->setDocumentMode(true);
     TabSet2->setExpanding(false);
     documentArea_ = new QStackedWidget(central);
+    diskChangeBar_ = new DiskChangeBar(central);
     bottomArea_ = new QWidget(central);
     auto* bottomLayout = new QVBoxLayout(bottomArea_);
     bottomLayout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Panel3);
     layout->addWidget(TabSet2);
+    layout->addWidget(diskChangeBar_);
     layout->addWidget(documentArea_, 1);
     layout->addWidget(bottomArea_);
     setCentralWidget(central);
@@ -119,6 +125,17 @@ TMainForm::TMainForm(QString programFolder, SettingsStore& settings, QWidget* pa
     services.clock = &clock_;
     services.view = this;
     manager_ = std::make_unique<DocumentManager>(std::move(services));
+
+    connect(diskChangeBar_, &DiskChangeBar::ReloadRequested, this, [this] {
+        if (manager_->ActiveIndex() >= 0)
+            manager_->ReloadFromDisk(manager_->ActiveIndex());
+    });
+    connect(diskChangeBar_, &DiskChangeBar::IgnoreRequested, this, [this] {
+        if (manager_->ActiveIndex() >= 0)
+            manager_->IgnoreDiskChange(manager_->ActiveIndex());
+    });
+    connect(diskChangeBar_, &DiskChangeBar::SaveRequested, this,
+            [this] { manager_->SaveCommand(); });
 
     CreateActions();
     CreateMenus();
@@ -172,6 +189,7 @@ void TMainForm::DocumentAdded(int index) {
     TabSet2->addTab(PathToQ(TabTextFor(doc.caption)));
     TabSet2->setCurrentIndex(index);
     documentArea_->setCurrentWidget(buffer->View());
+    diskChangeBar_->ShowChange(doc.diskNotice);
     ApplyBarVisibility();
     UpdateTabAppearance(index);
 }
@@ -187,7 +205,10 @@ void TMainForm::DocumentRemoved(int index) {
     ApplyBarVisibility();
     UpdateCommandStates();
     setWindowTitle(ToQ(manager_->MainCaption()));
-    if (manager_->Count() == 0) Q_EMIT ActiveDocumentSwitched();
+    if (manager_->Count() == 0) {
+        diskChangeBar_->ShowChange(DiskChange::None);
+        Q_EMIT ActiveDocumentSwitched();
+    }
 }
 
 void TMainForm::ActiveDocumentChanged(int index) {
@@ -195,6 +216,7 @@ void TMainForm::ActiveDocumentChanged(int index) {
     TabSet2->setCurrentIndex(index);
     documentArea_->setCurrentIndex(index);
     if (QWidget* view = documentArea_->currentWidget()) view->setFocus();
+    diskChangeBar_->ShowChange(manager_->At(index).diskNotice);
     setWindowTitle(ToQ(manager_->MainCaption()));
     ShowCaretPosition();
     UpdateCommandStates();
@@ -205,6 +227,20 @@ void TMainForm::DocumentStateChanged(int index) {
     UpdateTabAppearance(index);
     if (index == manager_->ActiveIndex()) setWindowTitle(ToQ(manager_->MainCaption()));
     UpdateCommandStates();
+}
+
+void TMainForm::DiskNoticeChanged(int index) {
+    if (index == manager_->ActiveIndex())
+        diskChangeBar_->ShowChange(manager_->At(index).diskNotice);
+}
+
+void TMainForm::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // Coming back to the window is when files changed by other programs are
+    // looked at; after the activation has run, so a reload message or a
+    // bar never interrupts it.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        QTimer::singleShot(0, this, [this] { manager_->CheckDiskChanges(); });
 }
 
 void TMainForm::UpdateTabAppearance(int index) {
@@ -289,12 +325,12 @@ void TMainForm::UpdateCommandStates() {
     EditorDocument* editor = ActiveEditor();
     const bool open = editor != nullptr;
     for (QAction* action : {ReouvrirFichier1, FileCloseItem, FermerTouslesFichiers1,
-                            Importationdefichier1, FileSaveAsItem, SauverTout1, Proprits1,
-                            Effacer1, Selectionnertout1, MnuRecolore, Coller1})
+                            Importationdefichier1, FileSaveItem, FileSaveAsItem, SauverTout1,
+                            Proprits1, Effacer1, Selectionnertout1, MnuRecolore, Coller1})
         action->setEnabled(open);
     if (!open) {
-        for (QAction* action : {Couper1, CopierMenu, Undo1, Refaire1, FileSaveItem, EnregistrerUtf8,
-                                EnregistrerWindows1252})
+        for (QAction* action : {Couper1, CopierMenu, Undo1, Refaire1, SaveButton(*this),
+                                EnregistrerUtf8, EnregistrerWindows1252})
             action->setEnabled(false);
         panels_[1]->clear();
         panels_[3]->clear();
@@ -309,7 +345,7 @@ void TMainForm::UpdateCommandStates() {
     Refaire1->setEnabled(editor->RedoPossible());
     Coller1->setEnabled(clipboard_.HasText());
     const bool modified = editor->Memo1().Modified();
-    FileSaveItem->setEnabled(modified);
+    SaveButton(*this)->setEnabled(modified);
     panels_[1]->setText(ToQ(ModifiedPanelText(modified)));
     const DocumentFormat& format = editor->Memo1().Format();
     const QString encoding = ToQ(EncodingPanelText(format));
@@ -412,7 +448,8 @@ void TMainForm::File1Click() {
 }
 
 void TMainForm::L1Click(int item) {
-    const auto& paths = manager_->recentFiles.Paths();
+    // A copy: opening moves the entry to the top of the list it comes from.
+    const std::vector<std::string> paths = manager_->recentFiles.Paths();
     if (item < static_cast<int>(paths.size())) manager_->OpenDocument(paths[static_cast<std::size_t>(item)]);
 }
 
@@ -460,6 +497,12 @@ void TMainForm::Astucedujour1Click() {
 }
 
 void TMainForm::ShowStartupWindows(bool filesGiven) {
+    // The first run asks which internal viewer to use, once the window
+    // stands for the question to be put over it.
+    if (settings_.firstRun && BrowserEngineView::Available()) {
+        AskInternalViewer(settings_, *prompt_);
+        Q_EMIT PreviewRefreshRequested();
+    }
     if (filesGiven) return;
     if (settings_.aboutAtStart) HelpAboutItemClick();
     if (settings_.tipAtStart) Astucedujour1Click();

@@ -32,6 +32,7 @@ class SettingsStore;
 
 namespace qm::ui {
 
+class DiskChangeBar;
 class HelpViewer;
 class QtDocumentDialogs;
 class StatusProgress;
@@ -118,6 +119,7 @@ public:
     void ActiveDocumentChanged(int index) override;
     void DocumentStateChanged(int index) override;
     void RecentListsChanged() override;
+    void DiskNoticeChanged(int index) override;
     void PreviewRefreshWanted() override { Q_EMIT PreviewRefreshRequested(); }
     void SetBusy(bool busy) override;
     void ProcessEvents() override;
@@ -138,9 +140,10 @@ Q_SIGNALS:
     void AuxiliaryWindowsClosing();
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
 private:
     void CreateActions();
@@ -187,6 +190,7 @@ private:
     RulerWidget* Ruler = nullptr;
     QWidget* bottomArea_ = nullptr;
     QStackedWidget* documentArea_ = nullptr;
+    DiskChangeBar* diskChangeBar_ = nullptr;
     // Caret place, modified state, insert mode, encoding and line ends.
     static constexpr int kStatusPanels = 4;
     QLabel* panels_[kStatusPanels] = {};

@@ -1,5 +1,7 @@
 #include "main/single_instance.h"
 
+#include <QWidget>
+
 #include "app/instance_channel.h"
 #include "editor/file_types.h"
 #include "files/new_file.h"
@@ -26,6 +28,14 @@ QStringList FilesToOpen(const QStringList& arguments) {
         if (HasAcceptedExtension(PathFromQ(argument)))
             files << QFileInfo(argument).absoluteFilePath();
     return files;
+}
+
+void ComeForward(QWidget& window) {
+    if (window.isMinimized())
+        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.show();
+    window.raise();
+    window.activateWindow();
 }
 
 namespace {

@@ -4,12 +4,18 @@
 #include <QStringList>
 
 class QLocalServer;
+class QWidget;
 
 namespace qm::ui {
 
 // The command-line arguments a copy opens (or hands over): those with an
 // accepted document extension, made absolute against the current folder.
 QStringList FilesToOpen(const QStringList& arguments);
+
+// The running copy's window when another copy handed files over: brought to
+// the front, a minimised one restored to its former state and a maximised
+// one kept maximised (showNormal would shrink it to its last normal size).
+void ComeForward(QWidget& window);
 
 // One running copy per user and display: a second copy hands its file
 // names to the first over a local socket and exits without a window. The

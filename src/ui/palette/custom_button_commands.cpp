@@ -73,7 +73,7 @@ void CustomButtonCommands::CreateMenus() {
     window_.PopupMenu1->addSeparator();
     window_.PopupMenu1->addMenu(Personalise1);
 
-    Onglets1 = window_.AddMenuBeforeHelp(QStringLiteral("&Onglets"), QStringLiteral("Onglets1"));
+    Onglets1 = window_.AddMenuBeforeHelp(QStringLiteral("O&nglets"), QStringLiteral("Onglets1"));
     // Like the other top menus, opening it during a batch of openings
     // offers to stop the batch.
     connect(Onglets1, &QMenu::aboutToShow, &window_, [this] { window_.File1Click(); });

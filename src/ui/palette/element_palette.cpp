@@ -1,5 +1,6 @@
 #include "palette/element_palette.h"
 
+#include "app/whats_this.h"
 #include "palette/palette_drop_down.h"
 #include "palette/palette_icons.h"
 #include "platform/qt_text.h"
@@ -147,6 +148,7 @@ void ElementPalette::ShowButton(std::size_t index, const PaletteEntry& entry) {
     button->setIcon(entry.IsFree() ? QIcon() : PaletteIcon(entry.key));
     button->setToolTip(ToQ(entry.caption));
     button->setProperty("helpTopic", entry.helpTopic);
+    button->setWhatsThis(ToQ(PaletteButtonWhatsThis(entry)));
     // The heading styles have no command of their own: a click opens their
     // list. The other drop-down buttons run their default variant and open
     // the list from their arrow.

@@ -41,7 +41,7 @@ PaletteCommands::PaletteCommands(TMainForm& window) : QObject(&window), window_(
     connect(Configurerlabarredoutils1, &QAction::triggered, this,
             [this] { Configurerlabarredoutils1Click(); });
     QMenu* onglets =
-        window_.AddMenuBeforeHelp(QStringLiteral("&Onglets"), QStringLiteral("Onglets1"));
+        window_.AddMenuBeforeHelp(QStringLiteral("O&nglets"), QStringLiteral("Onglets1"));
     QAction* first = onglets->actions().value(0);
     onglets->insertAction(first, Configurerlabarredoutils1);
     if (first)

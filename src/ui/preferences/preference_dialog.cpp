@@ -342,7 +342,10 @@ const std::vector<CheckGroup>& EnvironmentChecks() {
            &M::saveBeforePreview},
           {&F::NonRelatifCB, "NonRelatifCB",
            "Copie automatique des fichiers référés directement dans le répertoire courant",
-           &M::copyReferencedFiles}}},
+           &M::copyReferencedFiles},
+          {&F::RechargerAutoCB, "RechargerAutoCB",
+           "Recharger sans demander un document non modifié qu'un autre programme a changé",
+           &M::reloadUnmodified}}},
         {"Options sur les navigateurs externes",
          2,
          0,
@@ -370,7 +373,8 @@ QWidget* TPreferenceFrm::BuildEnvironmentPage() {
     }
 
     auto* internal = new QVBoxLayout;
-    RadioExplorer = new QRadioButton(QStringLiteral("Visionneur de l'Explorateur de Microsoft"));
+    RadioExplorer =
+        new QRadioButton(QStringLiteral("Visionneur du moteur Web int\u00e9gr\u00e9 (Chromium)"));
     RadioExplorer->setObjectName(QStringLiteral("RadioExplorer"));
     RadioExplorer->setEnabled(model_.EmbeddedViewerSelectable());
     RadioQuillmark = new QRadioButton(QStringLiteral("Visionneur de Quillmark"));
@@ -381,6 +385,8 @@ QWidget* TPreferenceFrm::BuildEnvironmentPage() {
     ImagesCB = AddCheck(internal, "ImagesCB", QStringLiteral("Voir les images graphiques"),
                         model_.edited.showImages);
     ImagesCB->setEnabled(model_.ShowImagesEnabled());
+    ApercuDirectCB = AddCheck(internal, "ApercuDirectCB", QStringLiteral("Aper\u00e7u en direct"),
+                              model_.edited.livePreview);
     connect(RadioQuillmark, &QRadioButton::toggled, this, [this](bool on) {
         model_.edited.ownViewer = on;
         ImagesCB->setEnabled(model_.ShowImagesEnabled());
@@ -394,6 +400,9 @@ QWidget* TPreferenceFrm::BuildEnvironmentPage() {
 
 TWin95ColorButton* TPreferenceFrm::MakeColourButton(ColourSlot slot, ColourValue colour) {
     auto* button = new TWin95ColorButton(colour, services_.chooseColour);
+    // Captioned as a button the user presses for more colours, the swatch
+    // beside the caption showing the colour in force.
+    button->setText(QStringLiteral("&Autres..."));
     button->setAutoDefault(false);
     connect(button, &TWin95ColorButton::ColourPicked, this,
             [this, slot](ColourValue chosen) { ColourChosen(slot, chosen); });
@@ -531,6 +540,7 @@ void TPreferenceFrm::accept() {
             model_.edited.*item.field = (this->*item.box)->isChecked();
     model_.edited.ownViewer = RadioQuillmark->isChecked();
     model_.edited.showImages = ImagesCB->isChecked();
+    model_.edited.livePreview = ApercuDirectCB->isChecked();
     if (searching_) {
         StopSearch();
         pendingClose_ = QDialog::Accepted;

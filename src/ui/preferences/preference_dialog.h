@@ -85,10 +85,12 @@ class TPreferenceFrm : public QDialog {
     QCheckBox* BackupCB = nullptr;
     QCheckBox* VerificationCB = nullptr;
     QCheckBox* NonRelatifCB = nullptr;
+    QCheckBox* RechargerAutoCB = nullptr;
     QCheckBox* Exp30CB = nullptr;
     QCheckBox* CheckBox6 = nullptr;
     QRadioButton* RadioExplorer = nullptr;
     QRadioButton* RadioQuillmark = nullptr;
+    QCheckBox* ApercuDirectCB = nullptr; // the panel follows the typing
     QCheckBox* ImagesCB = nullptr;
 
     QComboBox* FontName = nullptr;

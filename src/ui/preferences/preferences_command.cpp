@@ -1,7 +1,10 @@
 #include "preferences/preferences_command.h"
 
+#include "app/help_topics.h"
+#include "display/browser_engine_view.h"
 #include "editor/editor_view.h"
 #include "editor/scintilla_buffer.h"
+#include "help/help_viewer.h"
 #include "main/main_window.h"
 #include "platform/qt_colour_chooser.h"
 #include "preferences/preference_dialog.h"
@@ -12,9 +15,6 @@
 namespace qm::ui {
 
 namespace {
-
-// The embedded browser engine is not part of this build.
-constexpr bool kEmbeddedViewerAvailable = false;
 
 std::optional<ColourValue> AskColour(QWidget* parent, ColourValue current) {
     return QtColourChooser(parent).ChooseColour(current);
@@ -42,9 +42,13 @@ bool PreferencesCommand::Prefer1Click() {
     services.prompt = &window_.CurrentPrompt();
     services.chooser = &window_.Chooser();
     services.chooseColour = [this](ColourValue current) { return AskColour(&window_, current); };
-    services.showHelp = [this] { window_.Contenu1->trigger(); };
-    TPreferenceFrm dialog(window_.Settings(), kEmbeddedViewerAvailable, std::move(services),
+    QWidget* shown = nullptr;
+    services.showHelp = [this, &shown] {
+        ShowTopicOver(shown, window_.ProgramFolder(), WindowHelpPage("TPreferenceFrm"));
+    };
+    TPreferenceFrm dialog(window_.Settings(), BrowserEngineView::Available(), std::move(services),
                           &window_);
+    shown = &dialog;
     if (runner_(dialog) != QDialog::Accepted)
         return false;
     ApplyPreferences(dialog.Model());

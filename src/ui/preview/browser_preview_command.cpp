@@ -1,5 +1,6 @@
 #include "preview/browser_preview_command.h"
 
+#include "display/browser_engine_view.h"
 #include "display/page_renderer.h"
 #include "editor/editor_view.h"
 #include "editor/scintilla_buffer.h"
@@ -8,6 +9,7 @@
 #include "platform/icon_theme.h"
 #include "platform/qt_text.h"
 #include "preferences/preferences_command.h"
+#include "preview/engine_options.h"
 #include "preview/preview_panel.h"
 
 #include <QAction>
@@ -15,6 +17,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QTabBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -26,6 +29,16 @@ namespace {
 
 // The document area keeps at least this many pixels when the panel grows.
 constexpr int kMinimumDocumentHeight = 48;
+
+// Said in the panel over a page that the live preview leaves alone.
+const char* const kLiveTooLargeNote =
+    "Page de plus de 2 Mo: l'aper\xe7u en direct ne la suit pas, rafra\xee"
+    "chir pour la voir.";
+
+// Said when the engine's page process has died.
+const char* const kEngineUnsupported =
+    "ATTENTION: le moteur Web int\xe9gr\xe9 (Chromium) n'est pas support\xe9 correctement "
+    "par votre syst\xe8me.";
 
 QAction* MakeAction(QObject* parent, const char* name, const QString& text) {
     auto* action = new QAction(text, parent);
@@ -52,6 +65,11 @@ BrowserPreview::BrowserPreview(TMainForm& window)
     folders_ = {PrivateWorkFolder(), PathFromQ(QDir::homePath())};
     panel_ = new PreviewPanel(&window);
     panel_->maximumHeight = [this] { return MaximumPanelHeight(); };
+    liveTimer_ = new QTimer(this);
+    liveTimer_->setSingleShot(true);
+    liveTimer_->setInterval(kLivePreviewDelayMs);
+    connect(liveTimer_, &QTimer::timeout, this,
+            [this] { SpeedButton1Click(RefreshSource::WhileTyping); });
     CreateActions();
 
     const AppSettings& settings = window_.Settings();
@@ -63,6 +81,7 @@ BrowserPreview::BrowserPreview(TMainForm& window)
 
     connect(panel_, &PreviewPanel::RefreshRequested, this,
             [this] { SpeedButton1Click(RefreshSource::RefreshBtn); });
+    connect(panel_, &PreviewPanel::EngineFailed, this, [this] { EngineFailed(); });
     connect(panel_, &PreviewPanel::PreviewSizeChosen, this,
             [this](int size) { SetPreviewSize(size); });
     connect(panel_, &PreviewPanel::PanelHeightChanged, this, [this](int height) {
@@ -71,10 +90,12 @@ BrowserPreview::BrowserPreview(TMainForm& window)
     });
     connect(&window_, &TMainForm::CommandStatesUpdated, this, [this] { UpdateCommandStates(); });
     connect(&window_, &TMainForm::ActiveDocumentSwitched, this, [this] {
+        FollowActiveText();
         if (window_.Settings().previewPanel)
             SpeedButton1Click(RefreshSource::Automatic);
     });
     connect(&window_, &TMainForm::PreviewRefreshRequested, this, [this] {
+        FollowActiveText();
         if (window_.Settings().previewPanel)
             SpeedButton1Click(RefreshSource::Automatic);
     });
@@ -140,9 +161,13 @@ PreviewHost::Document BrowserPreview::ActiveDocument() const {
     return {doc->caption, doc->buffer->Modified(), doc->buffer->Text(), doc->buffer->Format()};
 }
 
-bool BrowserPreview::ProjectModified() const { return window_.Project().Modified(); }
+bool BrowserPreview::ProjectModified() const {
+    return window_.Project().Modified();
+}
 
-void BrowserPreview::SaveProject() { window_.Project().SaveProject(); }
+void BrowserPreview::SaveProject() {
+    window_.Project().SaveProject();
+}
 
 void BrowserPreview::SaveActiveDocument() {
     window_.Documents().SaveForPreview();
@@ -153,7 +178,9 @@ void BrowserPreview::OpenPreferences() {
         preferences->Prefer1Click();
 }
 
-void BrowserPreview::CloseAuxiliaryWindows() { Q_EMIT window_.AuxiliaryWindowsClosing(); }
+void BrowserPreview::CloseAuxiliaryWindows() {
+    Q_EMIT window_.AuxiliaryWindowsClosing();
+}
 
 // --- Commands --------------------------------------------------------------------------
 
@@ -165,50 +192,164 @@ void BrowserPreview::SpeedButton26Click() {
 }
 
 void BrowserPreview::SpeedButton1Click(RefreshSource source) {
+    const bool whileTyping = source == RefreshSource::WhileTyping;
+    liveTimer_->stop();
     if (!window_.Settings().previewPanel) {
-        if (source != RefreshSource::Automatic)
+        if (source != RefreshSource::Automatic && !whileTyping)
             Voirnavigateur1Click(true);
         return;
     }
     if (refreshing_)
         return;
+    // Starting the engine takes a moment: the window first finishes what
+    // it was doing (showing itself, opening files), then the engine starts.
+    if (UsesEngine() && !panel_->Engine()) {
+        if (!engineStarting_) {
+            engineStarting_ = true;
+            QTimer::singleShot(0, this, [this] {
+                panel_->UseEngine(UsesEngine());
+                engineStarting_ = false;
+                SpeedButton1Click(RefreshSource::Automatic);
+            });
+        }
+        return;
+    }
+    const Document doc = ActiveDocument();
+    if (whileTyping && doc.path == shownPath_ && doc.text == shownText_)
+        return;
     refreshing_ = true;
     UpdateCommandStates();
-    PageRenderer* viewer = panel_->Viewer();
-    const Document doc = ActiveDocument();
+    panel_->UseEngine(UsesEngine());
+    const bool engine = panel_->UsingEngine();
     if (!window_.ActiveEditor()) {
-        viewer->Clear();
+        if (engine)
+            panel_->Engine()->Clear();
+        else
+            panel_->Viewer()->Clear();
         panel_->SetNote({});
+        shownPath_.clear();
+        shownText_.clear();
     } else {
         if (source == RefreshSource::LancerIntBtn &&
             panel_->height() <= panel_->MinimumPanelHeight())
             panel_->SetPanelHeight(window_.Settings().previewPanelHeight);
         panel_->LayoutViewer();
         const bool keepScroll =
-            source == RefreshSource::RefreshBtn || source == RefreshSource::MenuItem;
-        const int scroll = viewer->ScrollPosition();
-        const PreviewCopy copy = internalFile_.Refresh(doc.path, folders_, doc.text);
-        if (!copy.file.empty()) {
-            panel_->SetNote(copy.outsideDocumentFolder ? ToQ(kRelativeLinksNote) : QString());
-            if (viewer->LoadFile(PathToQ(copy.file.string())) && keepScroll)
-                viewer->SetScrollPosition(scroll);
-        }
+            source == RefreshSource::RefreshBtn || source == RefreshSource::MenuItem || whileTyping;
+        if (engine)
+            ShowInEngine(doc, keepScroll);
+        else
+            ShowInOwnViewer(doc, keepScroll);
+        const bool live = window_.Settings().livePreview;
+        panel_->SetNote(live && !RefreshesWhileTyping(doc.text.size()) ? ToQ(kLiveTooLargeNote)
+                                                                       : QString());
+        // Kept only for pages the live preview follows: a copy of a large
+        // document would double its memory for nothing.
+        shownPath_ = doc.path;
+        shownText_ = RefreshesWhileTyping(doc.text.size()) ? doc.text : std::string();
     }
     refreshing_ = false;
     UpdateCommandStates();
-    // The document keeps the keyboard.
+    // The document keeps the keyboard; a live refresh leaves it where it is,
+    // in a search window for instance.
+    if (whileTyping)
+        return;
     if (DocumentWindow* active = window_.Documents().Active())
         if (auto* buffer = dynamic_cast<ScintillaBuffer*>(active->buffer.get()))
             if (buffer->View())
                 buffer->View()->setFocus();
 }
 
+void BrowserPreview::ShowInOwnViewer(const Document& doc, bool keepScroll) {
+    PageRenderer* viewer = panel_->Viewer();
+    const int scroll = viewer->ScrollPosition();
+    const PreviewCopy copy = internalFile_.Refresh(doc.path, folders_, doc.text);
+    if (copy.file.empty())
+        return;
+    if (viewer->LoadFile(PathToQ(copy.file.string())) && keepScroll)
+        viewer->SetScrollPosition(scroll);
+}
+
+void BrowserPreview::ShowInEngine(const Document& doc, bool keepScroll) {
+    BrowserEngineView* engine = panel_->Engine();
+    // The page is shown as if it were the document's own file, so that its
+    // relative references resolve in its folder; an untitled page has none.
+    const bool untitled = IsUntitledDocument(doc.path);
+    const QUrl address = untitled ? QUrl() : QUrl::fromLocalFile(PathToQ(doc.path));
+    const auto bytes = qsizetype(doc.text.size());
+    constexpr qsizetype kLargest = BrowserEngineView::kLargestInlinePageBytes;
+    if (bytes <= kLargest) {
+        const QString html = DocumentTextToQ(doc.text, doc.format.encoding);
+        // A Windows-1252 byte takes up to three in UTF-8.
+        if (bytes <= kLargest / 3 || html.toUtf8().size() <= kLargest) {
+            internalFile_.Delete();
+            engine->ShowHtml(html, address, keepScroll);
+            return;
+        }
+    }
+    // Too large to hand over as text: a copy, which names the page's folder
+    // as its base when it cannot sit beside the page.
+    const PreviewCopy copy =
+        internalFile_.Refresh(doc.path, folders_, PreviewCopyText(doc.text, doc.format));
+    if (!copy.file.empty())
+        engine->ShowFile(PathToQ(copy.file.string()), keepScroll);
+}
+
+void BrowserPreview::FollowActiveText() {
+    DocumentWindow* active = window_.Documents().Active();
+    auto* buffer = active ? dynamic_cast<ScintillaBuffer*>(active->buffer.get()) : nullptr;
+    QObject* view = buffer ? buffer->View() : nullptr;
+    if (view == followedText_)
+        return;
+    disconnect(textConnection_);
+    followedText_ = view;
+    if (auto* editor = qobject_cast<EditorView*>(view))
+        textConnection_ =
+            connect(editor, &EditorView::BufferTextChanged, this, [this] { ActiveTextChanged(); });
+}
+
+void BrowserPreview::ActiveTextChanged() {
+    const AppSettings& settings = window_.Settings();
+    if (!settings.previewPanel || !settings.livePreview || refreshing_)
+        return;
+    DocumentWindow* active = window_.Documents().Active();
+    if (!active || !RefreshesWhileTyping(std::size_t(active->buffer->Length())))
+        return;
+    liveTimer_->start(); // again from the start: the wait follows the last key
+}
+
+bool BrowserPreview::UsesEngine() const {
+    return !window_.Settings().ownViewer && BrowserEngineView::Available();
+}
+
+bool BrowserPreview::LiveRefreshPending() const {
+    return liveTimer_->isActive();
+}
+
+void BrowserPreview::RunPendingLiveRefresh() {
+    if (liveTimer_->isActive())
+        SpeedButton1Click(RefreshSource::WhileTyping);
+}
+
+void BrowserPreview::EngineFailed() {
+    BrowserEngineView::DeclareFailed();
+    window_.Settings().ownViewer = true;
+    panel_->UseEngine(false);
+    Voirnavigateur1Click(false);
+    prompt_.Message(kEngineUnsupported, MessageIcon::Warning);
+}
+
 void BrowserPreview::Voirnavigateur1Click(bool show) {
     window_.Settings().previewPanel = show;
     Voirnavigateur1->setChecked(show);
-    PageRenderer* viewer = panel_->Viewer();
+    QWidget* viewer = panel_->CurrentViewer();
     if (!show) {
-        viewer->Clear();
+        liveTimer_->stop();
+        if (BrowserEngineView* engine = panel_->Engine())
+            engine->Clear();
+        panel_->Viewer()->Clear();
+        shownPath_.clear();
+        shownText_.clear();
         viewer->hide();
         panel_->hide();
         return;

@@ -9,6 +9,7 @@
 #include <QObject>
 
 class QAction;
+class QTimer;
 
 namespace qm::ui {
 
@@ -19,6 +20,11 @@ class TMainForm;
 // (SpeedButton26, LancerNavigateur1), the internal preview panel with its
 // refresh and show/hide commands, the browser choice items, and the
 // temporary files they leave, deleted when the program closes.
+//
+// The panel shows the page in the viewer the settings choose (the embedded
+// engine when it is available, else the own viewer) and, with "Aperçu en
+// direct", follows the typing: each change of the active document restarts
+// a short wait, after which the page is shown again where it was scrolled.
 class BrowserPreview : public QObject, public PreviewHost {
     Q_OBJECT
   public:
@@ -27,7 +33,8 @@ class BrowserPreview : public QObject, public PreviewHost {
 
     // Where a refresh came from: the panel's button and the menu item keep
     // the scroll position; the tool button gives an empty panel its height.
-    enum class RefreshSource { RefreshBtn, LancerIntBtn, MenuItem, Automatic };
+    // WhileTyping is the live preview's, which keeps the scroll position too.
+    enum class RefreshSource { RefreshBtn, LancerIntBtn, MenuItem, Automatic, WhileTyping };
 
     void SpeedButton26Click();
     void SpeedButton1Click(RefreshSource source);
@@ -46,6 +53,12 @@ class BrowserPreview : public QObject, public PreviewHost {
     void SetFolders(PreviewFolders folders) { folders_ = std::move(folders); }
     // Deletes both temporary files (at exit).
     void DeleteTemporaryFiles();
+    // The internal viewer is the embedded engine: chosen and available. The
+    // dialogs' previews follow the same choice.
+    bool UsesEngine() const;
+    // A live refresh waits for the typing to stop; tests run it at once.
+    bool LiveRefreshPending() const;
+    void RunPendingLiveRefresh();
 
     // --- PreviewHost ---
     Document ActiveDocument() const override;
@@ -68,6 +81,13 @@ class BrowserPreview : public QObject, public PreviewHost {
     void UpdateCommandStates();
     void ShowPanel(bool show);
     int MaximumPanelHeight() const;
+    // Listens to the active document's text for the live preview.
+    void FollowActiveText();
+    void ActiveTextChanged();
+    void ShowInOwnViewer(const Document& doc, bool keepScroll);
+    void ShowInEngine(const Document& doc, bool keepScroll);
+    // The engine's page process died: the own viewer takes over for good.
+    void EngineFailed();
 
     // The external preview keeps its prompt and launcher for good; these
     // pass each call on to the window's current prompt and to the launcher
@@ -92,6 +112,13 @@ class BrowserPreview : public QObject, public PreviewHost {
     InternalPreviewFile internalFile_;
     PreviewPanel* panel_ = nullptr;
     bool refreshing_ = false;
+    bool engineStarting_ = false;
+    QTimer* liveTimer_ = nullptr;
+    QObject* followedText_ = nullptr;
+    QMetaObject::Connection textConnection_;
+    // What the panel shows, so that a live refresh with nothing new is skipped.
+    std::string shownPath_;
+    std::string shownText_;
 };
 
 // Adds the preview commands, tool buttons and panel to the main window.

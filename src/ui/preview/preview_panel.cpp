@@ -1,5 +1,6 @@
 #include "preview/preview_panel.h"
 
+#include "display/browser_engine_view.h"
 #include "display/page_renderer.h"
 #include "platform/qt_text.h"
 
@@ -131,7 +132,38 @@ void PreviewPanel::LayoutViewer() {
     // the panel's height goes to it.
     const ViewerRect rect =
         qm::LayoutViewer(resolution_, HTMLPnl->width(), HTMLPnl->height(), 0, 0);
-    HTML1->setGeometry(rect.left, rect.top, rect.width, rect.height);
+    CurrentViewer()->setGeometry(rect.left, rect.top, rect.width, rect.height);
+}
+
+QWidget* PreviewPanel::CurrentViewer() const {
+    if (usingEngine_)
+        return engine_;
+    return HTML1;
+}
+
+bool PreviewPanel::UseEngine(bool engine) {
+    if (engine && !engine_) {
+        engine_ = BrowserEngineView::Create(HTMLPnl);
+        if (engine_)
+            connect(engine_, &BrowserEngineView::EngineFailed, this, &PreviewPanel::EngineFailed);
+    }
+    const bool now = engine && engine_;
+    if (now == usingEngine_)
+        return now == engine;
+    usingEngine_ = now;
+    if (now) {
+        HTML1->Clear();
+        HTML1->hide();
+        engine_->show();
+    } else {
+        if (engine_) {
+            engine_->Clear();
+            engine_->hide();
+        }
+        HTML1->show();
+    }
+    LayoutViewer();
+    return now == engine;
 }
 
 void PreviewPanel::SetNote(const QString& note) {
@@ -193,7 +225,7 @@ bool PreviewPanel::DragGrip(const QMouseEvent& mouse) {
         dragging_ = true;
         dragStartY_ = int(mouse.globalPosition().y());
         dragStartHeight_ = height();
-        HTML1->hide();
+        CurrentViewer()->hide();
         return true;
     case QEvent::MouseMove:
         if (!dragging_)
@@ -207,7 +239,7 @@ bool PreviewPanel::DragGrip(const QMouseEvent& mouse) {
         dragging_ = false;
         rememberedHeight_ = 0; // a drag forgets the height before maximising
         MaxBtn->setIcon(style()->standardIcon(QStyle::SP_TitleBarMaxButton));
-        HTML1->show();
+        CurrentViewer()->show();
         SetPanelHeight(height());
         return true;
     default:

@@ -14,18 +14,29 @@ class QToolButton;
 
 namespace qm::ui {
 
+class BrowserEngineView;
 class PageRenderer;
 
 // The internal preview panel (BrowserPnl) at the bottom of the main window:
 // a title strip (Panel5) with the resize grip, the refresh button, the size
 // label and the minimise and maximise buttons, above the area (HTMLPnl) in
-// which the own viewer (HTML1) is laid out at the chosen size.
+// which the viewer is laid out at the chosen size: the own viewer (HTML1)
+// or the embedded browser engine, made the first time it is chosen.
 class PreviewPanel : public QWidget {
     Q_OBJECT
   public:
     explicit PreviewPanel(QWidget* parent = nullptr);
 
     PageRenderer* Viewer() const { return HTML1; }
+    // The engine's view; null until the engine was first chosen.
+    BrowserEngineView* Engine() const { return engine_; }
+    // Shows the engine (made now if need be) or the own viewer in the area,
+    // clearing the one put away. False when the engine was asked for but is
+    // not available: the own viewer is then shown.
+    bool UseEngine(bool engine);
+    bool UsingEngine() const { return usingEngine_; }
+    // The viewer in use.
+    QWidget* CurrentViewer() const;
 
     // The panel's height, title strip included.
     int PanelHeight() const { return height(); }
@@ -64,6 +75,8 @@ class PreviewPanel : public QWidget {
     void PreviewSizeChosen(int resolution);
     // The panel's height changed through the grip or the buttons.
     void PanelHeightChanged(int height);
+    // The engine's page process ended abnormally.
+    void EngineFailed();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -75,6 +88,8 @@ class PreviewPanel : public QWidget {
     bool DragGrip(const QMouseEvent& mouse);
 
     PageRenderer* HTML1 = nullptr;
+    BrowserEngineView* engine_ = nullptr;
+    bool usingEngine_ = false;
     QList<QAction*> sizeItems_;
     int resolution_ = 3;
     int rememberedHeight_ = 0; // before maximising; 0 when not maximised

@@ -146,7 +146,8 @@ void ProjectMenu::RecentProjectsChanged() {
 }
 
 void ProjectMenu::P1Click(int item) {
-    const auto& paths = window_.Documents().recentProjects.Paths();
+    // A copy: opening moves the entry to the top of the list it comes from.
+    const std::vector<std::string> paths = window_.Documents().recentProjects.Paths();
     if (item < static_cast<int>(paths.size()))
         commands_.OpenProject(paths[static_cast<std::size_t>(item)]);
 }

@@ -69,7 +69,7 @@ TEventsFrm::TEventsFrm(EventsModel& model, Mode mode, Prompt& prompt, DocumentSo
         radio->setEnabled(model_.enabled[number - 1]);
         connect(radio, &QRadioButton::clicked, this, [this, number] { ChooseEvent(number); });
         auto* mark = new QLabel(EventGroup);
-        mark->setObjectName(ToQ(event.attribute) + QStringLiteral("Img"));
+        mark->setObjectName(ToQ(event.picture));
         mark->setFixedSize(18, 18);
         ShowMark(mark, model_.marks[number - 1]);
         radios_[number - 1] = radio;

@@ -22,6 +22,9 @@ ScriptCommands::ScriptCommands(TMainForm& window) : QObject(&window), window_(wi
     ScriptBref->setObjectName(QStringLiteral("ScriptBref"));
     ScriptBref->setShortcut(QKeySequence(Qt::Key_F9));
     connect(ScriptBref, &QAction::triggered, this, [this] { ScriptbrefClick(); });
+    // The reference is worth reading with no document open, when the menu
+    // is hidden: the window itself carries F9 too.
+    window_.addAction(ScriptBref);
     connect(&window_, &TMainForm::CommandStatesUpdated, this, [this] { UpdateStates(); });
     connect(&window_, &TMainForm::AuxiliaryWindowsClosing, this, [this] {
         if (referenceWindow_) referenceWindow_->close();
@@ -40,7 +43,8 @@ void ScriptCommands::UpdateStates() {
     const bool open = window_.ActiveEditor() != nullptr;
     JavaScript1->menuAction()->setVisible(open);
     Script1->setEnabled(open);
-    ScriptBref->setEnabled(open);
+    if (referenceWindow_)
+        referenceWindow_->UpdateInsertState();
 }
 
 void ScriptCommands::ScriptClick() {

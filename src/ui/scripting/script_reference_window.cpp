@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTreeWidget>
@@ -69,7 +70,6 @@ TScriptFrm::TScriptFrm(const QString& programFolder, Prompt& prompt, DocumentSou
     connect(VersionBox, &QComboBox::activated, this, [this] {
         LoadTree();
         ObjectTree->setFocus();
-        FillList();
     });
     connect(MethodesBtn, &QPushButton::clicked, this,
             [this] { SetMode(ScriptReferenceState::Mode::Methods); });
@@ -78,45 +78,65 @@ TScriptFrm::TScriptFrm(const QString& programFolder, Prompt& prompt, DocumentSou
     connect(InsererBtn, &QPushButton::clicked, this, [this] { InsererBtnClick(); });
     connect(ObjectTree, &QTreeWidget::currentItemChanged, this, [this] { FillList(); });
     connect(MemberList, &QListWidget::itemDoubleClicked, this, [this] { InsererBtnClick(); });
-    SetMode(ScriptReferenceState::Mode::Methods);
+    state_.SetMode(ScriptReferenceState::Mode::Methods);
+    ShowMode();
     LoadTree();
+    UpdateInsertState();
 }
 
 void TScriptFrm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     ObjectTree->setFocus();
+    // Selecting the first object fills the list through currentItemChanged.
     if (!ObjectTree->currentItem() && ObjectTree->topLevelItemCount() > 0)
         ObjectTree->setCurrentItem(ObjectTree->topLevelItem(0));
-    FillList();
+}
+
+void TScriptFrm::UpdateInsertState() {
+    InsererBtn->setEnabled(document_ && document_() != nullptr);
 }
 
 void TScriptFrm::LoadTree() {
     BusyCursor busy;
-    if (!state_.LoadVersion(VersionBox->currentIndex()))
+    if (!state_.LoadVersion(VersionBox->currentIndex())) {
+        // The tree on screen stays, and the list shows its version again.
+        VersionBox->setCurrentIndex(state_.Version());
         return;
-    ObjectTree->clear();
-    std::vector<QTreeWidgetItem*> items;
-    for (const ScriptObjectNode& node : state_.Tree().nodes) {
-        auto* item = node.parent < 0 ? new QTreeWidgetItem(ObjectTree)
-                                     : new QTreeWidgetItem(items[node.parent]);
-        item->setText(0, ToQ(node.text));
-        item->setData(0, kNodeRole, static_cast<int>(items.size()));
-        items.push_back(item);
     }
-    if (!items.empty())
-        ObjectTree->setCurrentItem(items.front());
+    {
+        // The list is filled once, after the tree, so that a member file
+        // that cannot be read is reported once.
+        const QSignalBlocker quiet(ObjectTree);
+        ObjectTree->clear();
+        std::vector<QTreeWidgetItem*> items;
+        for (const ScriptObjectNode& node : state_.Tree().nodes) {
+            auto* item = node.parent < 0 ? new QTreeWidgetItem(ObjectTree)
+                                         : new QTreeWidgetItem(items[node.parent]);
+            item->setText(0, ToQ(node.text));
+            item->setData(0, kNodeRole, static_cast<int>(items.size()));
+            items.push_back(item);
+        }
+        if (!items.empty())
+            ObjectTree->setCurrentItem(items.front());
+    }
+    FillList();
 }
 
 void TScriptFrm::SetMode(ScriptReferenceState::Mode mode) {
     state_.SetMode(mode);
-    // The chosen mode's caption is underlined.
-    for (QPushButton* button : {MethodesBtn, EvenementsBtn}) {
-        QFont font = button->font();
-        font.setUnderline((button == MethodesBtn) == (mode == ScriptReferenceState::Mode::Methods));
-        button->setFont(font);
-    }
+    ShowMode();
     ObjectTree->setFocus();
     FillList();
+}
+
+void TScriptFrm::ShowMode() {
+    // The chosen mode's caption is underlined.
+    const bool methods = state_.CurrentMode() == ScriptReferenceState::Mode::Methods;
+    for (QPushButton* button : {MethodesBtn, EvenementsBtn}) {
+        QFont font = button->font();
+        font.setUnderline((button == MethodesBtn) == methods);
+        button->setFont(font);
+    }
 }
 
 int TScriptFrm::SelectedNode() const {
@@ -136,8 +156,10 @@ void TScriptFrm::FillList() {
 void TScriptFrm::InsererBtnClick() {
     const int node = SelectedNode();
     EditorDocument* document = document_ ? document_() : nullptr;
-    if (node < 0 || !document)
+    if (node < 0 || !document) {
+        UpdateInsertState();
         return;
+    }
     const QListWidgetItem* member = MemberList->currentItem();
     const std::string text = ScriptReferencePath(state_.Tree(), node,
                                                  member ? FromQ(member->text()) : std::string());

@@ -38,6 +38,8 @@ class TScriptFrm : public QWidget {
 
     // "Insérer": the reference of the selected object and chosen member.
     void InsererBtnClick();
+    // "Insérer" is offered only while a document is open to receive it.
+    void UpdateInsertState();
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -45,6 +47,7 @@ class TScriptFrm : public QWidget {
   private:
     void LoadTree();
     void SetMode(ScriptReferenceState::Mode mode);
+    void ShowMode();
     void FillList();
     int SelectedNode() const;
 

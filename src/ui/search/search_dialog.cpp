@@ -62,9 +62,23 @@ void GiveEditMenu(QComboBox* combo) {
 
 } // namespace
 
+void TRechercheFrm::OverDialogPrompt::Message(const std::string& text, MessageIcon icon) {
+    Target().Message(text, icon);
+}
+
+Answer TRechercheFrm::OverDialogPrompt::Ask(const std::string& text, Buttons buttons,
+                                            MessageIcon icon) {
+    return Target().Ask(text, buttons, icon);
+}
+
+Prompt& TRechercheFrm::OverDialogPrompt::Target() {
+    Prompt& windowPrompt = window_.CurrentPrompt();
+    return dynamic_cast<QtPrompt*>(&windowPrompt) ? boxes_ : windowPrompt;
+}
+
 TRechercheFrm::TRechercheFrm(TMainForm& window)
-    : QDialog(&window, Qt::Tool | Qt::WindowStaysOnTopHint), window_(window),
-      search_(window.Documents(), window.Project(), window.CurrentPrompt()) {
+    : QDialog(&window, Qt::Tool | Qt::WindowStaysOnTopHint), window_(window), prompt_(window, this),
+      search_(window.Documents(), window.Project(), prompt_) {
     setObjectName(QStringLiteral("TRechercheFrm"));
     setModal(false);
     auto* layout = new QHBoxLayout(this);
@@ -168,6 +182,9 @@ void TRechercheFrm::SetReplaceMode(bool on) {
                                         : "Rechercher dans des fichiers"));
     Button1->setDefault(!on);
     Button4->setDefault(on);
+    // Find mode has one row fewer: the window loses the strip it left.
+    layout()->activate();
+    resize(width(), sizeHint().height());
 }
 
 void TRechercheFrm::ShowFor(bool replaceMode) {

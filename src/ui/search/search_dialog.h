@@ -2,6 +2,8 @@
 
 #include "app/search_commands.h"
 
+#include "platform/qt_prompt.h"
+
 #include <QDialog>
 
 class QButtonGroup;
@@ -81,7 +83,24 @@ class TRechercheFrm : public QDialog {
     void DocumentsChanged(const std::vector<int>& changed);
     void FocusDocument();
 
+    // The search's messages: boxes over this window, which stays on top,
+    // so that they never open hidden under it while holding the keyboard.
+    class OverDialogPrompt : public Prompt {
+      public:
+        OverDialogPrompt(TMainForm& window, QWidget* dialog) : window_(window), boxes_(dialog) {}
+        void Message(const std::string& text, MessageIcon icon) override;
+        Answer Ask(const std::string& text, Buttons buttons, MessageIcon icon) override;
+
+      private:
+        // Only the program's own boxes move over the dialog: a prompt put in
+        // the main window's place (tests) keeps answering.
+        Prompt& Target();
+        TMainForm& window_;
+        QtPrompt boxes_;
+    };
+
     TMainForm& window_;
+    OverDialogPrompt prompt_;
     SearchCommands search_;
     bool replaceMode_ = false;
     QLabel* replaceLabel1_ = nullptr;

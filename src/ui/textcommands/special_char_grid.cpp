@@ -1,5 +1,6 @@
 #include "textcommands/special_char_grid.h"
 
+#include "app/whats_this.h"
 #include "platform/qt_text.h"
 #include "text/entities.h"
 
@@ -78,6 +79,8 @@ SpecialCharGrid::SpecialCharGrid(int columns, QWidget* parent)
     : QWidget(parent), columns_(columns), rows_((kSpecialCharacterCount + columns - 1) / columns),
       magnifier_(new Magnifier(this)) {
     setObjectName(QStringLiteral("SpecialCharGrid"));
+    const WhatsThis help = MainWindowWhatsThis("SpecialCharGrid");
+    setWhatsThis(ToQ(WhatsThisHtml(help.title, help.text)));
     setFixedSize(sizeHint());
 }
 

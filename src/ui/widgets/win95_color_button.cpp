@@ -100,8 +100,8 @@ void TWin95ColorButton::ShowPalette() {
     auto* layout = new QGridLayout(grid);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(2);
-    int index = 0;
-    for (ColourValue colour : PaletteColours()) {
+    // A cell picks its colour; the current colour's cell stands marked.
+    const auto addCell = [this, grid, &menu](ColourValue colour) {
         auto* cell = new QToolButton(grid);
         cell->setIcon(Swatch(colour, QSize(16, 16)));
         cell->setAutoRaise(colour != colour_);
@@ -109,24 +109,18 @@ void TWin95ColorButton::ShowPalette() {
             menu.close();
             Q_EMIT ColourPicked(colour);
         });
-        layout->addWidget(cell, index / 5, index % 5);
-        ++index;
-    }
+        return cell;
+    };
     const auto& palette = PaletteColours();
+    for (std::size_t index = 0; index < palette.size(); ++index)
+        layout->addWidget(addCell(palette[index]), int(index) / 5, int(index) % 5);
+    // A colour chosen through "&Autres..." stands beside it as the custom one.
     const bool custom =
         colour_ != ColorNone && std::find(palette.begin(), palette.end(), colour_) == palette.end();
     if (custom) {
-        // The colour chosen through "&Autres..." stands marked beside it.
-        auto* cell = new QToolButton(grid);
+        QToolButton* cell = addCell(colour_);
         cell->setObjectName(QStringLiteral("CouleurPersonnalisee"));
-        cell->setIcon(Swatch(colour_, QSize(16, 16)));
-        cell->setAutoRaise(false);
         cell->setToolTip(QString::fromStdString(ColorToHtml(colour_)));
-        const ColourValue chosen = colour_;
-        connect(cell, &QToolButton::clicked, &menu, [this, chosen, &menu] {
-            menu.close();
-            Q_EMIT ColourPicked(chosen);
-        });
         layout->addWidget(cell, 4, 0);
     }
     auto* other = new QPushButton(QStringLiteral("&Autres..."), grid);

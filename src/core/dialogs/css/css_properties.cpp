@@ -110,9 +110,12 @@ constexpr CssChoice kPosition[] = {
     {"absolue", "absolute"}, {"relative", "relative"}, {"statique", "static"}};
 constexpr CssChoice kVisibility[] = {
     {"visible", "visible"}, {"cach\xe9" "e", "hidden"}, {"h\xe9rit\xe9" "e", "inherit"}};
-constexpr CssChoice kOverflow[] = {{"aucun", "none"}, {"zone", "clip"}, {"d\xe9roulement", "scroll"}};
+// "aucun" and "main" write what current browsers read ("overflow:none" and
+// "cursor:hand" are dropped).
+constexpr CssChoice kOverflow[] = {
+    {"aucun", "hidden"}, {"zone", "clip"}, {"d\xe9roulement", "scroll"}};
 constexpr CssChoice kCursor[] = {
-    {"croix", "crosshair"},          {"par d\xe9" "faut", "default"},      {"main", "hand"},
+    {"croix", "crosshair"},          {"par d\xe9" "faut", "default"},   {"main", "pointer"},
     {"mouvement", "move"},           {"e-redimension", "e-resize"},  {"ne-redimension", "ne-resize"},
     {"no-redimension", "nw-resize"}, {"n-redimension", "n-resize"},  {"se-redimension", "se-resize"},
     {"so-redimension", "sw-resize"}, {"s-redimension", "s-resize"},  {"o-redimension", "w-resize"},
@@ -188,7 +191,7 @@ constexpr std::array<CssProperty, kCssPropertyCount> kProperties = {{
       "background-repeat", K::Choice, kRepeat),
     P(BackgroundAttachment, C::ColourAndBackground, 2, 4, "Attache \xe0 l'arri\xe8re-plan:",
       "background-attachment", K::Choice, kAttachment),
-    P(BackgroundPosition, C::ColourAndBackground, 3, 4, "Position de l'arri\xe8re-plan::",
+    P(BackgroundPosition, C::ColourAndBackground, 3, 4, "Position de l'arri\xe8re-plan:",
       "background-position", K::BackgroundPosition),
     P(BackgroundColor, C::ColourAndBackground, 5, 4, "Couleur d'arri\xe8re-plan:",
       "background-color", K::Colour),

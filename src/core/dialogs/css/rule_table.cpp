@@ -32,6 +32,26 @@ std::string Keyword(const CssProperty& property, int choice) {
     return std::string(property.choices[static_cast<std::size_t>(choice)].keyword);
 }
 
+// A number alone means nothing to a browser in standards mode (`height:50`
+// is dropped), except for the line height, where it is a factor.
+bool IsBareNumber(std::string_view text) {
+    std::size_t i = text.starts_with('-') || text.starts_with('+') ? 1 : 0;
+    bool digit = false;
+    for (; i < text.size(); ++i) {
+        if (text[i] >= '0' && text[i] <= '9')
+            digit = true;
+        else if (text[i] != '.')
+            return false;
+    }
+    return digit;
+}
+
+std::string WithUnit(const CssProperty& property, const std::string& number, int unit) {
+    if (unit >= 0 || property.id == CssPropertyId::LineHeight || !IsBareNumber(number))
+        return number + UnitText(unit);
+    return number + "px";
+}
+
 bool ValidChoice(const CssProperty& property, int choice) {
     return choice >= 0 && choice < static_cast<int>(property.choices.size());
 }
@@ -75,13 +95,13 @@ bool IsSet(const CssProperty& property, const CssSetting& setting) {
 std::string PropertyValue(const CssProperty& property, const CssSetting& setting) {
     switch (property.kind) {
     case CssKind::Length:
-        return setting.text + UnitText(setting.unit);
+        return WithUnit(property, setting.text, setting.unit);
     case CssKind::WholeLength:
-        return std::to_string(WholeNumberValue(setting.text)) + UnitText(setting.unit);
+        return WithUnit(property, std::to_string(WholeNumberValue(setting.text)), setting.unit);
     case CssKind::WholeNumber:
         return std::to_string(WholeNumberValue(setting.text));
     case CssKind::BorderSide:
-        return std::to_string(WholeNumberValue(setting.text)) + (setting.percent ? "%" : "");
+        return std::to_string(WholeNumberValue(setting.text)) + "px";
     case CssKind::Choice:
         return Keyword(property, setting.choice);
     case CssKind::Colour:
@@ -95,7 +115,7 @@ std::string PropertyValue(const CssProperty& property, const CssSetting& setting
     case CssKind::FontSize:
         if (ValidChoice(property, setting.choice))
             return Keyword(property, setting.choice);
-        return setting.text + UnitText(setting.unit);
+        return WithUnit(property, setting.text, setting.unit);
     case CssKind::FontFamily:
     case CssKind::FreeText:
         return setting.text;

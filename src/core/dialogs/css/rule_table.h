@@ -14,7 +14,8 @@ namespace qm {
 // depends on the property's kind (CssKind):
 // - Length, WholeLength, WholeNumber, Reference, FontFamily, FreeText:
 //   `text` as typed; not set while it is empty. Lengths add `unit`.
-// - BorderSide: `text` and the "%" box `percent`.
+// - BorderSide: `text`, a width in pixels (a percentage means nothing to a
+//   border).
 // - Choice: `choice`, the chosen position, or -1.
 // - FontSize: `choice` when a listed size is chosen, else `text` + `unit`.
 // - Colour: `colour`, or ColorNone.
@@ -24,7 +25,6 @@ struct CssSetting {
     std::string second{};
     int choice = -1;
     int unit = -1; // position in CssUnits(), -1 for none
-    bool percent = false;
     ColourValue colour = ColorNone;
     bool operator==(const CssSetting&) const = default;
 };

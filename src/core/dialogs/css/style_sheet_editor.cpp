@@ -67,6 +67,13 @@ std::string InlineSpanStart(std::string_view className, std::string_view style) 
     return start + ">";
 }
 
+std::string PreviewStyleText(const CssSheet& sheet) {
+    if (!sheet.inlineStyle)
+        return BuildStyleText(sheet, false);
+    return InlineSpanStart(sheet.rules[kClassRecord].className,
+                           FlattenStyleText(BuildStyleText(sheet, true)));
+}
+
 bool InsertStyleSheet(EditorDocument& document, Prompt& prompt, const CssSheet& sheet) {
     const std::string text = BuildStyleText(sheet, true);
     const std::string& className = sheet.rules[kClassRecord].className;

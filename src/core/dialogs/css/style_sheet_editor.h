@@ -67,6 +67,11 @@ bool InsertStyleSheet(EditorDocument& document, Prompt& prompt, const CssSheet& 
 // quote.
 std::string InlineSpanStart(std::string_view className, std::string_view style);
 
+// The style text the preview page shows the sheet with: in inline mode the
+// SPAN start tag OK would write (its STYLE holds declarations only, which is
+// all a STYLE attribute applies), otherwise the sheet's STYLE element.
+std::string PreviewStyleText(const CssSheet& sheet);
+
 // "&Sauvegarder": the sheet as plain CSS (PlainStyleSheetText), saved as a
 // whole file through the safe writer. `chooseFile` gets the name part of `title`
 // as the proposed name and returns the chosen path (empty: cancelled). An

@@ -133,7 +133,7 @@ std::string WithCrLfLineBreaks(std::string_view text) {
 std::string StylePreviewPage(std::string_view styleText, bool inlineStyle,
                              std::string_view documentText, std::string_view selectedText) {
     if (inlineStyle)
-        return "<HTML><BODY>" + std::string(styleText) + "\">" + std::string(selectedText) +
+        return "<HTML><BODY>" + std::string(styleText) + std::string(selectedText) +
                "</SPAN></BODY></HTML>";
     const std::size_t head = documentText.find("<HEAD>");
     if (head == std::string_view::npos)

@@ -48,8 +48,9 @@ std::string FlattenStyleText(std::string_view text);
 std::string WithCrLfLineBreaks(std::string_view text);
 
 // The page the preview shows (program text for the style, the document's
-// own text around it): in inline mode "<HTML><BODY>", the sheet's text, `">`,
-// the selected text and "</SPAN></BODY></HTML>"; otherwise the document
+// own text around it): in inline mode "<HTML><BODY>", the SPAN start tag
+// (PreviewStyleText), the selected text and "</SPAN></BODY></HTML>";
+// otherwise the document
 // with the sheet's text right after its first "<HEAD>" (exact case), or
 // "<HTML><HEAD>", the sheet's text and the document when it has none.
 std::string StylePreviewPage(std::string_view styleText, bool inlineStyle,

@@ -63,11 +63,20 @@ bool StartEnabled(ListPage page) {
     return page == ListPage::Numbers;
 }
 
+namespace {
+
+constexpr std::string_view kListEvents[] = {"onClick",     "onDblClick",  "onHelp",
+                                            "onMouseDown", "onMouseMove", "onMouseOut",
+                                            "onMouseOver", "onMouseUp"};
+
+} // namespace
+
 void OfferListEvents(EventsModel& events) {
-    static constexpr std::string_view kListEvents[] = {"onClick",     "onDblClick",  "onHelp",
-                                                       "onMouseDown", "onMouseMove", "onMouseOut",
-                                                       "onMouseOver", "onMouseUp"};
     OfferEvents(events, kListEvents);
+}
+
+std::span<const std::string_view> ListEventNames() {
+    return kListEvents;
 }
 
 } // namespace qm

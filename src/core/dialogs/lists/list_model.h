@@ -2,6 +2,7 @@
 
 #include "dialogs/text/text_events.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +57,7 @@ struct ListModel {
     bool compact = false;    // "Interprétation compacte"
     std::vector<ListItem> items = std::vector<ListItem>(1);
     EventEntries events;
+    std::string otherAttributes; // the start tag's others, as written, carried through
     bool operator==(const ListModel&) const = default;
 };
 
@@ -81,5 +83,6 @@ bool StartEnabled(ListPage page);
 // The events a list offers in the event dialog: the mouse events and
 // "onHelp".
 void OfferListEvents(EventsModel& events);
+std::span<const std::string_view> ListEventNames();
 
 } // namespace qm

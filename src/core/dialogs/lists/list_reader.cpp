@@ -3,7 +3,7 @@
 #include "dialogs/lists/list_markup.h"
 #include "scripting/script_events.h"
 #include "text/ansi_case.h"
-#include "text/attribute_readers.h"
+#include "text/tag_attributes.h"
 
 #include <algorithm>
 #include <charconv>
@@ -19,32 +19,6 @@ bool IsBlank(char c) {
 
 bool IsLineEnd(char c) {
     return c == '\r' || c == '\n';
-}
-
-// Where `key` (upper case) stands in `upper` outside double quotes; npos
-// when it does not.
-std::size_t FindOutsideQuotes(std::string_view upper, std::string_view key) {
-    bool quoted = false;
-    for (std::size_t i = 0; i < upper.size(); ++i) {
-        if (upper[i] == '"')
-            quoted = !quoted;
-        else if (!quoted && upper.substr(i, key.size()) == key)
-            return i;
-    }
-    return std::string_view::npos;
-}
-
-// The value after `key` in a start tag whose blanks outside quotes are
-// gone, one opening quote skipped; empty when the key is absent.
-std::string_view ValueAfter(std::string_view stripped, std::string_view strippedUpper,
-                            std::string_view key) {
-    const std::size_t at = FindOutsideQuotes(strippedUpper, key);
-    if (at == std::string_view::npos)
-        return {};
-    std::string_view value = stripped.substr(at + key.size());
-    if (value.starts_with('"'))
-        value.remove_prefix(1);
-    return value;
 }
 
 // The leading whole number of a START value, with its sign; "1" when there
@@ -97,35 +71,36 @@ std::string_view ListStartTagOf(std::string_view list) {
 }
 
 // The start tag's attributes: what the page, styles and events come from.
+// The attributes the page does not write are carried through as written.
 void ReadStartTag(std::string_view startTag, ListName name, ListModel& m) {
-    std::string flat(startTag);
-    for (char& c : flat)
-        if (IsLineEnd(c) || c == '\t')
-            c = ' ';
-    const std::string upper = AnsiUpperCase(flat);
-    const std::string stripped = StripSpacesOutsideQuotes(flat);
-    const std::string strippedUpper = AnsiUpperCase(stripped);
-    const std::string_view type = ValueAfter(stripped, strippedUpper, "TYPE=");
-    const bool compact = FindOutsideQuotes(upper, "COMPACT") != std::string::npos;
+    const TagAttributes attributes{std::string(startTag)};
+    const std::string type = attributes.Value("TYPE");
+    const bool compact = attributes.Has("COMPACT");
+    std::vector<std::string_view> known;
     switch (name) {
     case ListName::OL:
         m.page = ListPage::Numbers;
         m.number = NumberStyleOf(type);
-        m.start = StartNumber(ValueAfter(stripped, strippedUpper, "START="));
+        m.start = StartNumber(attributes.Value("START"));
+        known = {"TYPE", "START"};
         break;
     case ListName::UL:
         m.bullet = BulletStyleOf(AnsiUpperCase(type));
         m.compact = compact;
+        known = {"TYPE", "COMPACT"};
         break;
     case ListName::DL:
         m.page = ListPage::Definitions;
         m.compact = compact;
+        known = {"COMPACT"};
         break;
     case ListName::MENU:
         m.bullet = BulletStyle::Menu;
         break;
     }
-    m.events = ReadEventEntries(flat);
+    m.events = ReadEventEntries(startTag, ListEventNames());
+    known.insert(known.end(), ListEventNames().begin(), ListEventNames().end());
+    m.otherAttributes = attributes.UnknownText(known);
 }
 
 // The item starts of the list's own level in its content.
@@ -144,13 +119,17 @@ std::vector<std::size_t> ItemStarts(std::string_view upperContent, std::string_v
 }
 
 // A definition item's text: the term up to its own "<DD>", the definition
-// after it.
+// after it. When a list left open in the term hides every "<DD>" of the
+// item's own level, the last "<DD>" starts the definition: the writer puts
+// one after every term, so a second re-edit must find it rather than add
+// another each time.
 ListItem DefinitionItem(std::string_view text) {
     const std::string upper = AnsiUpperCase(text);
     const std::vector<std::size_t> dd = ItemStarts(upper, "<DD>");
-    if (dd.empty())
+    const std::size_t at = dd.empty() ? upper.rfind("<DD>") : dd.front();
+    if (at == std::string::npos)
         return {ListItemText(text), {}};
-    return {ListItemText(text.substr(0, dd.front())), ListItemText(text.substr(dd.front() + 4))};
+    return {ListItemText(text.substr(0, at)), ListItemText(text.substr(at + 4))};
 }
 
 bool HasText(std::string_view text) {

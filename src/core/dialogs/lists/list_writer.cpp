@@ -59,7 +59,7 @@ std::string ListStartTag(const ListModel& m) {
     } else if (name == ListName::DL && m.compact) {
         tag += " COMPACT";
     }
-    return tag + EventAttributesOf(m.events) + ">";
+    return tag + EventAttributesOf(m.events) + m.otherAttributes + ">";
 }
 
 ElementLines ListLines(const ListModel& model) {

@@ -1,55 +1,24 @@
 #include "dialogs/map/tag_attribute_spans.h"
 
 #include "text/ansi_case.h"
+#include "text/tag_attributes.h"
 
 namespace qm {
 
-namespace {
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-} // namespace
-
 std::vector<AttributeSpan> TagAttributeSpans(std::string_view tag) {
+    // Read by TagAttributes, the one attribute reader; a span starts at the
+    // blanks before its name so that cutting it out leaves no gap.
+    const TagAttributes attributes{std::string(tag)};
     std::vector<AttributeSpan> spans;
-    std::size_t at = tag.starts_with('<') ? 1 : 0;
-    while (at < tag.size() && !IsBlank(tag[at]) && tag[at] != '>')
-        ++at; // the tag's own name
-    while (at < tag.size()) {
-        const std::size_t begin = at;
-        while (at < tag.size() && (IsBlank(tag[at]) || tag[at] == '/'))
-            ++at;
-        if (at >= tag.size() || tag[at] == '>')
-            break;
+    for (const TagAttribute& attribute : attributes.All()) {
         AttributeSpan span;
-        span.begin = begin;
-        const std::size_t nameBegin = at;
-        while (at < tag.size() && !IsBlank(tag[at]) && tag[at] != '=' && tag[at] != '>')
-            ++at;
-        span.name = AnsiUpperCase(tag.substr(nameBegin, at - nameBegin));
-        std::size_t afterName = at;
-        while (afterName < tag.size() && IsBlank(tag[afterName]))
-            ++afterName;
-        if (afterName < tag.size() && tag[afterName] == '=') {
-            at = afterName + 1;
-            while (at < tag.size() && IsBlank(tag[at]))
-                ++at;
-            if (at < tag.size() && (tag[at] == '"' || tag[at] == '\'')) {
-                const char quote = tag[at];
-                const std::size_t close = tag.find(quote, at + 1);
-                const std::size_t valueEnd = close == std::string_view::npos ? tag.size() : close;
-                span.value = std::string(tag.substr(at + 1, valueEnd - at - 1));
-                at = close == std::string_view::npos ? tag.size() : close + 1;
-            } else {
-                const std::size_t valueBegin = at;
-                while (at < tag.size() && !IsBlank(tag[at]) && tag[at] != '>')
-                    ++at;
-                span.value = std::string(tag.substr(valueBegin, at - valueBegin));
-            }
-        }
-        span.end = at;
+        span.name = AnsiUpperCase(attribute.name);
+        span.value = attribute.value;
+        span.begin = attribute.begin;
+        while (span.begin > 0 && (tag[span.begin - 1] == ' ' || tag[span.begin - 1] == '\t' ||
+                                  tag[span.begin - 1] == '\r' || tag[span.begin - 1] == '\n'))
+            --span.begin;
+        span.end = attribute.begin + attribute.text.size();
         spans.push_back(std::move(span));
     }
     return spans;

@@ -16,4 +16,10 @@ bool ConfirmMediaSource(Prompt& prompt, std::string_view documentName, std::stri
     return ConfirmSourceFile(prompt, documentName, source);
 }
 
+bool ConfirmVideoSource(Prompt& prompt, std::string_view documentName, std::string_view source) {
+    if (!source.empty() && SourceFileExists(documentName, source))
+        return true;
+    return prompt.Ask(kMissingSourceQuestion, Buttons::YesNo, MessageIcon::Question) == Answer::Yes;
+}
+
 } // namespace qm

@@ -15,4 +15,8 @@ extern const char* const kMediaSourceNeeded;
 // stays. True when the dialog may write its element.
 bool ConfirmMediaSource(Prompt& prompt, std::string_view documentName, std::string_view source);
 
+// OK's check of the video extension page: a source naming no file, an empty
+// one included, asks question 75. True when the page may close with OK.
+bool ConfirmVideoSource(Prompt& prompt, std::string_view documentName, std::string_view source);
+
 } // namespace qm

@@ -49,7 +49,7 @@ std::string ObjectStartTag(const ActiveObjectModel& m) {
         tag += OptionalNumber("TABINDEX", NormalizeObjectNumber(m.tabIndex));
     if (m.declare)
         tag += " DECLARE";
-    return tag + EventAttributesOf(m.events) + ">";
+    return tag + EventAttributesOf(m.events) + m.otherAttributes + ">";
 }
 
 ElementLines ObjectLines(const ActiveObjectModel& model) {
@@ -58,7 +58,7 @@ ElementLines ObjectLines(const ActiveObjectModel& model) {
 }
 
 ActiveObjectModel ReadActiveObject(std::string_view element) {
-    const std::string tag = FlatStartTag(element);
+    const std::string tag(ElementStartTag(element));
     const TagAttributes attributes(tag);
     ActiveObjectModel m;
     m.codeBase = attributes.Value(" CODEBASE=");
@@ -77,7 +77,11 @@ ActiveObjectModel ReadActiveObject(std::string_view element) {
     m.tabIndex = NormalizeObjectNumber(attributes.Value(" TABINDEX="));
     m.noTab = attributes.Has("NOTAB");
     m.declare = attributes.Has("DECLARE");
-    m.events = ReadEventEntries(tag);
+    m.events = ReadEventEntries(tag, kObjectEvents);
+    m.otherAttributes = attributes.UnknownText(
+        {"CODEBASE", "CODETYPE", "TYPE", "CLASSID", "STANDBY", "NAME", "DATA", "ALIGN", "WIDTH",
+         "HEIGHT", "HSPACE", "VSPACE", "BORDER", "TABINDEX", "NOTAB", "DECLARE"},
+        kObjectEvents);
     ElementContent content = ReadElementParameters(element, "</OBJECT>");
     m.parameters.SetEntries(std::move(content.parameters));
     m.otherContent = std::move(content.otherLines);

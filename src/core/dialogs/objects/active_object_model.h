@@ -35,6 +35,7 @@ struct ActiveObjectModel {
     ParameterList parameters;
     std::vector<std::string> otherContent;
     EventEntries events;
+    std::string otherAttributes; // the start tag's others, as written, carried through
     bool operator==(const ActiveObjectModel&) const = default;
 };
 

@@ -130,10 +130,10 @@ std::string MalformedAppletScript(const std::string& path) {
            "les fichiers Java et l'\xe9l\xe9ment <APPLET> jusqu'\xe0 </APPLET>.";
 }
 
-std::string AppletCopyQuestion(const AppletScript& script) {
+std::string AppletCopyQuestion(const std::vector<std::string>& files) {
     return "Voulez-vous copier le ou les fichiers Java .class n\xe9"
            "c\xe9ssaires:\n\n" +
-           FileList(script.files) + "\n\ndans le m\xeame r\xe9pertoire que votre fichier HTML?";
+           FileList(files) + "\n\ndans le m\xeame r\xe9pertoire que votre fichier HTML?";
 }
 
 std::string AppletCopyWarning(const std::string& javaFolder) {
@@ -143,23 +143,48 @@ std::string AppletCopyWarning(const std::string& javaFolder) {
            "que cet applet Java fonctionne.";
 }
 
+std::string AppletFilesMissing(const std::vector<std::string>& files,
+                               const std::string& javaFolder) {
+    return "ATTENTION, le ou les fichiers Java suivants ne sont pas fournis dans le "
+           "r\xe9pertoire " +
+           PathForMessage(javaFolder) + ":\n\n" + FileList(files) +
+           "\n\nIls n'ont pas \xe9t\xe9 copi\xe9s: procurez-les et placez-les dans le "
+           "r\xe9pertoire de votre fichier HTML pour que cet applet Java fonctionne.";
+}
+
 std::string TakeLibraryApplet(const AppletScript& script, const std::string& javaFolder,
-                              bool documentHasFolder, Prompt& prompt,
+                              bool documentHasFolder, Prompt& prompt, const PathProbe& probe,
                               const std::function<void(const std::string& path)>& copy) {
+    // Only files that are there can be copied; the others are named once,
+    // so that no copy fails with an error box.
+    std::vector<std::string> present;
+    std::vector<std::string> absent;
+    for (const std::string& file : script.files)
+        (probe.FileExists(javaFolder + file) ? present : absent).push_back(file);
+    const auto tellAbsent = [&] {
+        if (!absent.empty())
+            prompt.Message(AppletFilesMissing(absent, javaFolder), MessageIcon::Warning);
+    };
+    if (present.empty()) {
+        tellAbsent();
+        return script.element;
+    }
     if (documentHasFolder) {
         switch (
-            prompt.Ask(AppletCopyQuestion(script), Buttons::YesNoCancel, MessageIcon::Question)) {
+            prompt.Ask(AppletCopyQuestion(present), Buttons::YesNoCancel, MessageIcon::Question)) {
         case Answer::Cancel:
             return {};
         case Answer::Yes:
-            for (const std::string& file : script.files)
+            for (const std::string& file : present)
                 copy(javaFolder + file);
+            tellAbsent();
             return script.element;
         default:
             break;
         }
     }
     prompt.Message(AppletCopyWarning(javaFolder), MessageIcon::Warning);
+    tellAbsent();
     return script.element;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "filechooser/chooser_paths.h"
 #include "scripting/script_reference.h"
 
 #include <functional>
@@ -65,17 +66,22 @@ bool IsAppletNode(const ScriptObjectTree& tree, int index);
 // The message for a description that is not one.
 std::string MalformedAppletScript(const std::string& path);
 
-// The copy question and the warning about the Java files.
-std::string AppletCopyQuestion(const AppletScript& script);
+// The copy question (naming `files`), the warning about the Java files, and
+// the warning naming files the library lacks.
+std::string AppletCopyQuestion(const std::vector<std::string>& files);
 std::string AppletCopyWarning(const std::string& javaFolder);
+std::string AppletFilesMissing(const std::vector<std::string>& files,
+                               const std::string& javaFolder);
 
 // Inserting a predefined applet: when the document has a folder, asks
-// whether to copy the Java files next to it (Yes copies each one from
-// `javaFolder` through `copy`, No warns that they must be copied); without
-// a folder, only the warning. The element to read into the dialog, or
-// empty when the user cancelled.
+// whether to copy the Java files that are in `javaFolder` next to it (Yes
+// copies each one through `copy`, No warns that they must be copied);
+// without a folder, only the warning. Files missing from `javaFolder` are
+// never copied but named in a warning; when none is there, that warning
+// alone is given. The element to read into the dialog, or empty when the
+// user cancelled.
 std::string TakeLibraryApplet(const AppletScript& script, const std::string& javaFolder,
-                              bool documentHasFolder, Prompt& prompt,
+                              bool documentHasFolder, Prompt& prompt, const PathProbe& probe,
                               const std::function<void(const std::string& path)>& copy);
 
 } // namespace qm

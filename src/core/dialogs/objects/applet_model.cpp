@@ -48,7 +48,7 @@ std::string AppletStartTag(const AppletModel& m) {
     tag += OptionalNumber("VSPACE", NormalizeObjectNumber(m.vspace));
     if (m.mayScript)
         tag += " MAYSCRIPT";
-    return tag + EventAttributesOf(m.events) + ">";
+    return tag + EventAttributesOf(m.events) + m.otherAttributes + ">";
 }
 
 ElementLines AppletLines(const AppletModel& model) {
@@ -64,7 +64,7 @@ std::string AppletPreviewPage(const AppletModel& model) {
 }
 
 AppletModel ReadApplet(std::string_view element) {
-    const std::string tag = FlatStartTag(element);
+    const std::string tag(ElementStartTag(element));
     const TagAttributes attributes(tag);
     AppletModel m;
     m.codeBase = attributes.Value(" CODEBASE=");
@@ -77,7 +77,10 @@ AppletModel ReadApplet(std::string_view element) {
     m.vspace = NormalizeObjectNumber(attributes.Value(" VSPACE="));
     m.hspace = NormalizeObjectNumber(attributes.Value(" HSPACE="));
     m.mayScript = attributes.Has("MAYSCRIPT");
-    m.events = ReadEventEntries(tag);
+    m.events = ReadEventEntries(tag, kAppletEvents);
+    m.otherAttributes = attributes.UnknownText({"CODEBASE", "CODE", "ALT", "NAME", "ALIGN", "WIDTH",
+                                                "HEIGHT", "VSPACE", "HSPACE", "MAYSCRIPT"},
+                                               kAppletEvents);
     ElementContent content = ReadElementParameters(element, "</APPLET>");
     m.parameters.SetEntries(std::move(content.parameters));
     m.otherContent = std::move(content.otherLines);

@@ -29,6 +29,7 @@ struct AppletModel {
     ParameterList parameters;
     std::vector<std::string> otherContent; // kept from a re-read element
     EventEntries events;
+    std::string otherAttributes; // the start tag's others, as written, carried through
     bool operator==(const AppletModel&) const = default;
 };
 

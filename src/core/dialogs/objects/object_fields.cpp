@@ -42,14 +42,6 @@ std::string_view ElementStartTag(std::string_view element) {
     return close == std::string_view::npos ? element : element.substr(0, close + 1);
 }
 
-std::string FlatStartTag(std::string_view element) {
-    std::string tag(ElementStartTag(element));
-    for (char& c : tag)
-        if (c == '\r' || c == '\n' || c == '\t')
-            c = ' ';
-    return tag;
-}
-
 std::string_view TrimBlanks(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r\n");
     if (first == std::string_view::npos)

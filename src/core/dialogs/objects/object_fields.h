@@ -43,10 +43,6 @@ std::string ObjectAlignAttribute(ObjectAlign align);
 // missing quote does not swallow the parameters after the tag).
 std::string_view ElementStartTag(std::string_view element);
 
-// That start tag with its lines joined into one, so that attributes over
-// several lines read like the others.
-std::string FlatStartTag(std::string_view element);
-
 // The text without the blanks, tabs and line ends around it.
 std::string_view TrimBlanks(std::string_view text);
 

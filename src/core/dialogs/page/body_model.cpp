@@ -2,9 +2,9 @@
 
 #include "text/ansi_case.h"
 #include "text/attribute_readers.h"
+#include "text/tag_attributes.h"
 
 #include <cctype>
-#include <optional>
 
 namespace qm {
 
@@ -21,32 +21,14 @@ constexpr std::string_view kPageEvents[] = {
     "onKeyDown",   "onKeyPress", "onKeyup",       "onMouseDown",    "onMouseMove", "onMouseOut",
     "onMouseOver", "onMouseUp",  "onScroll"};
 
-// The value after `key` in the upper-cased tag, copied from the tag itself:
-// a leading double quote skipped, up to the first blank, double quote or
-// ">". A value that runs to the end of the text without one is cut off, so
-// it counts as empty. Absent key: nothing.
-std::optional<std::string> BodyValue(std::string_view key, std::string_view tag,
-                                     const std::string& upper) {
-    const std::size_t at = upper.find(key);
-    if (at == std::string::npos)
-        return std::nullopt;
-    std::size_t from = at + key.size();
-    if (from < tag.size() && tag[from] == '"')
-        ++from;
-    const std::size_t end = tag.find_first_of(" \t\r\n\">", from);
-    if (end == std::string_view::npos)
-        return std::string();
-    return std::string(tag.substr(from, end - from));
-}
-
-// A colour attribute: "#" and six hexadecimal digits; anything else present
-// (a colour name, a short value) is black; absent keeps `fallback`.
-ColourValue BodyColour(std::string_view key, std::string_view tag, const std::string& upper,
+// A colour attribute: a colour (hexadecimal with or without "#", or one of
+// the sixteen names); anything else present is black; absent keeps `fallback`.
+ColourValue BodyColour(const TagAttributes& attributes, std::string_view name,
                        ColourValue fallback) {
-    const std::optional<std::string> value = BodyValue(key, tag, upper);
-    if (!value)
+    if (!attributes.Has(name))
         return fallback;
-    return value->size() == 7 && value->front() == '#' ? HexToColor(*value) : 0;
+    const std::string value = attributes.Value(name);
+    return value.empty() ? 0 : HtmlColorToColor(value);
 }
 
 } // namespace
@@ -109,7 +91,7 @@ std::string BodyStartTag(const BodyModel& model) {
         tag += " LEFTMARGIN=" + model.leftMargin;
     if (!model.topMargin.empty() && model.topMargin != "20")
         tag += " TOPMARGIN=" + model.topMargin;
-    return tag + EventAttributesOf(model.events) + ">";
+    return tag + EventAttributesOf(model.events) + model.otherAttributes + ">";
 }
 
 std::string BodyPreviewHtml(const BodyModel& model) {
@@ -124,28 +106,34 @@ std::string BodyPreviewHtml(const BodyModel& model) {
 }
 
 BodyModel ReadBody(std::string_view tagText) {
-    const std::string upper = AnsiUpperCase(tagText);
+    const TagAttributes attributes{std::string(tagText)};
     BodyModel model;
-    model.background = BodyValue("BACKGROUND=", tagText, upper).value_or(std::string());
-    model.backColour = BodyColour("BGCOLOR=", tagText, upper, kWhite);
-    model.textColour = BodyColour("TEXT=", tagText, upper, 0x000000);
-    // The leading blank keeps VLINK= and ALINK= from matching.
-    model.linkColour = BodyColour(" LINK=", tagText, upper, kNavy);
-    model.visitedColour = BodyColour("VLINK=", tagText, upper, 0x800080);
-    model.activeColour = BodyColour("ALINK=", tagText, upper, 0x0000FF);
-    model.topMargin =
-        NormalizeBodyMargin(BodyValue("TOPMARGIN=", tagText, upper).value_or(std::string("20")));
-    model.leftMargin =
-        NormalizeBodyMargin(BodyValue("LEFTMARGIN=", tagText, upper).value_or(std::string("10")));
-    model.fixedBackground = upper.find("BGPROPERTIES=FIXED") != std::string::npos ||
-                            upper.find("BGPROPERTIES=\"FIXED\"") != std::string::npos;
-    model.scrollBar = upper.find("SCROLL=NO") == std::string::npos &&
-                      upper.find("SCROLL=\"NO\"") == std::string::npos;
-    // The events' whole quoted texts: a page script often compares with ">".
+    model.background = attributes.Value("BACKGROUND");
+    model.backColour = BodyColour(attributes, "BGCOLOR", kWhite);
+    model.textColour = BodyColour(attributes, "TEXT", 0x000000);
+    model.linkColour = BodyColour(attributes, "LINK", kNavy);
+    model.visitedColour = BodyColour(attributes, "VLINK", 0x800080);
+    model.activeColour = BodyColour(attributes, "ALINK", 0x0000FF);
+    model.topMargin = NormalizeBodyMargin(
+        attributes.Has("TOPMARGIN") ? attributes.Value("TOPMARGIN") : std::string("20"));
+    model.leftMargin = NormalizeBodyMargin(
+        attributes.Has("LEFTMARGIN") ? attributes.Value("LEFTMARGIN") : std::string("10"));
+    model.fixedBackground = attributes.ValueIs("BGPROPERTIES", "FIXED");
+    model.scrollBar = !attributes.ValueIs("SCROLL", "NO");
+    // The events' whole texts, in any quoting: a page script often compares with ">".
     EventsModel events;
-    ReadEventAttributes(tagText, events);
+    ReadEventAttributes(tagText, events, kPageEvents);
     model.events = events.entries;
+    std::vector<std::string_view> known = {"BACKGROUND", "BGCOLOR",  "TEXT",         "LINK",
+                                           "VLINK",      "ALINK",    "BGPROPERTIES", "SCROLL",
+                                           "LEFTMARGIN", "TOPMARGIN"};
+    known.insert(known.end(), std::begin(kPageEvents), std::end(kPageEvents));
+    model.otherAttributes = attributes.UnknownText(known);
     return model;
+}
+
+std::span<const std::string_view> BodyEventNames() {
+    return kPageEvents;
 }
 
 void OfferBodyEvents(EventsModel& events) {

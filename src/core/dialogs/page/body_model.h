@@ -3,6 +3,7 @@
 #include "dialogs/text/text_events.h"
 #include "editor/display_styles.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,7 @@ struct BodyModel {
     bool scrollBar = true;                // "Barre de déroulement visible"
     BodyScheme scheme = BodyScheme::Netscape;
     EventEntries events;
+    std::string otherAttributes; // as written, carried through (id, class, style, ...)
     bool operator==(const BodyModel&) const = default;
 };
 
@@ -54,12 +56,15 @@ std::string BodyStartTag(const BodyModel& model);
 std::string BodyPreviewHtml(const BodyModel& model);
 
 // A body tag read back (its text from "<BODY" to its ">", any case, lines
-// joined or not): absent attributes keep their defaults, a colour that is
-// not "#" and six hexadecimal digits (a name such as white) reads as black,
-// and the page events come back into `events`. Never fails.
+// joined or not): absent attributes keep their defaults, a colour reads as
+// HtmlColorToColor reads it (one of the sixteen names such as white keeps
+// its colour rather than turning black on OK; anything else is black), the
+// page events come back into `events` and every other attribute into
+// `otherAttributes`, written back after the dialog's own. Never fails.
 BodyModel ReadBody(std::string_view tagText);
 
 // The page events the event dialog offers for a body.
 void OfferBodyEvents(EventsModel& events);
+std::span<const std::string_view> BodyEventNames();
 
 } // namespace qm

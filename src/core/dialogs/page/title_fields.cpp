@@ -65,8 +65,11 @@ std::string MetaContent(const EditBuffer& buffer, const MetaField& meta) {
 }
 
 // Selects the first `start` marker up to the end of the first `end` marker
-// after it, when no other tag starts in between. False otherwise.
-bool SelectWholeElement(EditBuffer& buffer, std::string_view start, std::string_view end) {
+// after it, when no other tag starts in between (a title's text may hold a
+// "<": it ends only at its end tag, so `textContent` lets one stand there).
+// False otherwise.
+bool SelectWholeElement(EditBuffer& buffer, std::string_view start, std::string_view end,
+                        bool textContent) {
     const std::string upperStart = AnsiUpperCase(start);
     const int s = FindNoCase(buffer, upperStart, 0);
     if (s < 0)
@@ -75,7 +78,7 @@ bool SelectWholeElement(EditBuffer& buffer, std::string_view start, std::string_
     const int e = FindNoCase(buffer, AnsiUpperCase(end), from);
     if (e < 0)
         return false;
-    const int nextTag = FindNoCase(buffer, "<", s + 1);
+    const int nextTag = textContent ? -1 : FindNoCase(buffer, "<", s + 1);
     if (nextTag >= 0 && nextTag < e)
         return false;
     buffer.SetSelection(s, e + static_cast<int>(end.size()) - s);
@@ -90,8 +93,8 @@ void ReplaceSelection(EditBuffer& buffer, const std::string& text) {
 // Replaces the old element or, when there is none, puts CR LF and the
 // element right after `after` (at the caret when the page lacks it).
 void ReplaceOrInsert(EditBuffer& buffer, std::string_view start, std::string_view end,
-                     std::string_view after, const std::string& element) {
-    if (SelectWholeElement(buffer, start, end)) {
+                     std::string_view after, const std::string& element, bool textContent) {
+    if (SelectWholeElement(buffer, start, end, textContent)) {
         ReplaceSelection(buffer, element);
         return;
     }
@@ -100,14 +103,30 @@ void ReplaceOrInsert(EditBuffer& buffer, std::string_view start, std::string_vie
     ReplaceSelection(buffer, "\r\n" + element);
 }
 
+// The text between the first "<TITLE>" and the "</TITLE>" after it, its
+// line breaks read as blanks: a "<" in the title is part of it, so the
+// title is read whole wherever it stands (and the same stretch is replaced).
+std::string TitleText(const EditBuffer& buffer) {
+    const int s = FindNoCase(buffer, "<TITLE>", 0);
+    const int e = s < 0 ? -1 : FindNoCase(buffer, "</TITLE>", s + 7);
+    if (e < 0)
+        return {};
+    const std::string raw = buffer.TextRange(s + 7, e - s - 7);
+    std::string text;
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        if (raw[i] == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n')
+            ++i;
+        text += raw[i] == '\r' || raw[i] == '\n' ? ' ' : raw[i];
+    }
+    return text;
+}
+
 } // namespace
 
 HeadFields ReadTitleFields(const EditorDocument& document) {
     const EditBuffer& buffer = document.Memo1();
     HeadFields fields;
-    const std::string title = ReadElementContent(buffer, "<TITLE>", "</TITLE>");
-    if (title.size() >= 15)
-        fields.title = document.ToProgramText(title.substr(7, title.size() - 15));
+    fields.title = document.ToProgramText(TitleText(buffer));
     for (const MetaField& meta : kMetaFields)
         fields.*meta.field = document.ToProgramText(MetaContent(buffer, meta));
     return fields;
@@ -116,10 +135,11 @@ HeadFields ReadTitleFields(const EditorDocument& document) {
 std::string RewriteTitleFields(std::string_view text, int caret, const HeadFields& fields) {
     MemoryBuffer page(text);
     page.SetSelection(std::clamp(caret, 0, page.Length()), 0);
-    ReplaceOrInsert(page, "<TITLE>", "</TITLE>", "<HEAD>", "<TITLE>" + fields.title + "</TITLE>");
+    ReplaceOrInsert(page, "<TITLE>", "</TITLE>", "<HEAD>", "<TITLE>" + fields.title + "</TITLE>",
+                    true);
     for (const MetaField& meta : kMetaFields)
         ReplaceOrInsert(page, MetaStart(meta), meta.end, "</TITLE>",
-                        MetaLine(meta.name, fields.*meta.field));
+                        MetaLine(meta.name, fields.*meta.field), false);
     return page.TextRange(0, page.Length());
 }
 

@@ -68,6 +68,9 @@ struct FontModel {
     bool baseFont = false;              // "Police de base (BASEFONT)"
     FontStyleBoxes styles{};            // the 24 style boxes
     EventEntries events;                // "&Script"; not written for a base font
+    // The start tag's attributes the dialog has no field for, as written,
+    // carried through after its own (not written for a base font).
+    std::string otherAttributes;
 
     bool Ticked(FontStyleTag tag) const { return styles[static_cast<int>(tag)]; }
     bool operator==(const FontModel&) const = default;

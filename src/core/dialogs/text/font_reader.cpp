@@ -35,25 +35,22 @@ bool HasStyle(std::string_view content, const FontStyle& style) {
 FontModel ReadFont(std::string_view tagText) {
     FontModel m;
     const auto open = AnsiUpperCase(tagText).find("<FONT");
-    std::string tag(StartTagOf(tagText.substr(open == std::string::npos ? 0 : open)));
-    for (char& c : tag)
-        if (c == '\r' || c == '\n' || c == '\t')
-            c = ' ';
-    // Keys with their leading blank: "onResize=" holds "SIZE=".
+    const std::string tag(StartTagOf(tagText.substr(open == std::string::npos ? 0 : open)));
     const TagAttributes attributes(tag);
-    m.faces = attributes.QuotedList("FACE=");
-    // An unquoted face is kept as one face rather than lost on rewriting.
-    if (const std::string face = attributes.Value("FACE="); m.faces.empty() && !face.empty())
+    m.faces = attributes.QuotedList("FACE");
+    // An unquoted or single-quoted face is kept as one face rather than lost on rewriting.
+    if (const std::string face = attributes.Value("FACE"); m.faces.empty() && !face.empty())
         m.faces.push_back(face);
-    if (const std::string size = attributes.Value(" SIZE="); !size.empty())
+    if (const std::string size = attributes.Value("SIZE"); !size.empty())
         m.size = NormalizeFontSize(size);
-    if (const std::string colour = attributes.Value(" COLOR="); !colour.empty())
+    if (const std::string colour = attributes.Value("COLOR"); !colour.empty())
         m.colour = HtmlColorToColor(colour.substr(0, 7));
     const std::string content = FontElementContent(std::string(tagText));
     for (int i = 0; i < kFontStyleCount; ++i)
         m.styles[static_cast<std::size_t>(i)] =
             HasStyle(content, FontStyles()[static_cast<std::size_t>(i)]);
-    m.events = ReadEventEntries(tag);
+    m.events = ReadEventEntries(tag, FontEventNames());
+    m.otherAttributes = attributes.UnknownText({"FACE", "SIZE", "COLOR"}, FontEventNames());
     return m;
 }
 

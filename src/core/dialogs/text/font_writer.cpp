@@ -26,8 +26,8 @@ FontTexts FontElementTexts(const FontModel& m) {
             texts.start = "<BASEFONT" + attributes + ">";
         return texts;
     }
-    if (!attributes.empty()) {
-        texts.start = "<FONT" + attributes + EventAttributesOf(m.events) + ">";
+    if (!attributes.empty() || !m.otherAttributes.empty()) {
+        texts.start = "<FONT" + attributes + EventAttributesOf(m.events) + m.otherAttributes + ">";
         texts.end = "</FONT>";
     }
     for (int i = 0; i < kFontStyleCount; ++i) {

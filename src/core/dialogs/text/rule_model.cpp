@@ -51,16 +51,11 @@ std::string RuleTag(const RuleModel& m) {
         tag += " NOSHADE";
     if (m.colour != 0 && m.colour != ColorNone)
         tag += " COLOR=\"" + ColorToHtml(m.colour) + '"';
-    return tag + EventAttributesOf(m.events) + ">";
+    return tag + EventAttributesOf(m.events) + m.otherAttributes + ">";
 }
 
 RuleModel ReadRule(std::string_view tagText) {
-    std::string tag(StartTagOf(tagText));
-    for (char& c : tag)
-        if (c == '\r' || c == '\n' || c == '\t')
-            c = ' ';
-    // Keys with their leading blank: "onResize=" holds "SIZE=", "BGCOLOR="
-    // holds "COLOR=" and "VALIGN=" holds "ALIGN=".
+    const std::string tag(StartTagOf(tagText));
     const TagAttributes attributes(tag);
     RuleModel m;
     m.percent = attributes.IsPercent("WIDTH=");
@@ -76,7 +71,9 @@ RuleModel ReadRule(std::string_view tagText) {
     if (const std::string colour = attributes.Value(" COLOR="); !colour.empty())
         m.colour = HtmlColorToColor(colour.substr(0, 7));
     m.shaded = !attributes.Has("NOSHADE");
-    m.events = ReadEventEntries(tag);
+    m.events = ReadEventEntries(tag, RuleEventNames());
+    m.otherAttributes =
+        attributes.UnknownText({"WIDTH", "ALIGN", "SIZE", "NOSHADE", "COLOR"}, RuleEventNames());
     return m;
 }
 

@@ -21,6 +21,7 @@ struct RuleModel {
     bool shaded = true;     // "Effet 3D (ombrage)"
     ColourValue colour = 0; // "Couleur de la ligne:"; black writes no colour
     EventEntries events;
+    std::string otherAttributes; // as written, carried through after the dialog's own
     bool operator==(const RuleModel&) const = default;
 };
 

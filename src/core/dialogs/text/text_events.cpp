@@ -1,7 +1,5 @@
 #include "dialogs/text/text_events.h"
 
-#include "text/tag_attributes.h"
-
 #include <string_view>
 
 namespace qm {
@@ -12,9 +10,9 @@ constexpr std::string_view kMouseAndKeyEvents[] = {
     "onClick",     "onDblClick", "onMouseDown", "onMouseMove", "onMouseOut",
     "onMouseOver", "onMouseUp",  "onKeyDown",   "onKeyPress",  "onKeyup"};
 
-void Offer(EventsModel& events, std::string_view name) {
-    events.enabled[ScriptEventNumber(name) - 1] = true;
-}
+constexpr std::string_view kFontEvents[] = {
+    "onClick",   "onDblClick", "onMouseDown", "onMouseMove", "onMouseOut", "onMouseOver",
+    "onMouseUp", "onKeyDown",  "onKeyPress",  "onKeyup",     "onHelp"};
 
 } // namespace
 
@@ -24,23 +22,26 @@ std::string EventAttributesOf(const EventEntries& entries) {
     return EventAttributes(events);
 }
 
-EventEntries ReadEventEntries(std::string_view element) {
-    const TagAttributes attributes{std::string(StartTagOf(element))};
-    EventEntries entries;
-    for (int number = 1; number <= kScriptEventCount; ++number)
-        entries[static_cast<std::size_t>(number - 1)] =
-            attributes.EventText(ScriptEventByNumber(number).attribute);
-    return entries;
+EventEntries ReadEventEntries(std::string_view element, std::span<const std::string_view> offered) {
+    EventsModel events;
+    ReadEventAttributes(element, events, offered);
+    return events.entries;
 }
 
 void OfferRuleEvents(EventsModel& events) {
-    for (std::string_view name : kMouseAndKeyEvents)
-        Offer(events, name);
+    OfferEvents(events, kMouseAndKeyEvents);
+}
+
+std::span<const std::string_view> RuleEventNames() {
+    return kMouseAndKeyEvents;
 }
 
 void OfferFontEvents(EventsModel& events) {
-    OfferRuleEvents(events);
-    Offer(events, "onHelp");
+    OfferEvents(events, kFontEvents);
+}
+
+std::span<const std::string_view> FontEventNames() {
+    return kFontEvents;
 }
 
 } // namespace qm

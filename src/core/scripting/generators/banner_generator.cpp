@@ -21,10 +21,9 @@ GenerationPlan BannerPlan(const BannerModel& model) {
     const std::string n = std::to_string(BannerNumber(model));
     GenerationPlan plan;
     if (model.display == BannerDisplay::TextBox)
-        AddVisibleText(plan, {"<FORM NAME=\"formBan" + n + "\">\r\n",
-                              "<INPUT TYPE=\"text\" NAME=\"Fbanniere" + n + "\" SIZE=\"" +
-                                  std::to_string(model.width) + "\"><BR>\r\n",
-                              "</FORM>\r\n"});
+        AddEffectForm(plan, "formBan" + n,
+                      "<INPUT TYPE=\"text\" NAME=\"Fbanniere" + n + "\" SIZE=\"" +
+                          std::to_string(model.width) + "\"><BR>\r\n");
     plan.push_back(LibraryScript{LibraryFile("ban" + n + ".scr")});
     const std::string call = "msgBan" + n + "='" + EscapeScriptText(model.text) + "'; banniere" +
                              n + "(" + std::to_string(model.delay) + ");";

@@ -23,7 +23,9 @@ GenerationPlan FlashPlan(const FlashModel& model) {
     const std::string call = "fade(" + Components(model.start) + "," + Components(model.end) +
                              "," + std::to_string(model.steps) + ");";
     return {InsertText{InlineScriptCall(call), true},
-            LibraryFunction{std::string(kFlashPresence), LibraryFile("flash.scr")}};
+            LibraryFunction{.presenceText = std::string(kFlashPresence),
+                            .file = LibraryFile("flash.scr"),
+                            .calledByVisibleText = true}};
 }
 
 } // namespace qm

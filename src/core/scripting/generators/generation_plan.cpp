@@ -16,6 +16,12 @@ void AddVisibleText(GenerationPlan& plan, const std::vector<std::string>& pieces
     }
 }
 
+void AddEffectForm(GenerationPlan& plan, std::string_view name, std::string fields) {
+    const std::string nameAttribute = "NAME=\"" + std::string(name) + "\"";
+    plan.push_back(OncePerPage{nameAttribute});
+    AddVisibleText(plan, {"<FORM " + nameAttribute + ">\r\n", std::move(fields), "</FORM>\r\n"});
+}
+
 BodyHandlers TimerHandlers(std::string loadCode, std::string_view loadValue,
                            std::string_view unloadCall) {
     return {std::move(loadCode), " onLoad=\"" + std::string(loadValue) + "\"",

@@ -41,10 +41,14 @@ struct LibraryScript {
 // The library file inserted only when the document does not hold
 // `presenceText` yet; with `onlyAfterBodyHandlers`, only when the last
 // BodyHandlers step replaced the BODY tag (the calls it added need it).
+// `calledByVisibleText`: the visible text calls the function while the page
+// loads (an inline script), so without "</HEAD>" the library goes before
+// that text rather than at the caret after it.
 struct LibraryFunction {
     std::string presenceText;
     std::string file;
     bool onlyAfterBodyHandlers = false;
+    bool calledByVisibleText = false;
     bool operator==(const LibraryFunction&) const = default;
 };
 
@@ -59,8 +63,17 @@ struct BodyHandlers {
     bool operator==(const BodyHandlers&) const = default;
 };
 
-using GenerationStep =
-    std::variant<InsertText, WrapSelection, LibraryScript, LibraryFunction, BodyHandlers>;
+// Stops the plan, with a message and before anything is written, when the
+// page already holds `marker`: the effect's form name, by which its library
+// reaches the form. A second form of that name would leave both copies of
+// the effect without their field.
+struct OncePerPage {
+    std::string marker;
+    bool operator==(const OncePerPage&) const = default;
+};
+
+using GenerationStep = std::variant<OncePerPage, InsertText, WrapSelection, LibraryScript,
+                                    LibraryFunction, BodyHandlers>;
 using GenerationPlan = std::vector<GenerationStep>;
 
 // The path of library file NAME: "scripts/jscript/NAME".
@@ -69,6 +82,10 @@ std::string LibraryFile(std::string_view name);
 // The visible part of an effect: the first piece as a new undo step, the
 // others joining it, so that one undo takes it back.
 void AddVisibleText(GenerationPlan& plan, std::initializer_list<std::string> pieces);
+// The lines of a form named `name`: the check that the page has no such
+// form yet, then "<FORM NAME="name">", the fields and "</FORM>" as the
+// visible text.
+void AddEffectForm(GenerationPlan& plan, std::string_view name, std::string fields);
 void AddVisibleText(GenerationPlan& plan, const std::vector<std::string>& pieces);
 
 // The calls of an effect that runs on a timer: `loadCode` goes into an

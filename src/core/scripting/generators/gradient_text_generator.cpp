@@ -8,7 +8,9 @@ GenerationPlan GradientTextPlan(const GradientTextModel& model) {
     const std::string call = "degrade('" + EscapeScriptText(model.text) + "'," + model.size + ",'" +
                              model.font + "'," + std::to_string(model.colour) + ")";
     return {InsertText{InlineScriptCall(call), true},
-            LibraryFunction{std::string(kGradientPresence), LibraryFile("degrade.scr")}};
+            LibraryFunction{.presenceText = std::string(kGradientPresence),
+                            .file = LibraryFile("degrade.scr"),
+                            .calledByVisibleText = true}};
 }
 
 } // namespace qm

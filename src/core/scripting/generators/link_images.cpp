@@ -39,8 +39,12 @@ LinkImagesTexts LinkImagesText(const LinkImagesModel& model, std::string_view na
 GenerationPlan LinkImagesPlan(const LinkImagesModel& model, int number) {
     const LinkImagesTexts texts =
         LinkImagesText(model, std::string(kLinkImagesNamePrefix) + std::to_string(number));
-    GenerationPlan plan{InsertText{texts.linkStart, true}};
-    AddVisibleText(plan, texts.pictureLines);
+    // The link and its picture are one undo step: undoing half of it would
+    // leave a start tag without its ">".
+    std::vector<std::string> pieces{texts.linkStart};
+    pieces.insert(pieces.end(), texts.pictureLines.begin(), texts.pictureLines.end());
+    GenerationPlan plan;
+    AddVisibleText(plan, pieces);
     plan.push_back(VersionLibrary());
     return plan;
 }

@@ -9,11 +9,10 @@ int NewsBoxNumberValue(std::string_view text) { return PositiveFieldValue(text, 
 
 GenerationPlan NewsBoxPlan(const NewsBoxModel& model) {
     GenerationPlan plan;
-    AddVisibleText(plan, {"<FORM NAME=\"formnouv\">\r\n",
-                          "<TEXTAREA NAME=\"multi1\" WRAP=PHYSICAL COLS=\"" +
-                              std::to_string(model.columns) + "\" ROWS=\"" +
-                              std::to_string(model.rows) + "\"></TEXTAREA>\r\n",
-                          "</FORM>\r\n"});
+    AddEffectForm(plan, "formnouv",
+                  "<TEXTAREA NAME=\"multi1\" WRAP=PHYSICAL COLS=\"" +
+                      std::to_string(model.columns) + "\" ROWS=\"" + std::to_string(model.rows) +
+                      "\"></TEXTAREA>\r\n");
     plan.push_back(LibraryScript{LibraryFile("Nouvelle.scr")});
     const std::string call =
         "MsgN='" + FlattenScriptText(EscapeScriptText(model.messages)) + "'; TexteMultiligne(100);";

@@ -6,6 +6,7 @@
 #include "scripting/script_reference_state.h"
 #include "text/ansi_case.h"
 #include "text/document_search.h"
+#include "text/tag_attributes.h"
 #include "text/tag_commands.h"
 
 #include <string>
@@ -16,20 +17,25 @@ namespace {
 
 constexpr int kLastScriptNumber = 32766;
 
-// The code goes first inside an existing handler attribute (right after its
-// opening quote), or the new attribute is appended to the tag.
-void MergeHandler(std::string& tag, std::string_view upperKey, std::string_view code,
+// The code goes first inside an existing handler attribute, whatever its
+// quoting, or the new attribute is appended to the tag. A second handler
+// attribute would be ignored by browsers, so the effect would never start.
+// The merged script is written in quotes that keep it whole; a handler in
+// double quotes keeps them, so the code lands right after its opening quote.
+void MergeHandler(std::string& tag, std::string_view name, std::string_view code,
                   std::string_view newAttribute) {
-    const auto at = AnsiUpperCase(tag).find(upperKey);
-    if (at == std::string::npos)
+    const TagAttributes attributes(tag);
+    const TagAttribute* handler = attributes.Find(name);
+    if (!handler) {
         tag += newAttribute;
-    else
-        tag.insert(at + upperKey.size(), code);
+        return;
+    }
+    const std::string merged =
+        handler->name + '=' + QuotedAttributeValue(std::string(code) + handler->value);
+    tag.replace(handler->begin, handler->text.size(), merged);
 }
 
-template <class... Visitors> struct Overloaded : Visitors... {
-    using Visitors::operator()...;
-};
+template <class... Visitors> struct Overloaded : Visitors... { using Visitors::operator()...; };
 template <class... Visitors> Overloaded(Visitors...) -> Overloaded<Visitors...>;
 
 } // namespace
@@ -84,9 +90,9 @@ bool AddBodyHandlers(EditorDocument& document, Prompt& prompt, const BodyHandler
         return false;
     }
     tag.pop_back();
-    MergeHandler(tag, "ONLOAD=\"", document.FromProgramText(handlers.loadCode),
+    MergeHandler(tag, "onLoad", document.FromProgramText(handlers.loadCode),
                  document.FromProgramText(handlers.loadAttribute));
-    MergeHandler(tag, "ONUNLOAD=\"", document.FromProgramText(handlers.unloadCode),
+    MergeHandler(tag, "onUnload", document.FromProgramText(handlers.unloadCode),
                  document.FromProgramText(handlers.unloadAttribute));
     tag += '>';
     document.InsertMarkup(tag, {}, UndoReplaceTag, true, true);
@@ -103,23 +109,57 @@ int FreeScriptName(const EditBuffer& buffer, std::string_view prefix) {
     return number;
 }
 
+const char* const kEffectAlreadyInPage =
+    "Cette page contient d\xe9j\xe0 cet effet (son formulaire %s) : une seconde copie "
+    "emp\xea" "cherait les deux de fonctionner. Rien n'a \xe9t\xe9 ins\xe9r\xe9.";
+
+std::string EffectAlreadyInPageMessage(std::string_view marker) {
+    std::string message = kEffectAlreadyInPage;
+    message.replace(message.find("%s"), 2, marker);
+    return message;
+}
+
 bool RunGenerationPlan(EditorDocument& document, const ScriptLibrary& library,
                        const GenerationPlan& plan) {
+    EditBuffer& buffer = document.Memo1();
     bool bodyReplaced = false;
+    // Where the visible text starts, and how far its end lies from the end
+    // of the document: libraries and BODY calls go in before it or right
+    // after it, so that distance finds its end again once they are in.
+    int visibleStart = -1;
+    int tailAfterVisible = -1;
+    const auto visibleTextEndsAt = [&](int end) { tailAfterVisible = buffer.Length() - end; };
     for (const GenerationStep& step : plan) {
         const bool done = std::visit(
             Overloaded{
+                [&](const OncePerPage& once) {
+                    if (!DocumentContains(buffer, document.FromProgramText(once.marker)))
+                        return true;
+                    library.prompt.Message(EffectAlreadyInPageMessage(once.marker),
+                                           MessageIcon::Warning);
+                    return false;
+                },
                 [&](const InsertText& insert) {
+                    if (visibleStart < 0)
+                        visibleStart = buffer.SelStart();
                     document.InsertProgramMarkup(insert.text, {}, UndoInsert, true,
                                                  insert.newStep);
+                    visibleTextEndsAt(buffer.SelStart());
                     return true;
                 },
                 [&](const WrapSelection& wrap) {
-                    if (document.Memo1().SelLength() > 0)
+                    if (visibleStart < 0)
+                        visibleStart = buffer.SelStart();
+                    if (buffer.SelLength() > 0) {
                         document.InsertProgramMarkup(wrap.start, wrap.end, UndoWrap, true, true);
-                    else
+                        visibleTextEndsAt(
+                            buffer.SelStart() + buffer.SelLength() +
+                            static_cast<int>(document.FromProgramText(wrap.end).size()));
+                    } else {
                         document.InsertProgramMarkup(wrap.start + wrap.whenEmpty + wrap.end, {},
                                                      UndoInsert, true, true);
+                        visibleTextEndsAt(buffer.SelStart());
+                    }
                     return true;
                 },
                 [&](const LibraryScript& script) {
@@ -128,6 +168,9 @@ bool RunGenerationPlan(EditorDocument& document, const ScriptLibrary& library,
                 [&](const LibraryFunction& function) {
                     if (function.onlyAfterBodyHandlers && !bodyReplaced)
                         return true;
+                    if (function.calledByVisibleText && visibleStart >= 0 &&
+                        !DocumentContains(buffer, "</HEAD>"))
+                        buffer.SetSelection(visibleStart, 0);
                     return EnsureLibraryFunction(document, library, function.presenceText,
                                                  function.file);
                 },
@@ -140,6 +183,10 @@ bool RunGenerationPlan(EditorDocument& document, const ScriptLibrary& library,
         if (!done)
             return false;
     }
+    // The caret goes after the visible text, where the user reads it and
+    // where a next effect belongs, not into the head or the BODY tag.
+    if (tailAfterVisible >= 0)
+        buffer.SetSelection(buffer.Length() - tailAfterVisible, 0);
     return true;
 }
 

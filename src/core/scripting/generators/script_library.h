@@ -51,9 +51,13 @@ bool AddBodyHandlers(EditorDocument& document, Prompt& prompt, const BodyHandler
 // "liste2" are there).
 int FreeScriptName(const EditBuffer& buffer, std::string_view prefix);
 
+// The warning given when an effect that may stand only once in a page is
+// there already; `marker` is its form's NAME attribute.
+std::string EffectAlreadyInPageMessage(std::string_view marker);
+
 // Carries out the plan's steps in order. A library file that cannot be read
 // stops it there (after the message); what was inserted before remains.
-// False when it stopped.
+// False when it stopped. On success the caret ends after the visible text.
 bool RunGenerationPlan(EditorDocument& document, const ScriptLibrary& library,
                        const GenerationPlan& plan);
 

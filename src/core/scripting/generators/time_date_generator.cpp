@@ -47,10 +47,9 @@ GenerationPlan TimeDatePlan(const TimeDateModel& model) {
     const std::size_t styleLength = styles[position].size();
     const bool time = model.kind == TimeDateKind::Time;
     GenerationPlan plan;
-    AddVisibleText(plan, {"<FORM NAME=\"Temps" + std::string(time ? "1" : "2") + n + "\">\r\n",
-                          time ? BoxLine("heure", styleLength < 8, 9, 12)
-                               : BoxLine("date", styleLength < 9, 10, 18),
-                          "</FORM>\r\n"});
+    AddEffectForm(plan, "Temps" + std::string(time ? "1" : "2") + n,
+                  time ? BoxLine("heure", styleLength < 8, 9, 12)
+                       : BoxLine("date", styleLength < 9, 10, 18));
     if (time) {
         plan.push_back(LibraryScript{LibraryFile("temps" + n + ".scr")});
         plan.push_back(TimerHandlers("debuteTemps" + n + "(1000);", "debuteTemps" + n + "(1000)",

@@ -69,16 +69,17 @@ void CssCommands::StyleClick() {
                 return {};
             const EditBuffer& buffer = document->Memo1();
             const DocumentFormat& format = buffer.Format();
-            const std::string page = StylePreviewPage(
-                ProgramTextIn(BuildStyleText(sheet, false), format.encoding), sheet.inlineStyle,
-                buffer.Text(), buffer.SelectedText());
+            const std::string page =
+                StylePreviewPage(ProgramTextIn(PreviewStyleText(sheet), format.encoding),
+                                 sheet.inlineStyle, buffer.Text(), buffer.SelectedText());
             return WriteFreshPreviewCopy(documentPath, folders, kStylePreviewStem,
                                          PreviewCopyText(page, format))
                 .file;
         },
         [document, &prompt](const CssSheet& sheet) {
             return InsertStyleSheet(*document, prompt, sheet);
-        }};
+        },
+        preview && preview->UsesEngine()};
     TcssFrm dialog(std::move(services), window_.ProgramFolder(), &window_);
     dialog.exec();
     window_.UpdateCommandStates();

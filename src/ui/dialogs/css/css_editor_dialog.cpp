@@ -173,6 +173,7 @@ void TcssFrm::OpenProperties(CssCategory category) {
     TcssPropertyFrm::Services services{
         services_.prompt, services_.installedFaces, services_.chooseColour, services_.browse,
         services_.imageHistory};
+    services.previewInEngine = services_.previewInEngine;
     if (services_.writePreview)
         services.writePreview = [this, current](const RBalise& record) {
             CssSheet sheet = Sheet();

@@ -41,6 +41,8 @@ class TcssFrm : public ElementDialog {
         std::function<std::filesystem::path(const CssSheet&)> writePreview;
         // OK: writes the sheet into the document; false keeps the editor open.
         std::function<bool(const CssSheet&)> insert;
+        // The preview shows in the embedded browser engine.
+        bool previewInEngine = false;
     };
 
     TcssFrm(Services services, QString programFolder, QWidget* parent = nullptr);

@@ -1,6 +1,7 @@
 #include "dialogs/css/css_property_dialog.h"
 
 #include "display/page_renderer.h"
+#include "display/sketch_view.h"
 #include "platform/qt_text.h"
 #include "preview/preview_files.h"
 #include "scripting/event_mark_pictures.h"
@@ -9,7 +10,6 @@
 #include "widgets/face_list_editor.h"
 #include "widgets/spin_text_box.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -139,10 +139,9 @@ QLayout* TcssPropertyFrm::BuildField(Field& field, QWidget* page) {
     case CssKind::BorderSide:
         field.number = new SpinTextBox(0, kCssLargestWholeNumber, kNumberLength, page);
         row->addWidget(field.number);
-        if (property.kind == CssKind::BorderSide) {
-            field.percent = new QCheckBox(QStringLiteral("%"), page);
-            row->addWidget(field.percent);
-        }
+        // A border's width is written in pixels; a percentage means nothing to it.
+        if (property.kind == CssKind::BorderSide)
+            row->addWidget(new QLabel(QStringLiteral("px"), page));
         break;
     case CssKind::Choice:
         field.choice = NewChoiceBox(property.choices, false, page);
@@ -209,9 +208,10 @@ QWidget* TcssPropertyFrm::BuildPreviewPage() {
         PreviewPage);
     description->setWordWrap(true);
     layout->addWidget(description);
-    Preview = new PageRenderer(PreviewPage);
-    Preview->setMinimumSize(360, 240);
-    layout->addWidget(Preview, 1);
+    Sketch = new SketchView(services_.previewInEngine, PreviewPage);
+    Sketch->setMinimumSize(360, 240);
+    Preview = Sketch->OwnViewer();
+    layout->addWidget(Sketch, 1);
     return PreviewPage;
 }
 
@@ -231,8 +231,6 @@ void TcssPropertyFrm::ShowSetting(const Field& field, const CssSetting& setting)
     case CssKind::WholeNumber:
     case CssKind::BorderSide:
         field.number->SetText(ToQ(setting.text));
-        if (field.percent)
-            field.percent->setChecked(setting.percent);
         break;
     case CssKind::Choice:
         field.choice->setCurrentIndex(
@@ -276,7 +274,6 @@ CssSetting TcssPropertyFrm::FieldSetting(const Field& field) const {
     case CssKind::WholeNumber:
     case CssKind::BorderSide:
         setting.text = FromQ(field.number->Text());
-        setting.percent = field.percent && field.percent->isChecked();
         break;
     case CssKind::Choice:
         setting.choice = field.choice->currentIndex();
@@ -323,13 +320,13 @@ RBalise TcssPropertyFrm::PageRecord() const {
 
 void TcssPropertyFrm::RefreshPreview() {
     DeletePreview();
-    Preview->Clear();
+    Sketch->Clear();
     previewFile_ = services_.writePreview(PageRecord());
     if (previewFile_.empty())
         return;
     // A page the viewer refuses is not kept; it is written again the next
     // time the page is shown.
-    if (!Preview->LoadFile(PathToQ(previewFile_.string())))
+    if (!Sketch->ShowFile(PathToQ(previewFile_.string())))
         DeletePreview();
 }
 

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QTabWidget;
@@ -25,6 +24,7 @@ namespace qm::ui {
 
 class FaceListEditor;
 class PageRenderer;
+class SketchView;
 class ReferenceField;
 class SpinTextBox;
 
@@ -46,6 +46,8 @@ class TcssPropertyFrm : public ElementDialog {
         // Writes the preview page of the sheet with this rule in place of the
         // current one; the file to show, empty when there is none.
         std::function<std::filesystem::path(const RBalise&)> writePreview = {};
+        // "Esquisse" shows in the embedded browser engine.
+        bool previewInEngine = false;
     };
 
     TcssPropertyFrm(Services services, CssCategory category, const RBalise& record,
@@ -62,7 +64,6 @@ class TcssPropertyFrm : public ElementDialog {
         QComboBox* unit = nullptr;     // Length, WholeLength, FontSize
         SpinTextBox* number = nullptr; // WholeNumber, BorderSide; X of the position
         SpinTextBox* second = nullptr; // Y of the position
-        QCheckBox* percent = nullptr;  // BorderSide
         TWin95ColorButton* colour = nullptr;
         ReferenceField* reference = nullptr;
         FaceListEditor* faces = nullptr;
@@ -72,7 +73,8 @@ class TcssPropertyFrm : public ElementDialog {
 
     QTabWidget* Pages = nullptr;
     QWidget* PreviewPage = nullptr;
-    PageRenderer* Preview = nullptr;
+    SketchView* Sketch = nullptr;
+    PageRenderer* Preview = nullptr; // the own viewer, when the engine is not used
 
     // The preview file now shown (empty when none).
     const std::filesystem::path& PreviewFile() const { return previewFile_; }

@@ -14,7 +14,7 @@ namespace qm::ui {
 FormCommands::FormCommands(TMainForm& window) : QObject(&window), window_(window) {
     setObjectName(QStringLiteral("FormCommands"));
     Formulaires1 =
-        window_.AddMenuBeforeHelp(QStringLiteral("&Formulaires"), QStringLiteral("Formulaires1"));
+        window_.AddMenuBeforeHelp(QStringLiteral("Fo&rmulaires"), QStringLiteral("Formulaires1"));
     Formulaire1 = new QAction(QStringLiteral("Feuille de &formulaire..."), this);
     Formulaire1->setObjectName(QStringLiteral("Formulaire1"));
     // First in the menu, whatever entries the form controls added already.

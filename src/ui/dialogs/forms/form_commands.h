@@ -13,7 +13,7 @@ namespace qm::ui {
 
 class TMainForm;
 
-// The form commands: the "&Formulaires" menu (shared with the form controls,
+// The form commands: the "Fo&rmulaires" menu (shared with the form controls,
 // which add their entries after "Feuille de formulaire...") and the form
 // dialog that writes a FORM element around the selection or at the caret.
 class FormCommands : public QObject {

@@ -17,7 +17,7 @@ namespace qm::ui {
 FormElementCommands::FormElementCommands(TMainForm& window) : QObject(&window), window_(window) {
     setObjectName(QStringLiteral("FormElementCommands"));
     QMenu* menu =
-        window_.AddMenuBeforeHelp(QStringLiteral("&Formulaires"), QStringLiteral("Formulaires1"));
+        window_.AddMenuBeforeHelp(QStringLiteral("Fo&rmulaires"), QStringLiteral("Formulaires1"));
     menu->addSeparator();
     for (const FormControlKindInfo& info : FormControlKinds()) {
         auto* action = new QAction(ToQ(info.menuCaption), this);

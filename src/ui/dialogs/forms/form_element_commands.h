@@ -17,7 +17,7 @@ namespace qm::ui {
 class TBoitesFrm;
 class TMainForm;
 
-// The twelve form control commands of the "&Formulaires" menu, after the
+// The twelve form control commands of the "Fo&rmulaires" menu, after the
 // form's own entry. Each opens the form elements dialog on its kind's page;
 // OK writes the control at the start of the selection as one undo step,
 // and a control written outside every form is offered a form around it.

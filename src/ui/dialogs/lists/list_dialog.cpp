@@ -215,6 +215,7 @@ ListModel TListeFrm::FieldsModel() const {
             item.definition = FromQ(definition->text());
     }
     m.events = Events.entries;
+    m.otherAttributes = model_.otherAttributes;
     return m;
 }
 

@@ -27,7 +27,7 @@ MediaCommands::MediaCommands(TMainForm& window)
     Specialise1 =
         window_.AddMenuBeforeHelp(QStringLiteral("&Spécialisés"), QStringLiteral("Specialise1"));
     Extensions1 =
-        window_.AddMenuBeforeHelp(QStringLiteral("&Extensions"), QStringLiteral("Extensions1"));
+        window_.AddMenuBeforeHelp(QStringLiteral("E&xtensions"), QStringLiteral("Extensions1"));
     ModuleEnch1 =
         command(Specialise1, QStringLiteral("Module &enchassé..."), QStringLiteral("ModuleEnch1"));
     Banderole1 = command(Extensions1, QStringLiteral("&Bannière (Explorer)..."),

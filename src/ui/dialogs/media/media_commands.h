@@ -16,7 +16,7 @@ class TMainForm;
 
 // The media and banner commands: "Module &enchassé..." in the "&Spécialisés"
 // menu, "&Bannière (Explorer)..." and "&Son d'arrière-plan (Explorer)..." in
-// the "&Extensions" menu. The embedded module and background sound go in at
+// the "E&xtensions" menu. The embedded module and background sound go in at
 // the caret; the banner wraps the selection. None of them re-edits an
 // existing element. The source histories last for the program's run.
 class MediaCommands : public QObject {

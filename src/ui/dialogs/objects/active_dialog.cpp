@@ -138,6 +138,7 @@ ActiveObjectModel TActiveFrm::FieldsModel() const {
     m.declare = DeclareBox->isChecked();
     m.parameters = model_.parameters;
     m.otherContent = model_.otherContent;
+    m.otherAttributes = model_.otherAttributes;
     m.events = Events.entries;
     return m;
 }

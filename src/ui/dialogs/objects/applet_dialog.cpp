@@ -2,7 +2,7 @@
 
 #include "app/help_topics.h"
 #include "dialogs/objects/object_field_widgets.h"
-#include "display/page_renderer.h"
+#include "display/sketch_view.h"
 #include "help/help_viewer.h"
 #include "platform/qt_text.h"
 #include "scripting/events_dialog.h"
@@ -14,10 +14,12 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -41,13 +43,16 @@ TAppletFrm::TAppletFrm(Services services, const std::string& tagText, QString pr
     Parameters = new ParameterPage(model_.parameters, services_.parameterEditors, Pages);
     Pages->addTab(Parameters, QStringLiteral("Paramètres"));
     Pages->addTab(BuildLibraryPage(), QStringLiteral("Applets prédéfinis"));
-    Pages->addTab(BuildPreviewPage(), QStringLiteral("Esquisse"));
+    // The program's own page viewer runs no applets and would only ever
+    // show a grey area: the preview is offered through the engine alone.
+    if (services_.previewInEngine)
+        Pages->addTab(BuildPreviewPage(), QStringLiteral("Esquisse"));
     Body()->addWidget(Pages);
+    connect(this, &ElementDialog::ScriptRequested, this, [this] { ScriptBtnClick(); });
     connect(Pages, &QTabWidget::currentChanged, this, [this](int index) {
-        if (Pages->widget(index) == PreviewPage)
+        if (PreviewPage && Pages->widget(index) == PreviewPage)
             RefreshPreview();
     });
-    connect(this, &ElementDialog::ScriptRequested, this, [this] { ScriptBtnClick(); });
     connect(this, &QDialog::finished, this, [this] { DeletePreview(); });
 
     ShowModel();
@@ -168,21 +173,6 @@ QWidget* TAppletFrm::BuildLibraryPage() {
     return page;
 }
 
-QWidget* TAppletFrm::BuildPreviewPage() {
-    PreviewPage = new QWidget(this);
-    auto* layout = new QVBoxLayout(PreviewPage);
-    layout->addWidget(
-        DescriptionLabel(QStringLiteral("Si les fichiers .class sont présents dans votre "
-                                        "répertoire, cette fenêtre affiche un aperçu de "
-                                        "votre applet."),
-                         PreviewPage));
-    Preview = new PageRenderer(PreviewPage);
-    Preview->setObjectName(QStringLiteral("Preview"));
-    Preview->setMinimumSize(320, 200);
-    layout->addWidget(Preview, 1);
-    return PreviewPage;
-}
-
 void TAppletFrm::ShowModel() {
     CodeBaseEdit->setText(ToQ(model_.codeBase));
     CodeBox->setCurrentText(ToQ(model_.code));
@@ -212,6 +202,7 @@ AppletModel TAppletFrm::FieldsModel() const {
     m.mayScript = MayScriptBox->isChecked();
     m.parameters = model_.parameters;
     m.otherContent = model_.otherContent;
+    m.otherAttributes = model_.otherAttributes;
     m.events = Events.entries;
     return m;
 }
@@ -220,6 +211,11 @@ void TAppletFrm::LoadLibrary() {
     AppletLibrary library(PathFromQ(programFolder_), services_.prompt);
     library_ = library.LoadTree();
     AppletTree->clear();
+    // Applets and groups are told apart at a glance, as in a file tree.
+    const QIcon groupIcon =
+        QIcon::fromTheme(QStringLiteral("folder"), style()->standardIcon(QStyle::SP_DirIcon));
+    const QIcon appletIcon = QIcon::fromTheme(QStringLiteral("application-x-java"),
+                                              style()->standardIcon(QStyle::SP_FileIcon));
     std::vector<QTreeWidgetItem*> items;
     for (std::size_t i = 0; i < library_.nodes.size(); ++i) {
         const ScriptObjectNode& node = library_.nodes[i];
@@ -228,6 +224,7 @@ void TAppletFrm::LoadLibrary() {
                             : new QTreeWidgetItem(items[static_cast<std::size_t>(node.parent)]);
         item->setText(0, ToQ(node.text));
         item->setData(0, Qt::UserRole, static_cast<int>(i));
+        item->setIcon(0, IsAppletNode(library_, static_cast<int>(i)) ? appletIcon : groupIcon);
         items.push_back(item);
     }
     AppletTree->expandAll();
@@ -248,7 +245,7 @@ void TAppletFrm::InsertLibraryApplet() {
     const AppletLibrary library(PathFromQ(programFolder_), services_.prompt);
     const std::string element = TakeLibraryApplet(
         *script, library.JavaFolderOf(*script), !IsUntitledDocument(services_.documentName),
-        services_.prompt, [this](const std::string& path) {
+        services_.prompt, LocalPathProbe(), [this](const std::string& path) {
             if (services_.copyIntoDocumentFolder)
                 services_.copyIntoDocumentFolder(path);
         });
@@ -269,9 +266,24 @@ void TAppletFrm::ShowAppletHelp() {
         PathFromQ(programFolder_)));
 }
 
+QWidget* TAppletFrm::BuildPreviewPage() {
+    PreviewPage = new QWidget(this);
+    auto* layout = new QVBoxLayout(PreviewPage);
+    layout->addWidget(
+        DescriptionLabel(QStringLiteral("Si les fichiers .class sont présents dans votre "
+                                        "répertoire, cette fenêtre affiche un aperçu de "
+                                        "votre applet."),
+                         PreviewPage));
+    Sketch = new SketchView(true, PreviewPage);
+    Sketch->setObjectName(QStringLiteral("Preview"));
+    Sketch->setMinimumSize(320, 200);
+    layout->addWidget(Sketch, 1);
+    return PreviewPage;
+}
+
 void TAppletFrm::RefreshPreview() {
     DeletePreview();
-    Preview->Clear();
+    Sketch->Clear();
     if (IsUntitledDocument(services_.documentName))
         return;
     const PreviewCopy copy = WritePreviewCopy(services_.documentName, services_.previewFolders,
@@ -281,7 +293,7 @@ void TAppletFrm::RefreshPreview() {
     previewFile_ = copy.file;
     // A page the viewer refuses is not kept; it is written again the next
     // time the page is shown.
-    if (!Preview->LoadFile(PathToQ(previewFile_.string())))
+    if (!Sketch->ShowFile(PathToQ(previewFile_.string())))
         DeletePreview();
 }
 

@@ -29,12 +29,14 @@ class Prompt;
 
 namespace qm::ui {
 
-class PageRenderer;
+class SketchView;
 class SpinTextBox;
 
 // The Java applet dialog (`TAppletFrm`, "Applet JAVA"): the pages
-// "Attributs", "Paramètres", "Applets prédéfinis" and the preview
-// "Esquisse". Element, re-reading and rules are core code
+// "Attributs", "Paramètres", "Applets prédéfinis" and, when the embedded
+// browser engine is the internal viewer, the preview "Esquisse" (the
+// program's own page viewer runs no applets, so without the engine the page
+// is not offered). Element, re-reading and rules are core code
 // (dialogs/objects/applet_model.h); `Result()` is the model after OK.
 class TAppletFrm : public ElementDialog {
     Q_OBJECT
@@ -48,12 +50,16 @@ class TAppletFrm : public ElementDialog {
         // The Java files of a predefined applet copied beside the document.
         std::function<void(const std::string& path)> copyIntoDocumentFolder;
         std::function<EditorDocument*()> document = {};
+        // "Esquisse" shows the element through the embedded browser engine;
+        // without it there is no such page.
+        bool previewInEngine = false;
         PreviewFolders previewFolders = {};
     };
 
     // `tagText` not empty: the dialog re-reads that APPLET element.
     TAppletFrm(Services services, const std::string& tagText, QString programFolder,
                QWidget* parent = nullptr);
+
     ~TAppletFrm() override;
 
     const AppletModel& Result() const { return model_; }
@@ -74,8 +80,8 @@ class TAppletFrm : public ElementDialog {
     QTreeWidget* AppletTree = nullptr;
     QPushButton* InsererBtn = nullptr;
     QPushButton* AideAppletBtn = nullptr;
-    QWidget* PreviewPage = nullptr;
-    PageRenderer* Preview = nullptr;
+    QWidget* PreviewPage = nullptr; // null without the engine
+    SketchView* Sketch = nullptr;
     EventsModel Events;
 
     // The preview file now shown (empty when none).
@@ -88,6 +94,8 @@ class TAppletFrm : public ElementDialog {
     QWidget* BuildAttributePage();
     QWidget* BuildLibraryPage();
     QWidget* BuildPreviewPage();
+    void RefreshPreview();
+    void DeletePreview();
     void ShowModel();
     AppletModel FieldsModel() const;
     void LoadLibrary();
@@ -95,8 +103,6 @@ class TAppletFrm : public ElementDialog {
     std::optional<AppletScript> ChosenScript();
     void InsertLibraryApplet();
     void ShowAppletHelp();
-    void RefreshPreview();
-    void DeletePreview();
     void ScriptBtnClick();
 
     Services services_;

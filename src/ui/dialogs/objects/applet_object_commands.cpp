@@ -29,7 +29,7 @@ ObjectCommands::ObjectCommands(TMainForm& window)
     Specialise1 =
         window_.AddMenuBeforeHelp(QStringLiteral("&Spécialisés"), QStringLiteral("Specialise1"));
     Extensions1 =
-        window_.AddMenuBeforeHelp(QStringLiteral("&Extensions"), QStringLiteral("Extensions1"));
+        window_.AddMenuBeforeHelp(QStringLiteral("E&xtensions"), QStringLiteral("Extensions1"));
     AppletdeJava1 = new QAction(QStringLiteral("Applet &Java..."), this);
     AppletdeJava1->setObjectName(QStringLiteral("AppletdeJava1"));
     Specialise1->addAction(AppletdeJava1);
@@ -116,7 +116,6 @@ void ObjectCommands::ActiveXClick() {
 void ObjectCommands::RunApplet(EditorDocument& document, const std::string& tagText,
                                bool replaces) {
     TextCommands* text = TextCommands::Of(window_);
-    const BrowserPreview* preview = window_.findChild<BrowserPreview*>();
     TAppletFrm::Services services{
         window_.CurrentPrompt(),
         ActiveDocumentName(),
@@ -126,8 +125,11 @@ void ObjectCommands::RunApplet(EditorDocument& document, const std::string& tagT
         [this](const std::string& path) {
             CopyIntoDocumentFolder(path, folderHost_, window_.CurrentPrompt());
         },
-        [this] { return window_.ActiveEditor(); },
-        preview ? preview->Folders() : PreviewFolders{}};
+        [this] { return window_.ActiveEditor(); }};
+    if (const BrowserPreview* preview = window_.findChild<BrowserPreview*>()) {
+        services.previewInEngine = preview->UsesEngine();
+        services.previewFolders = preview->Folders();
+    }
     TAppletFrm dialog(std::move(services), replaces ? tagText : std::string(),
                       window_.ProgramFolder(), &window_);
     if (dialog.exec() != QDialog::Accepted)

@@ -22,7 +22,7 @@ namespace qm::ui {
 class TMainForm;
 
 // The applet and object commands: "Applet &Java..." in the "&Spécialisés"
-// menu and "&ActiveX (Explorer)..." in the "&Extensions" menu, and the
+// menu and "&ActiveX (Explorer)..." in the "E&xtensions" menu, and the
 // re-editing of APPLET and OBJECT elements from the context menu. The
 // applet dialog's code history lasts for the program's run.
 class ObjectCommands : public QObject {

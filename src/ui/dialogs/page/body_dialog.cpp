@@ -188,6 +188,7 @@ BodyModel TBodyFrm::FieldsModel() const {
     m.scrollBar = CheckBox2->isChecked();
     m.scheme = Explorer->isChecked() ? BodyScheme::Explorer : BodyScheme::Netscape;
     m.events = Events.entries;
+    m.otherAttributes = model_.otherAttributes;
     return m;
 }
 

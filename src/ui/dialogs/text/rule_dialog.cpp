@@ -114,6 +114,7 @@ RuleModel THrFrm::FieldsModel() const {
     m.shaded = CheckBox2->isChecked();
     m.colour = ColorButton1->Colour();
     m.events = Events.entries;
+    m.otherAttributes = model_.otherAttributes;
     return m;
 }
 

@@ -50,6 +50,15 @@ BannerPage::BannerPage(const GeneratorServices&, QWidget* parent) : GeneratorPag
     numbers->addRow(QStringLiteral("&Délai:"), DelayEdit);
     choices->addLayout(numbers);
     layout->addLayout(choices);
+    // Browsers of today no longer show `window.status`: the user is told
+    // before choosing a banner nobody would see.
+    auto* statusBarNote = new QLabel(
+        QStringLiteral("Sur la barre de statut : les navigateurs actuels n'affichent plus ce "
+                       "texte, la bannière n'y sera pas visible."),
+        this);
+    statusBarNote->setObjectName(QStringLiteral("StatusBarNote"));
+    statusBarNote->setWordWrap(true);
+    layout->addWidget(statusBarNote);
 
     auto* sketchBox = new QGroupBox(QStringLiteral("Esquisse"), this);
     auto* sketchLayout = new QVBoxLayout(sketchBox);

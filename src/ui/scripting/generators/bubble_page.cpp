@@ -34,7 +34,7 @@ BubblePage::BubblePage(const GeneratorServices& services, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(NewDescription(
         QStringLiteral("Ce script permet l'affichage d'une fenêtre temporaire d'explication "
-                       "lorsque le pointeur de la souris est sur un lien."),
+                       "lorsque l'utilisateur clique sur un lien."),
         this));
     auto* messageLabel =
         new QLabel(QStringLiteral("Te&xte affiché dans la fenêtre explicative"), this);
