@@ -113,11 +113,14 @@ TEST(TableCarry, WhatTheDesignerHasNoFieldForIsWrittenBack) {
          "o", TableMessage::None,
          "<TABLE BORDER=1 ALIGN=center bgcolor=lightblue>\r\n  <TR ALIGN=left>\r\n    <TD "
          "BGCOLOR=\"#FF0000\" align=justify>\r\nx\r\n    </TD>\r\n  </TR>\r\n</TABLE>\r\n"},
-        {"blanks around = and a second attribute of the same name",
+        {"a second COLSPAN after an unreadable one is not carried to the front",
+         "<TABLE><TR><TD COLSPAN=x COLSPAN=2>a</TD></TR></TABLE>", "o", TableMessage::None,
+         "<TABLE BORDER=0>\r\n  <TR>\r\n    <TD>\r\na\r\n    </TD>\r\n  </TR>\r\n</TABLE>\r\n"},
+        {"blanks around =; a second COLSPAN, which browsers ignore, goes",
          "<TABLE><TR><TD class = \"x\" colspan = 2 COLSPAN=3>a</TD></TR><TR><TD>b</TD><TD>c</TD>"
          "</TR></TABLE>",
          "2x1 - / o o", TableMessage::None,
-         "<TABLE BORDER=0>\r\n  <TR>\r\n    <TD COLSPAN=2 class = \"x\" COLSPAN=3>\r\na\r\n    "
+         "<TABLE BORDER=0>\r\n  <TR>\r\n    <TD COLSPAN=2 class = \"x\">\r\na\r\n    "
          "</TD>\r\n  </TR>\r\n  <TR>\r\n    <TD>\r\nb\r\n    </TD>\r\n    <TD>\r\nc\r\n    "
          "</TD>\r\n"
          "  </TR>\r\n</TABLE>\r\n"},

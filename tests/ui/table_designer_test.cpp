@@ -76,6 +76,7 @@ class TableDesignerTest : public QObject {
     void messagesLimitsAndClearAll();
     void table3dCommandOpensTheSelectedTable();
     void unreadableTablesStayInTheDocument();
+    void okAsksBeforeLosingWhatItCannotHold();
     void cellEditorLinkWrapsTheSelection();
 };
 
@@ -255,6 +256,40 @@ void TableDesignerTest::unreadableTablesStayInTheDocument() {
         QVERIFY2(w.Text().size() > c.page.size(), c.name);
         QCOMPARE(w.Text().substr(w.Text().size() - c.page.size()), c.page);
     }
+}
+
+// A re-read table whose code the designer cannot wholly hold: OK names what
+// would be lost; "Non" keeps the dialog open and the page unchanged, "Oui"
+// replaces the table. A table it holds wholly asks nothing.
+void TableDesignerTest::okAsksBeforeLosingWhatItCannotHold() {
+    const std::string page = "<TABLE WIDTH=auto class=x><TR><TD>a</TD></TR></TABLE>";
+    Window w(page);
+    w.Doc().Memo1().SetSelection(0, static_cast<int>(page.size()));
+    WhenModal<TTableFrm>([&w](TTableFrm& dialog) {
+        QVERIFY(dialog.Rereading());
+        w.prompt.QueueAnswer(Answer::No);
+        dialog.OkBtn->click();
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(
+            w.prompt.shown.back().first,
+            std::string("Quillmark ne peut reprendre tout le code de ce tableau : l'attribut "
+                        "WIDTH de <TABLE> serait perdu. Remplacer quand m\xeame le tableau ?"));
+        w.prompt.QueueAnswer(Answer::Yes);
+        dialog.OkBtn->click();
+    });
+    w.Designer();
+    QCOMPARE(w.Text(), std::string("<TABLE BORDER=0 class=x>\r\n  <TR>\r\n    <TD>\r\na\r\n    "
+                                   "</TD>\r\n  </TR>\r\n</TABLE>\r\n"));
+
+    const std::string kept = "<TABLE class=x><THEAD><TR><TD>a</TD></TR></THEAD></TABLE>";
+    Window again(kept);
+    again.Doc().Memo1().SetSelection(0, static_cast<int>(kept.size()));
+    WhenModal<TTableFrm>([](TTableFrm& dialog) { dialog.OkBtn->click(); });
+    again.Designer();
+    QVERIFY(again.prompt.shown.empty());
+    QCOMPARE(again.Text(),
+             std::string("<TABLE BORDER=0 class=x>\r\n<THEAD>\r\n  <TR>\r\n    <TD>\r\n"
+                         "a\r\n    </TD>\r\n  </TR>\r\n</THEAD>\r\n</TABLE>\r\n"));
 }
 
 void TableDesignerTest::cellEditorLinkWrapsTheSelection() {

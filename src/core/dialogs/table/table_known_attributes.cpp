@@ -149,16 +149,21 @@ SortedTagAttributes SortTagAttributes(std::string_view inside, TablePart part) {
         while (index < knownAttributes.size() &&
                !SameAttributeName(attribute.name, knownAttributes[index].name))
             ++index;
-        const bool forDesigner = index < knownAttributes.size() && !taken[index] &&
-                                 FieldHolds(knownAttributes[index], attribute);
-        if (!forDesigner) {
+        const bool known = index < knownAttributes.size();
+        // Browsers read only the first of two attributes of the same name;
+        // a second one of a known name is left out, since carried it would
+        // come first where the designer writes nothing for the default.
+        if (known && taken[index])
+            continue;
+        if (known)
+            taken[index] = true;
+        if (!known || !FieldHolds(knownAttributes[index], attribute)) {
             if (QuotesBalanced(attribute) && !HoldsTableTag(attribute.text)) {
                 sorted.carried += ' ';
                 sorted.carried += attribute.text;
             }
             continue;
         }
-        taken[index] = true;
         const std::string_view name = knownAttributes[index].name;
         if (!attribute.hasValue) {
             const bool bareBorder = part == TablePart::Table && name == "BORDER";

@@ -6,10 +6,11 @@
 namespace qm {
 
 // Which of a start tag's attributes the table designer has a field for.
-// Those go to the designer's attribute readers; every other attribute, a
-// second one of the same name, and one whose value the field cannot hold
-// (an ALIGN=center table, a colour named "lightblue", FRAME=border) is
-// carried through unchanged, so that writing the table again loses none.
+// Those go to the designer's attribute readers; every other attribute, and
+// one whose value the field cannot hold (an ALIGN=center table, a colour
+// named "lightblue", FRAME=border), is carried through unchanged, so that
+// writing the table again loses none. A second attribute of a name the
+// designer knows is left out: browsers read only the first.
 // Only what could not be read back as itself is not carried: text with a
 // quote left open or holding a table tag ("<TD <CAPTION</TD>"); the loss
 // check (table_content_check.h) then reports it.

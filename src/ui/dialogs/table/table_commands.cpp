@@ -7,6 +7,7 @@
 #include "dialogs/map/map_commands.h"
 #include "dialogs/table/table3d_dialog.h"
 #include "dialogs/table/table3d_model.h"
+#include "dialogs/table/table_content_check.h"
 #include "dialogs/table/table_dialog.h"
 #include "dialogs/table/table_finder.h"
 #include "dialogs/table/table_grid.h"
@@ -79,11 +80,15 @@ void TableCommands::RunDesigner(EditorDocument& document) {
     TableDesign design = NewTableDesign();
     bool rereading = false;
     TableMessage readMessage = TableMessage::None;
+    std::string lossQuestion; // what OK would lose of the re-read table
     if (start.reread) {
         TableReadResult read = ReadTableText(start.tagText);
         readMessage = read.message;
         design = std::move(read.design);
         rereading = read.Read();
+        if (rereading)
+            lossQuestion = TableLossQuestion(
+                FindTableLoss(start.tagText, JoinElementLines(WriteTable(design))));
     }
     // A table that could not be read stays in the document: the new table
     // goes in before it instead of replacing it.
@@ -100,6 +105,7 @@ void TableCommands::RunDesigner(EditorDocument& document) {
         ColourChooser(),
         CellInsertions()};
     TTableFrm dialog(std::move(services), design, rereading, window_.ProgramFolder(), &window_);
+    dialog.SetLossQuestion(std::move(lossQuestion));
     // What the finding and the re-reading of the table found wrong is said
     // over the designer, once it is shown, rather than over the main window
     // before the designer exists.

@@ -362,6 +362,11 @@ bool TTableFrm::AcceptFields() {
     BorderEdited();
     design_.props.cellPadding = PaddingBoxText(FromQ(PaddingEdit->text()));
     SpacingEdited();
+    // A re-read table that would lose code the designer cannot hold is
+    // replaced only when the user agrees; "Non" leaves the dialog open.
+    if (rereading_ && !lossQuestion_.empty())
+        return services_.prompt.Ask(lossQuestion_, Buttons::YesNo, MessageIcon::Warning) ==
+               Answer::Yes;
     return true;
 }
 

@@ -54,6 +54,9 @@ class TTableFrm : public ElementDialog {
               QWidget* parent = nullptr);
 
     const TableDesign& Result() const { return design_; }
+    // The question OK asks before it replaces the re-read table, which
+    // would lose what the question names; empty asks nothing.
+    void SetLossQuestion(std::string question) { lossQuestion_ = std::move(question); }
     // False once "Effacer tout" has started a new table.
     bool Rereading() const { return rereading_; }
 
@@ -117,6 +120,7 @@ class TTableFrm : public ElementDialog {
     QString programFolder_; // for the help of the dialogs it opens
     TableDesign design_;
     SketchColourGrid colours_{};
+    std::string lossQuestion_;
     bool rereading_ = false;
     bool showing_ = false; // fields being filled: their signals change nothing
 };
