@@ -4,6 +4,7 @@
 #include "display/engine_backend.h"
 
 #include <QCoreApplication>
+#include <QOpenGLContext>
 #include <QVBoxLayout>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -11,9 +12,25 @@
 #include <QWebEngineView>
 #include <QWidget>
 
+// Qt's own functions for the drawing context every window shares; Qt
+// WebEngine reads it when it starts.
+QOpenGLContext* qt_gl_global_share_context();
+void qt_gl_set_global_share_context(QOpenGLContext* context);
+
 namespace qm::ui {
 
 namespace {
+
+// Qt WebEngine needs the drawing context that windows share. A program
+// that links it gets one as it starts; this module, loaded later, makes it
+// before the first view (the cost the program's start no longer pays).
+void EnsureSharedDrawingContext() {
+    if (qt_gl_global_share_context())
+        return;
+    auto* context = new QOpenGLContext(QCoreApplication::instance());
+    context->create();
+    qt_gl_set_global_share_context(context);
+}
 
 // A page that shows no script dialog: the preview refreshes while the user
 // types, and a box popping up then would take the keyboard from him.
@@ -96,5 +113,6 @@ class WebEngineBackend : public QWidget, public EngineBackend {
 
 extern "C" Q_DECL_EXPORT qm::ui::EngineBackend* QuillmarkCreateEngine(QWidget* parent,
                                                                       qm::ui::EngineEvents events) {
+    qm::ui::EnsureSharedDrawingContext();
     return new qm::ui::WebEngineBackend(parent, std::move(events));
 }
