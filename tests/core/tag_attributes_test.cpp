@@ -105,6 +105,7 @@ TEST(TagAttributes, UnknownTextCarriesWhatTheWriterDoesNotWrite) {
         {"stray quoted text kept", "<A \"x\" HREF=a.htm>", " \"x\""},
         {"a quote left open is closed", "<A HREF=a.htm data-x=\"y z>", " data-x=\"y z\""},
         {"a comma starting a name", "<A ,x HREF=a.htm>", " ,x"},
+        {"a lone = is no attribute", "<A HREF=a.htm = IZE=5>", " IZE=5"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(TagAttributes(c.tag).UnknownText({"HREF", "TARGET"}), c.expected) << c.name;

@@ -275,7 +275,9 @@ std::string TagAttributes::UnknownText(const std::vector<std::string_view>& know
         bool isKnown = false;
         for (std::size_t i = 0; i < known.size() && !isKnown; ++i)
             isKnown = !attribute.name.empty() && SameAttributeName(attribute.name, known[i]);
-        if (isKnown)
+        // A lone "=" is neither name nor value; carried, it would give the
+        // writer's last flag attribute (NOSHADE, ISMAP) a value.
+        if (isKnown || (attribute.name.empty() && attribute.text == "="))
             continue;
         out += ' ' + attribute.text;
         // A quote left open is closed, so that it cannot run on into what
