@@ -1,8 +1,9 @@
 // Re-reads a fuzzed IMG or form image tag and writes it again: the reading
 // never fails, and what the dialog writes reads back to the same tag, so
-// that re-editing an image twice changes nothing the second time.
+// that re-editing an image twice changes nothing the second time; every
+// attribute the dialog does not show is carried with its name and value.
 #include "dialogs/image_model.h"
-#include "fuzz_input.h"
+#include "reedit_property.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view tag = qm::fuzz::AsText(data, size);
@@ -10,7 +11,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const qm::ImageModel read = qm::ReadImageTag(tag);
     const std::string written = qm::ImageTag(read, formImage);
     qm::fuzz::Require(written.back() == '>');
-    qm::fuzz::Require(written.find('>') == written.size() - 1);
+    qm::fuzz::Require(qm::StartTagEnd(written) == written.size());
+    if (!formImage)
+        qm::fuzz::RequireCarried(tag.substr(0, qm::StartTagEnd(tag)), written,
+                                 {"SRC", "LOWSRC", "BORDER", "WIDTH", "HEIGHT", "NAME", "ALT",
+                                  "HSPACE", "VSPACE", "ALIGN", "DYNSRC", "LOOP", "START",
+                                  "CONTROLS", "ISMAP", "TYPE"},
+                                 qm::kImageEvents);
     const std::string again = qm::ImageTag(qm::ReadImageTag(written), formImage);
     qm::fuzz::Require(again == written);
     (void)qm::NormalizeImageSize(tag, static_cast<int>(size));

@@ -6,6 +6,7 @@
 #include "dialogs/text/font_writer.h"
 #include "dialogs/text/rule_model.h"
 #include "fuzz_input.h"
+#include "text/tag_attributes.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)qm::ReplacedFontText(std::string(text), qm::FontElementTexts(font));
 
     const std::string rule = qm::RuleTag(qm::ReadRule(text));
-    qm::fuzz::Require(rule.find('>') == rule.size() - 1);
+    qm::fuzz::Require(qm::StartTagEnd(rule) == rule.size());
     qm::fuzz::Require(qm::RuleTag(qm::ReadRule(rule)) == rule);
     return 0;
 }

@@ -103,6 +103,9 @@ TEST(TagAttributes, UnknownTextCarriesWhatTheWriterDoesNotWrite) {
         {"a repeated known name is left to the writer", "<A HREF=a.htm href=b.htm>", ""},
         {"flag without value", "<A HREF=a.htm download>", " download"},
         {"stray quoted text kept", "<A \"x\" HREF=a.htm>", " \"x\""},
+        {"a quote left open is closed", "<A HREF=a.htm data-x=\"y z>", " data-x=\"y z\""},
+        {"a comma starting a name", "<A ,x HREF=a.htm>", " ,x"},
+        {"a lone = is no attribute", "<A HREF=a.htm = IZE=5>", " IZE=5"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(TagAttributes(c.tag).UnknownText({"HREF", "TARGET"}), c.expected) << c.name;
@@ -129,10 +132,9 @@ TEST(TagAttributes, QuotedValueKeepsTheScriptWhole) {
         const char* value;
         const char* expected;
     } cases[] = {
-        {"init()", "\"init()\""},
-        {"alert(\"hi\")", "'alert(\"hi\")'"},
-        {"alert('hi')", "\"alert('hi')\""},
-        {"f(\"a\",'b')", "\"f(&quot;a&quot;,'b')\""},
+        {"init()", "\"init()\""},           {"alert(\"hi\")", "'alert(\"hi\")'"},
+        {"alert('hi')", "\"alert('hi')\""}, {"f(\"a\", 'b')", "\"f(&quot;a&quot;, 'b')\""},
+        {"f(\"a\",'b')", "f(\"a\",'b')"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(QuotedAttributeValue(c.value), c.expected) << c.value;

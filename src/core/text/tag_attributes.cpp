@@ -67,6 +67,16 @@ struct Scanner {
     }
 };
 
+// A comma that continues a list of quoted values: blanks and a quote follow.
+bool ListComma(std::string_view text, std::size_t at) {
+    if (text[at] != ',')
+        return false;
+    ++at;
+    while (at < text.size() && IsSpace(text[at]))
+        ++at;
+    return at < text.size() && IsQuote(text[at]);
+}
+
 // Reads the start tag (or the run of attributes) at the beginning of `text`.
 // `attributes` may be null when only the end is wanted.
 std::size_t ScanTag(std::string_view text, std::string* tagName,
@@ -94,13 +104,15 @@ std::size_t ScanTag(std::string_view text, std::string* tagName,
             continue;
         }
         const std::size_t begin = s.at;
-        if (!found.empty() && (IsQuote(s.Peek()) || s.Peek() == ',')) {
+        if (!found.empty() && (IsQuote(s.Peek()) || ListComma(text, s.at))) {
             // A list value going on: it belongs to the attribute before.
-            if (IsQuote(s.Peek()))
-                s.SkipQuoted();
-            else
-                ++s.at;
             TagAttribute& last = found.back();
+            if (IsQuote(s.Peek())) {
+                const char quote = s.Peek();
+                last.unclosed = s.SkipQuoted() ? 0 : quote;
+            } else {
+                ++s.at;
+            }
             last.text = std::string(text.substr(last.begin, s.at - last.begin));
             continue;
         }
@@ -108,10 +120,12 @@ std::size_t ScanTag(std::string_view text, std::string* tagName,
         attribute.begin = begin;
         if (IsQuote(s.Peek()) || s.Peek() == '=') {
             // Stray text with no name before it: kept as written.
-            if (IsQuote(s.Peek()))
-                s.SkipQuoted();
-            else
+            if (IsQuote(s.Peek())) {
+                const char quote = s.Peek();
+                attribute.unclosed = s.SkipQuoted() ? 0 : quote;
+            } else {
                 ++s.at;
+            }
         } else {
             attribute.name = std::string(s.Name());
             const std::size_t afterName = s.at;
@@ -123,7 +137,9 @@ std::size_t ScanTag(std::string_view text, std::string* tagName,
                 if (!s.AtEnd() && IsQuote(s.Peek())) {
                     attribute.quote = s.Peek();
                     const std::size_t open = s.at;
-                    const std::size_t valueEnd = s.SkipQuoted() ? s.at - 1 : s.at;
+                    const bool closed = s.SkipQuoted();
+                    attribute.unclosed = closed ? 0 : attribute.quote;
+                    const std::size_t valueEnd = closed ? s.at - 1 : s.at;
                     attribute.value = std::string(text.substr(open + 1, valueEnd - open - 1));
                 } else {
                     const std::size_t start = s.at;
@@ -259,8 +275,15 @@ std::string TagAttributes::UnknownText(const std::vector<std::string_view>& know
         bool isKnown = false;
         for (std::size_t i = 0; i < known.size() && !isKnown; ++i)
             isKnown = !attribute.name.empty() && SameAttributeName(attribute.name, known[i]);
-        if (!isKnown)
-            out += ' ' + attribute.text;
+        // A lone "=" is neither name nor value; carried, it would give the
+        // writer's last flag attribute (NOSHADE, ISMAP) a value.
+        if (isKnown || (attribute.name.empty() && attribute.text == "="))
+            continue;
+        out += ' ' + attribute.text;
+        // A quote left open is closed, so that it cannot run on into what
+        // the writer puts after it.
+        if (attribute.unclosed)
+            out += attribute.unclosed;
     }
     return out;
 }
@@ -284,6 +307,10 @@ std::string QuotedAttributeValue(std::string_view value) {
     const bool hasSingle = value.find('\'') != std::string_view::npos;
     if (hasDouble && !hasSingle)
         return "'" + std::string(value) + "'";
+    // Both quotes but no blank or ">": unquoted, as such a value is read.
+    if (hasDouble && value.find_first_of(" \t\r\n\f>") == std::string_view::npos &&
+        !IsQuote(value.front()))
+        return std::string(value);
     std::string out = "\"";
     for (const char c : value)
         out += c == '"' ? std::string("&quot;") : std::string(1, c);

@@ -18,6 +18,7 @@ struct TagAttribute {
     std::string value;     // as written, without its quotes; entities are not decoded
     std::string text;      // the whole attribute as written, from its name to its value's end
     std::size_t begin = 0; // where `text` starts in the tag
+    char unclosed = 0;     // the quote left open at the end of `text`, if any
 };
 
 // The attributes of one start tag, read as a browser reads them: a name
@@ -102,7 +103,8 @@ std::size_t StartTagEnd(std::string_view text, std::size_t from = 0);
 
 // An attribute's value in a quoting that keeps it whole: double quotes, or
 // single quotes when it holds a double quote and no single one; when it
-// holds both, double quotes with each double quote written "&quot;".
+// holds both, unquoted when it has no blank or ">" (as it was read), else
+// double quotes with each double quote written "&quot;".
 std::string QuotedAttributeValue(std::string_view value);
 
 // An attribute name compared with a name or reader-style key, ignoring case.
