@@ -209,6 +209,8 @@ private Q_SLOTS:
             f.window.findChild<QAction*>(QStringLiteral("Lignehorizontale1"))->trigger();
             QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(buffer->View()));
         }
+    }
+
     // Each menu of the bar has its own Alt key: a shared one alternates
     // between menus instead of opening the one the user meant.
     void everyMenuOfTheBarHasItsOwnAltKey() {
