@@ -198,13 +198,13 @@ void ScriptDialogsTest::referenceOpensWithoutDocumentAndKeepsItsVersionWhenAFile
     frm->ObjectTree->setCurrentItem(frm->ObjectTree->topLevelItem(0)->child(0));
     QCOMPARE(frm->MemberList->count(), 1);
     frm->VersionBox->setCurrentIndex(1);
-    emit frm->VersionBox->activated(1);
+    Q_EMIT frm->VersionBox->activated(1);
     QCOMPARE(frm->VersionBox->currentIndex(), 0);
     QCOMPARE(frm->ObjectTree->currentItem()->text(0), QStringLiteral("b"));
     QCOMPARE(frm->MemberList->count(), 1);
     QCOMPARE(prompt.shown.size(), std::size_t{1});
     frm->VersionBox->setCurrentIndex(2);
-    emit frm->VersionBox->activated(2);
+    Q_EMIT frm->VersionBox->activated(2);
     QCOMPARE(frm->VersionBox->currentIndex(), 2);
     QCOMPARE(frm->MemberList->count(), 0);
     QCOMPARE(prompt.shown.size(), std::size_t{2}); // funct12.ref, once
