@@ -26,6 +26,8 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <filesystem>
+
 using namespace qm;
 using namespace qm::ui;
 
@@ -177,6 +179,7 @@ void ScriptDialogsTest::referenceWindowInsertsDottedPathAndClosesOnF9() {
 
 void ScriptDialogsTest::referenceOpensWithoutDocumentAndKeepsItsVersionWhenAFileIsMissing() {
     Window w("");
+    w.Doc().Memo1().SetModified(false);
     w.form.Documents().CloseAll();
     w.form.UpdateCommandStates();
     auto* commands = ScriptCommands::Of(w.form);
@@ -189,6 +192,7 @@ void ScriptDialogsTest::referenceOpensWithoutDocumentAndKeepsItsVersionWhenAFile
 
     // Version 1.1 has no object file, version 1.2 no member file.
     test::TempFolder folder;
+    std::filesystem::create_directories(folder.Path("ref"));
     folder.Write("ref/obj10.ref", "a\r\n b\r\n");
     folder.Write("ref/funct10.ref", "b\r\n m()\r\n");
     folder.Write("ref/obj12.ref", "a\r\n b\r\n");
