@@ -26,6 +26,8 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <filesystem>
+
 using namespace qm;
 using namespace qm::ui;
 
@@ -177,6 +179,7 @@ void ScriptDialogsTest::referenceWindowInsertsDottedPathAndClosesOnF9() {
 
 void ScriptDialogsTest::referenceOpensWithoutDocumentAndKeepsItsVersionWhenAFileIsMissing() {
     Window w("");
+    w.Doc().Memo1().SetModified(false);
     w.form.Documents().CloseAll();
     w.form.UpdateCommandStates();
     auto* commands = ScriptCommands::Of(w.form);
@@ -189,6 +192,7 @@ void ScriptDialogsTest::referenceOpensWithoutDocumentAndKeepsItsVersionWhenAFile
 
     // Version 1.1 has no object file, version 1.2 no member file.
     test::TempFolder folder;
+    std::filesystem::create_directories(folder.Path("ref"));
     folder.Write("ref/obj10.ref", "a\r\n b\r\n");
     folder.Write("ref/funct10.ref", "b\r\n m()\r\n");
     folder.Write("ref/obj12.ref", "a\r\n b\r\n");
@@ -198,13 +202,13 @@ void ScriptDialogsTest::referenceOpensWithoutDocumentAndKeepsItsVersionWhenAFile
     frm->ObjectTree->setCurrentItem(frm->ObjectTree->topLevelItem(0)->child(0));
     QCOMPARE(frm->MemberList->count(), 1);
     frm->VersionBox->setCurrentIndex(1);
-    emit frm->VersionBox->activated(1);
+    Q_EMIT frm->VersionBox->activated(1);
     QCOMPARE(frm->VersionBox->currentIndex(), 0);
     QCOMPARE(frm->ObjectTree->currentItem()->text(0), QStringLiteral("b"));
     QCOMPARE(frm->MemberList->count(), 1);
     QCOMPARE(prompt.shown.size(), std::size_t{1});
     frm->VersionBox->setCurrentIndex(2);
-    emit frm->VersionBox->activated(2);
+    Q_EMIT frm->VersionBox->activated(2);
     QCOMPARE(frm->VersionBox->currentIndex(), 2);
     QCOMPARE(frm->MemberList->count(), 0);
     QCOMPARE(prompt.shown.size(), std::size_t{2}); // funct12.ref, once
