@@ -182,7 +182,17 @@ void TRechercheFrm::SetReplaceMode(bool on) {
                                         : "Rechercher dans des fichiers"));
     Button1->setDefault(!on);
     Button4->setDefault(on);
-    // Find mode has one row fewer: the window loses the strip it left.
+    // Find mode has one row fewer: the window loses the strip it left. The
+    // pages' layouts are brought up to date first, the hidden one included,
+    // or the tabs would still ask for the replace row's height.
+    for (int i = 0; i < PageRecherche->count(); ++i) {
+        QWidget* page = PageRecherche->widget(i);
+        page->layout()->invalidate();
+        page->layout()->activate();
+        page->updateGeometry();
+    }
+    PageRecherche->updateGeometry();
+    layout()->invalidate();
     layout()->activate();
     resize(width(), sizeHint().height());
 }
