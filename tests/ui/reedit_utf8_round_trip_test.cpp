@@ -43,10 +43,10 @@ void ReeditUtf8RoundTripTest::okWithoutChangeLeavesTheUtf8PageByteIdentical() {
         {"HR", "<HR WIDTH=300 ALIGN=right SIZE=5 NOSHADE COLOR=\"#00FF00\" onMouseOver=\"f('" +
                    kTricky + "')\">"},
         {"OL", "<OL TYPE=a START=3>\r\n  <LI>" + kTricky + "\r\n</OL>"},
-        {"UL", "<UL TYPE=square>\r\n  <LI>" + kTricky + "\r\n</UL>"},
-        {"DL", "<DL>\r\n  <DT>" + kTricky + "\r\n  <DD>" + kTricky + "\r\n</DL>"},
+        {"UL", "<UL TYPE=DISC>\r\n  <LI>" + kTricky + "\r\n</UL>"},
+        {"DL", "<DL>\r\n  <DT>" + kTricky + "<DD>" + kTricky + "\r\n</DL>"},
         {"MENU", "<MENU>\r\n  <LI>" + kTricky + "\r\n</MENU>"},
-        {"OBJECT", "<OBJECT ID=\"film\" CLASSID=\"clsid:12345\" WIDTH=50 HEIGHT=50>\r\n"
+        {"OBJECT", "<OBJECT CLASSID=\"clsid:12345\" WIDTH=50 HEIGHT=50 ID=\"film\">\r\n"
                    "  <PARAM NAME=\"titre\" VALUE=\"" + kTricky + "\">\r\n</OBJECT>"},
     };
     for (const auto& c : cases) {

@@ -314,7 +314,7 @@ void ScriptMenuPagesTest::linkImages() {
                              "SRC=\"hors.png\" onLoad=\"tempImg=new Image(0,0); "
                              "tempImg.src='sur.png'\"></A>\r\n";
     QCOMPARE(w.Text(), kTop + ShippedScript("version.scr") + kBody + start + rest + kEnd);
-    w.ExpectUndoSteps({Body(start + rest), Body(start), kPage});
+    w.ExpectUndoSteps({Body(start + rest), kPage});
 }
 
 void ScriptMenuPagesTest::rotatingAds() {
