@@ -26,7 +26,34 @@ class ReeditUtf8RoundTripTest : public QObject {
     Q_OBJECT
   private Q_SLOTS:
     void okWithoutChangeLeavesTheUtf8PageByteIdentical();
+    void elementsWrittenInTheirOwnLayoutKeepTheirTextAndSettle();
 };
+
+namespace {
+
+// Puts `page` into a fresh UTF-8 document of `w`.
+void LoadUtf8Page(test::DialogWindow& w, const std::string& page) {
+    w.form.Documents().SaveInEncoding(TextEncoding::Utf8);
+    w.Doc().Memo1().SetSelection(0, w.Doc().Memo1().Length());
+    w.Doc().InsertMarkup(page, {}, UndoInsert, false, true);
+    w.Doc().ClearHistory();
+}
+
+// Re-edits the element named `name` whose start tag begins the second line
+// and presses OK at once; false when no dialog opened.
+bool ReeditAndPressOk(test::DialogWindow& w, const char* name) {
+    for (int i = 0; i < 4; ++i)
+        w.prompt.QueueAnswer(Answer::Yes);
+    bool opened = false;
+    test::WhenModal([&opened](ElementDialog& dialog) {
+        opened = true;
+        dialog.OkBtn->click();
+    });
+    w.Reedit(name, 4);
+    return opened;
+}
+
+} // namespace
 
 void ReeditUtf8RoundTripTest::okWithoutChangeLeavesTheUtf8PageByteIdentical() {
     const struct {
@@ -51,21 +78,33 @@ void ReeditUtf8RoundTripTest::okWithoutChangeLeavesTheUtf8PageByteIdentical() {
     };
     for (const auto& c : cases) {
         test::DialogWindow w("");
-        w.form.Documents().SaveInEncoding(TextEncoding::Utf8);
         const std::string page = "x\r\n" + c.element + "\r\ny";
-        w.Doc().Memo1().SetSelection(0, w.Doc().Memo1().Length());
-        w.Doc().InsertMarkup(page, {}, UndoInsert, false, true);
-        w.Doc().ClearHistory();
-        for (int i = 0; i < 4; ++i)
-            w.prompt.QueueAnswer(Answer::Yes);
-        bool opened = false;
-        test::WhenModal([&opened](ElementDialog& dialog) {
-            opened = true;
-            dialog.OkBtn->click();
-        });
-        w.Reedit(c.name, 4);
-        QVERIFY2(opened, c.name);
+        LoadUtf8Page(w, page);
+        QVERIFY2(ReeditAndPressOk(w, c.name), c.name);
         QVERIFY2(w.Text() == page, (std::string(c.name) + ": " + w.Text()).c_str());
+    }
+}
+
+// Elements that their dialog lays out its own way (a table's rows, the body
+// tag's attribute order): the first OK may rearrange the markup but keeps
+// every character of the text, and a second OK changes nothing more.
+void ReeditUtf8RoundTripTest::elementsWrittenInTheirOwnLayoutKeepTheirTextAndSettle() {
+    const struct {
+        const char* name;
+        std::string element;
+    } cases[] = {
+        {"TABLE", "<TABLE BORDER=1 SUMMARY=\"" + kTricky + "\">\r\n<TR>\r\n<TD>" + kTricky +
+                      "</TD>\r\n</TR>\r\n</TABLE>"},
+        {"BODY", "<BODY BGCOLOR=\"#FFFFFF\" onLoad=\"f('" + kTricky + "')\">"},
+    };
+    for (const auto& c : cases) {
+        test::DialogWindow w("");
+        LoadUtf8Page(w, "x\r\n" + c.element + "\r\ny");
+        QVERIFY2(ReeditAndPressOk(w, c.name), c.name);
+        const std::string once = w.Text();
+        QVERIFY2(once.find(kTricky) != std::string::npos, (std::string(c.name) + ": " + once).c_str());
+        QVERIFY2(ReeditAndPressOk(w, c.name), c.name);
+        QVERIFY2(w.Text() == once, (std::string(c.name) + ": " + w.Text()).c_str());
     }
 }
 
