@@ -42,7 +42,7 @@ bool RewriteInPlace(const std::string& path, const TextTransform& transform, boo
     if (result.text != content->text || content->hadNul) {
         const FileWriteResult written = SaveDocumentText(path, result.text, backup, content->format);
         if (!written.ok) {
-            err << prefix << Cp1252ToUtf8(written.error) << "\n";
+            err << prefix << MessageNamingFile(written.error, path) << "\n";
             return false;
         }
     }
@@ -69,6 +69,14 @@ std::optional<std::string> SkipReason(const std::string& entry) {
 }
 
 } // namespace
+
+std::string MessageNamingFile(std::string_view message, std::string_view path) {
+    const std::size_t at = path.empty() ? std::string_view::npos : message.find(path);
+    if (at == std::string_view::npos)
+        return Cp1252ToUtf8(message);
+    return Cp1252ToUtf8(message.substr(0, at)) + PrintablePath(path) +
+           MessageNamingFile(message.substr(at + path.size()), path);
+}
 
 std::string PrintablePath(std::string_view path) {
     static const char kHex[] = "0123456789abcdef";

@@ -42,6 +42,11 @@ BatchArguments ParseBatchArguments(const std::vector<std::string>& args,
 // that is not, a control character and a backslash escaped ("\\xff").
 std::string PrintablePath(std::string_view path);
 
+// A message of the editor (Windows-1252 program text) for the terminal, in
+// UTF-8, with the file name it quotes shown as `PrintablePath` shows it
+// rather than taken for Windows-1252 characters.
+std::string MessageNamingFile(std::string_view message, std::string_view path);
+
 // Reads a command's input (a file, or standard input for "" and "-") as the
 // editor opens documents. A file that cannot be read is named with the
 // reason, in the program's French; input holding a NUL byte is refused

@@ -83,6 +83,10 @@ TEST(ToolInputSafety, UnreadableFilesAreNamedWithTheReason) {
         }
     }
     EXPECT_EQ(tool::PrintablePath("\xc3\xa9t\xc3\xa9\\x"), "\xc3\xa9t\xc3\xa9\\\\x");
+    // A write failure's message: its own words converted, the name escaped.
+    EXPECT_EQ(tool::MessageNamingFile("Erreur \xe0 l'\xe9" "criture de /t/\xff.htm.", "/t/\xff.htm"),
+              "Erreur \xc3\xa0 l'\xc3\xa9" "criture de /t/\\xff.htm.");
+    EXPECT_EQ(tool::MessageNamingFile("\xe9t\xe9", ""), "\xc3\xa9t\xc3\xa9");
 }
 
 class ToolProjects : public ::testing::Test {
