@@ -96,7 +96,8 @@ void PageDialogsTest::bodyReeditReplacesTheTag() {
     w.prompt.QueueAnswer(Answer::No);
     w.prompt.QueueAnswer(Answer::Yes);
     WhenModal([](TBodyFrm& dialog) {
-        QCOMPARE(dialog.ColorButton1->Colour(), ColourValue{0});
+        // The colour name is read as the colour it names, not as black.
+        QCOMPARE(dialog.ColorButton1->Colour(), ColourValue{0xFFFFFF});
         QCOMPARE(dialog.Edit2->Text(), QStringLiteral("0"));
         QCOMPARE(dialog.Events.Entry(ScriptEventNumber("onLoad")), std::string("go()"));
         dialog.OkBtn->click();
@@ -107,7 +108,7 @@ void PageDialogsTest::bodyReeditReplacesTheTag() {
     w.Reedit("BODY", page.find("body") + 2);
     QCOMPARE(w.prompt.shown.size(), std::size_t{2});
     QCOMPARE(w.prompt.shown[0].first, std::string(kReplaceBodyQuestion));
-    QCOMPARE(w.Text(), std::string("<HTML>\r\n<BODY BGCOLOR=\"#000000\" TEXT=\"#000000\" "
+    QCOMPARE(w.Text(), std::string("<HTML>\r\n<BODY BGCOLOR=\"#FFFFFF\" TEXT=\"#000000\" "
                                    "LINK=\"#000080\" VLINK=\"#800080\" ALINK=\"#FF0000\" "
                                    "BGPROPERTIES=FIXED LEFTMARGIN=0 onLoad=\"go()\">\r\nx\r\n"));
     // The old tag comes back selected, as the command left it.
@@ -137,7 +138,6 @@ void PageDialogsTest::bodySchemesAndPreview() {
 void PageDialogsTest::headPagesWriteTheirLines() {
     const std::string page = "<HTML><HEAD>\r\n<TITLE>t</TITLE>\r\n</HEAD>\r\n<BODY></BODY>";
     Window w(page);
-    w.prompt.QueueAnswer(Answer::Yes); // the link names no file here: go on
     w.prompt.QueueAnswer(Answer::Yes); // into the head
     WhenModal([](THeaderFrm& dialog) {
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Tête du document"));
@@ -156,8 +156,9 @@ void PageDialogsTest::headPagesWriteTheirLines() {
         dialog.OkBtn->click();
     });
     w.Trigger("Base1");
-    QCOMPARE(w.prompt.shown.size(), std::size_t{2});
-    QCOMPARE(w.prompt.shown[0].first, std::string(kMissingSourceQuestion));
+    // A web address is not a file: no question about a missing source.
+    QCOMPARE(w.prompt.shown.size(), std::size_t{1});
+    QVERIFY(w.prompt.shown[0].first != std::string(kMissingSourceQuestion));
     QCOMPARE(w.Text(),
              std::string("<HTML><HEAD>\r\n<TITLE>t</TITLE>\r\n<BASE HREF=\"http://ici.fr/\" "
                          "TARGET=\"_blank\">\r\n<ISINDEX ACTION=\"cherche.cgi\">\r\n<LINK "
