@@ -107,3 +107,86 @@ TEST(Cp1252, ConvertsBothWaysWithoutLoss) {
 
 } // namespace
 } // namespace qm
+
+#include "editor/long_lines.h"
+#include "editor/whole_text_colouring.h"
+#include "text/utf8.h"
+
+#include <random>
+
+namespace qm {
+namespace {
+
+// The whole-text checks read eight bytes at a time: a fault is found at
+// every offset within a word and across the words' seams.
+TEST(WholeTextChecks, FindAFaultAtEveryOffset) {
+    for (std::size_t at = 0; at < 24; ++at) {
+        std::string text(24, 'a');
+        text.replace(at, 0, "\r\n");
+        EXPECT_TRUE(HasNormalLineEnds(text)) << at;
+        EXPECT_TRUE(HasOnlyCrLfPairs(text, false)) << at;
+        const struct {
+            const char* name;
+            std::string text;
+            bool crLfPairs; // every CR before LF, every LF after CR
+        } cases[] = {
+            {"lone LF", std::string(text).replace(at, 2, "a\n"), false},
+            {"lone CR", std::string(text).replace(at, 2, "\ra"), false},
+            {"LF CR", std::string(text).replace(at, 2, "\n\r"), false},
+            {"NUL", std::string(text).replace(at + 2, 1, std::string(1, '\0')), true},
+        };
+        for (const auto& c : cases) {
+            EXPECT_EQ(HasOnlyCrLfPairs(c.text, false), c.crLfPairs) << c.name << " at " << at;
+            EXPECT_FALSE(HasNormalLineEnds(c.text)) << c.name << " at " << at;
+        }
+        std::string utf8(24, 'a');
+        EXPECT_FALSE(CheckUtf8(std::string(utf8).replace(at, 1, "\xff")).valid) << at;
+        const Utf8Check accented = CheckUtf8(std::string(utf8).replace(at, 1, "\xc3\xa9"));
+        EXPECT_TRUE(accented.valid && accented.hasMultiByte) << at;
+    }
+    EXPECT_FALSE(HasNormalLineEnds(std::string(16, 'a') + "\r"));
+    EXPECT_TRUE(HasNormalLineEnds(""));
+}
+
+// Found with one search per half limit: checked against measuring every
+// line, on seeded random texts with short and long lines.
+TEST(LongLines, AgreeWithMeasuringEveryLine) {
+    std::mt19937 random(27);
+    for (int round = 0; round < 2000; ++round) {
+        std::string text;
+        const int pieces = static_cast<int>(random() % 12);
+        for (int p = 0; p < pieces; ++p) {
+            text.append(random() % 40, 'x');
+            text += random() % 2 ? "\r\n" : "\n";
+        }
+        text.append(random() % 40, 'x');
+        const std::size_t limit = 1 + random() % 30;
+        std::size_t longest = 0, start = 0;
+        for (std::size_t i = 0; i <= text.size(); ++i)
+            if (i == text.size() || text[i] == '\n') {
+                const std::size_t end = i > start && text[i - 1] == '\r' ? i - 1 : i;
+                longest = std::max(longest, end - start);
+                start = i + 1;
+            }
+        ASSERT_EQ(HasLineLongerThan(text, limit), longest > limit) << text << " limit " << limit;
+    }
+}
+
+// The room a loaded text was given takes the first insertions, wherever
+// they go, without changing the text around them.
+TEST(MemoryBuffer, TypesIntoTheRoomLeftAtLoad) {
+    std::string text = "<p>un</p>\r\n<p>deux</p>";
+    text.reserve(text.size() + TypingRoomFor(text.size()));
+    MemoryBuffer buffer;
+    const std::vector<CharClass> noClasses;
+    StoredClasses none(noClasses);
+    buffer.Load(std::move(text), none, nullptr);
+    EXPECT_EQ(buffer.Length(), 22);
+    buffer.Replace(5, 0, "!", CharClass::Text);
+    buffer.Replace(23, 0, "?", CharClass::Text);
+    buffer.Replace(0, 1, "", CharClass::Text);
+    EXPECT_EQ(buffer.Text(), "p>un!</p>\r\n<p>deux</p>?");
+}
+
+} // namespace
+} // namespace qm

@@ -5,6 +5,7 @@
 #include "editor/colouring.h"
 #include "editor/document_file.h"
 #include "editor/file_types.h"
+#include "editor/long_lines.h"
 #include "editor/modification_stamp.h"
 #include "editor/new_document.h"
 #include "platform/clock.h"
@@ -108,6 +109,7 @@ bool DocumentManager::LoadFileInto(DocumentWindow& doc, DocumentFileContent&& co
     doc.truncatedAtNul = content.hadNul;
     doc.diskState = content.disk;
     doc.diskNotice = DiskChange::None;
+    doc.hasLongLine = HasLineLongerThan(content.text, kLongLineBytes);
     doc.buffer->SetFormat(content.format);
     doc.editor->TrackChanges = false;
     const bool loaded = LoadColouredDocument(*doc.buffer, std::move(content.text), services_.shared->styles,

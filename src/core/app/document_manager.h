@@ -40,6 +40,9 @@ struct DocumentWindow {
     std::optional<FileFacts> diskState;
     // The change the bar over the document tells of (None: no bar).
     DiskChange diskNotice = DiskChange::None;
+    // The file read last has a line longer than kLongLineBytes, which word
+    // wrap makes slow to type on.
+    bool hasLongLine = false;
 };
 
 // What the main window shows of the documents; every call has a

@@ -1,6 +1,7 @@
 #include "editor/document_file.h"
 
 #include "app/path_names.h"
+#include "editor/gap_array.h"
 #include "files/safe_write.h"
 #include "text/document_encoding.h"
 #include "text/line_ends.h"
@@ -145,6 +146,14 @@ DocumentReadResult ReadDocumentFileWithReason(const std::string& path) {
     // Looked at before reading: a change made while reading shows as a change.
     std::optional<FileFacts> disk = FactsOf(fs::path(path));
     std::string bytes;
+    // The text keeps this string as its buffer: room for typing now spares
+    // the first key a copy of the whole document.
+    if (const std::uintmax_t size = fs::file_size(fs::path(path), ec); !ec) {
+        try {
+            bytes.reserve(static_cast<std::size_t>(size) + TypingRoomFor(static_cast<std::size_t>(size)));
+        } catch (const std::exception&) { // ReadBytes says what is too large
+        }
+    }
     if ((ec = ReadBytes(fs::path(path), bytes)))
         return {std::nullopt, ec};
     DocumentFileContent content = DocumentContentOf(std::move(bytes));

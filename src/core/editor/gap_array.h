@@ -7,6 +7,10 @@
 
 namespace qm {
 
+// Room for typing left after a whole text is put in place, so that the first
+// insertion after a load does not reallocate and copy everything.
+constexpr std::size_t TypingRoomFor(std::size_t size) { return size / 64 + 64 * 1024; }
+
 // A sequence with a movable gap, so that a run of edits at one place costs
 // time in the size of the edit, not of the whole sequence.
 template <class T, class Storage = std::vector<T>> class GapArray {
@@ -16,9 +20,14 @@ public:
     T operator[](std::size_t i) const { return i < gapStart_ ? data_[i] : data_[i + GapSize()]; }
     T& at(std::size_t i) { return i < gapStart_ ? data_[i] : data_[i + GapSize()]; }
 
+    // Takes over `content`; whatever capacity it has beyond its size becomes
+    // the gap, so a caller that reserved room spares the first insertion a
+    // reallocation.
     void Assign(Storage content) {
         data_ = std::move(content);
-        gapStart_ = gapEnd_ = data_.size();
+        gapStart_ = data_.size();
+        data_.resize(data_.capacity());
+        gapEnd_ = data_.size();
     }
 
     // Removes [pos, pos + count) and inserts `count2` copies from `src`

@@ -2,6 +2,7 @@
 
 #include "editor/class_scanner.h"
 #include "platform/progress.h"
+#include "text/line_ends.h"
 
 #include <algorithm>
 #include <array>
@@ -84,14 +85,7 @@ std::optional<ColouredText> ColourWholeText(std::string text, const DisplayStyle
 }
 
 bool HasOnlyCrLfLineEnds(std::string_view text) {
-    std::size_t pos = 0;
-    while (true) {
-        const std::size_t lf = text.find('\n', pos);
-        const std::size_t cr = text.find('\r', pos);
-        if (lf == std::string_view::npos && cr == std::string_view::npos) return true;
-        if (cr == std::string_view::npos || lf != cr + 1) return false;
-        pos = lf + 1;
-    }
+    return HasOnlyCrLfPairs(text, false);
 }
 
 ScannedClasses::ScannedClasses(const DisplayStyles& styles)

@@ -1,19 +1,40 @@
 #include "text/line_ends.h"
 
+#include "text/byte_words.h"
+
 namespace qm {
 
-bool HasNormalLineEnds(std::string_view text) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\0') return false;
-        if (c == '\r') {
-            if (i + 1 >= text.size() || text[i + 1] != '\n') return false;
-            ++i;
-        } else if (c == '\n') {
-            return false;
+bool HasOnlyCrLfPairs(std::string_view text, bool rejectNul) {
+    namespace w = byte_words;
+    const char* bytes = text.data();
+    std::size_t i = 0;
+    // The high bit of the low byte is set when the byte before the word is a CR.
+    std::uint64_t crBefore = 0;
+    if constexpr (w::kUsable) {
+        for (; i + 8 <= text.size(); i += 8) {
+            const std::uint64_t word = w::Load(bytes + i);
+            const std::uint64_t cr = w::EqualMask(word, '\r');
+            // Each LF must stand exactly where a CR's next byte is.
+            std::uint64_t wrong = w::EqualMask(word, '\n') ^ ((cr << 8) | crBefore);
+            if (rejectNul)
+                wrong |= w::EqualMask(word, 0);
+            if (wrong)
+                return false;
+            crBefore = cr >> 56;
         }
     }
-    return true;
+    bool afterCr = crBefore != 0;
+    for (; i < text.size(); ++i) {
+        const char c = bytes[i];
+        if ((rejectNul && c == '\0') || (c == '\n') != afterCr)
+            return false;
+        afterCr = c == '\r';
+    }
+    return !afterCr;
+}
+
+bool HasNormalLineEnds(std::string_view text) {
+    return HasOnlyCrLfPairs(text, true);
 }
 
 std::string NormaliseLineEnds(std::string_view text) {

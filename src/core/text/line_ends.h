@@ -16,4 +16,8 @@ void NormaliseLineEndsInPlace(std::string& text);
 // True when the text already has only CR LF line ends and no NUL.
 bool HasNormalLineEnds(std::string_view text);
 
+// True when every CR is followed by LF and every LF follows a CR; with
+// `rejectNul`, also when there is no NUL.
+bool HasOnlyCrLfPairs(std::string_view text, bool rejectNul);
+
 } // namespace qm

@@ -1,5 +1,7 @@
 #include "text/utf8.h"
 
+#include "text/byte_words.h"
+
 namespace qm {
 
 namespace {
@@ -94,6 +96,14 @@ bool IsUtf8Boundary(std::string_view text, std::size_t pos) {
 Utf8Check CheckUtf8(std::string_view text) {
     Utf8Check check;
     for (std::size_t i = 0; i < text.size();) {
+        if constexpr (byte_words::kUsable) {
+            // Runs of ASCII, most of a page, are passed eight bytes at a time.
+            if (i + 8 <= text.size() &&
+                (byte_words::Load(text.data() + i) & byte_words::kHighBits) == 0) {
+                i += 8;
+                continue;
+            }
+        }
         if (static_cast<unsigned char>(text[i]) < 0x80) {
             ++i;
             continue;
