@@ -10,6 +10,15 @@
 //                                and off; the medians and their ratio
 //   window_bench memory          peak memory of opening the 10 MB page,
 //                                beyond the empty editor
+//   window_bench first-key       the first key after opening 10 KB, 10 MB
+//                                and 100 MB (caret in the middle, wrap
+//                                off) against the median of later keys, in
+//                                the window and in a bare widget
+//   window_bench long-line [KB]  a key in the middle of a page that is one
+//                                line of 256 KB (or KB), wrap on and off,
+//                                window and bare widget; and the longest
+//                                time the window is blocked while the
+//                                background wrap runs after opening it
 //
 // Run it with QT_QPA_PLATFORM=offscreen and, for the figures, a Release build.
 
@@ -29,6 +38,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <algorithm>
+#include <functional>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -119,7 +129,7 @@ void SendKey(QWidget* target, int key, const QString& text) {
 
 // Median of `count` keys (a typed "x", then Backspace, in turn), each timed
 // with the repaint it causes.
-double MedianKeyCost(qm::EditorView* view, int count) {
+double MedianKeyCost(QsciScintilla* view, int count) {
     std::vector<double> samples;
     for (int k = 0; k < count; ++k) {
         QElapsedTimer timer;
@@ -221,6 +231,137 @@ int MemoryFigures() {
 
 } // namespace
 
+// A plain QScintilla widget holding a page, typed into directly.
+struct BareWidget {
+    explicit BareWidget(const std::string& path, bool wrap) {
+        widget.resize(1000, 700);
+        widget.show();
+        widget.SendScintilla(QsciScintillaBase::SCI_SETCODEPAGE, QsciScintillaBase::SC_CP_UTF8);
+        widget.SendScintilla(QsciScintillaBase::SCI_SETWRAPMODE,
+                             wrap ? QsciScintillaBase::SC_WRAP_WORD : QsciScintillaBase::SC_WRAP_NONE);
+        const std::string utf8 = qm::Cp1252ToUtf8(ReadFile(path));
+        widget.SendScintilla(QsciScintillaBase::SCI_SETTEXT, 0UL, utf8.c_str());
+        const long middle = static_cast<long>(utf8.size() / 2);
+        const long line = widget.SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, middle);
+        const long lineStart = widget.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
+        // Within a paragraph's text, as in the window.
+        const long inText = lineStart == 0 ? middle : lineStart + 8;
+        widget.SendScintilla(QsciScintillaBase::SCI_GOTOPOS, inText);
+        widget.setFocus();
+        QApplication::processEvents();
+        widget.viewport()->repaint();
+    }
+    QsciScintilla widget;
+};
+
+// The first key's cost, then the median of `later` keys.
+template <class View> std::pair<double, double> FirstAndLaterKeys(View* view, int later) {
+    QElapsedTimer timer;
+    timer.start();
+    SendKey(view, Qt::Key_X, QStringLiteral("x"));
+    view->viewport()->repaint();
+    const double first = Milliseconds(timer);
+    SendKey(view, Qt::Key_Backspace, QString());
+    view->viewport()->repaint();
+    return {first, MedianKeyCost(view, later)};
+}
+
+int FirstKeyFigures() {
+    std::printf("first key after open, caret in the middle, wrap off (ms)\n");
+    std::printf("%-8s %12s %12s %8s %12s %12s %8s\n", "page", "window 1st", "later", "ratio",
+                "bare 1st", "later", "ratio");
+    for (long bytes : {10L * 1024, 10 * kMegabyte, 100 * kMegabyte}) {
+        const std::string path = qm::bench::GeneratedPagePath(bytes).string();
+        std::pair<double, double> window, bare;
+        {
+            Window w;
+            w.form.Settings().margins = false;
+            w.form.ApplyWrapAndMargins();
+            w.Open(path);
+            PutCaretInTheMiddle(w);
+            window = FirstAndLaterKeys(w.View(), 21);
+        }
+        {
+            BareWidget b(path, false);
+            bare = FirstAndLaterKeys(&b.widget, 21);
+        }
+        std::printf("%6ld KB %12.2f %12.2f %8.1f %12.2f %12.2f %8.1f\n", bytes / 1024, window.first,
+                    window.second, window.first / window.second, bare.first, bare.second,
+                    bare.first / bare.second);
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
+// A minified page: paragraphs one after another on a single line.
+std::string LongLinePage(long bytes) {
+    const std::string paragraph =
+        "<p class=\"note\">Lorem ipsum dolor sit amet, <b>consectetur</b> adipiscing elit, sed "
+        "do eiusmod tempor incididunt ut labore et dolore magna aliqua.</p> ";
+    std::string page = "<html><head><title>Minified</title></head><body>";
+    while (static_cast<long>(page.size()) < bytes) page += paragraph;
+    return page + "</body></html>\r\n";
+}
+
+// Runs the event loop until the background wrap is done; the longest single
+// turn of the loop is how long the window was blocked at a time.
+double LongestBlock(QWidget* view, const std::function<long()>& shownLines) {
+    double longest = 0;
+    long last = -1;
+    QElapsedTimer stable;
+    stable.start();
+    while (stable.elapsed() < 1000) {
+        QElapsedTimer turn;
+        turn.start();
+        QApplication::processEvents();
+        view->repaint();
+        longest = std::max(longest, Milliseconds(turn));
+        const long shown = shownLines();
+        if (shown != last) {
+            last = shown;
+            stable.restart();
+        }
+    }
+    return longest;
+}
+
+long ShownLines(QsciScintilla* view) {
+    const long lines = view->SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT);
+    return view->SendScintilla(QsciScintillaBase::SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(lines));
+}
+
+int LongLineFigures(long kilobytes) {
+    QTemporaryDir folder;
+    const std::string path = folder.filePath(QStringLiteral("minified.html")).toStdString();
+    std::ofstream(path, std::ios::binary) << LongLinePage(kilobytes * 1024);
+    std::printf("one line of %ld KB: key + repaint (median of 5, ms)\n", kilobytes);
+    std::printf("%-10s %12s %12s %8s %22s\n", "", "window", "bare", "ratio", "longest block (ms)");
+    for (bool wrap : {true, false}) {
+        double window = 0, bare = 0, windowBlock = 0, bareBlock = 0;
+        {
+            Window w;
+            w.form.Settings().margins = wrap;
+            w.form.ApplyWrapAndMargins();
+            w.Open(path);
+            windowBlock = LongestBlock(w.View(), [&] { return ShownLines(w.View()); });
+            qm::EditBuffer& buffer = *w.form.Documents().Active()->buffer;
+            buffer.SetSelection(buffer.Find("<p", buffer.Length() / 2) + 20, 0);
+            w.View()->setFocus();
+            QApplication::processEvents();
+            window = MedianKeyCost(w.View(), 5);
+        }
+        {
+            BareWidget b(path, wrap);
+            bareBlock = LongestBlock(&b.widget, [&] { return ShownLines(&b.widget); });
+            bare = MedianKeyCost(&b.widget, 5);
+        }
+        std::printf("%-10s %12.1f %12.1f %8.2f %10.0f / %-10.0f\n", wrap ? "wrap on" : "wrap off",
+                    window, bare, window / bare, windowBlock, bareBlock);
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QTemporaryDir home;
@@ -234,6 +375,10 @@ int main(int argc, char** argv) {
     }
     if (mode == "keys") return KeyFigures();
     if (mode == "memory") return MemoryFigures();
-    std::fprintf(stderr, "usage: window_bench open|open-utf8 [MB ...] | keys | memory\n");
+    if (mode == "first-key") return FirstKeyFigures();
+    if (mode == "long-line") return LongLineFigures(argc > 2 ? std::atol(argv[2]) : 256);
+    std::fprintf(stderr,
+                 "usage: window_bench open|open-utf8 [MB ...] | keys | memory | first-key | "
+                 "long-line [KB]\n");
     return 2;
 }

@@ -131,6 +131,19 @@ Op SelectOp(int pos, int length) {
     return {Op::Select, pos, length, {}, CharClass::Text};
 }
 
+// A page loaded in several pieces: plain ASCII ones, which go to the widget
+// as they are, and one with a Windows-1252 letter, converted; a comment runs
+// across a piece's end.
+std::string PageOfSeveralPieces() {
+    std::string page;
+    for (int i = 0; page.size() < 700000; ++i) {
+        page += "<p class=\"x\">ligne " + std::to_string(i) + "</p>\r\n";
+        if (i == 5000) page += "<!-- d\xe9" "but\r\n";
+        if (i == 12000) page += "fin -->\r\n";
+    }
+    return page;
+}
+
 const std::vector<BufferCase>& BufferCases() {
     using C = CharClass;
     static const std::vector<BufferCase> cases = {
@@ -152,6 +165,9 @@ const std::vector<BufferCase>& BufferCases() {
           SelectOp(4, 5), // both ends inside characters: moved to their starts
           ReplaceOp(0, 3, "\xce\xb2"), SelectOp(2, 0), SelectOp(0, 100)},
          TextEncoding::Utf8},
+        {"large load, then the first keys",
+         {LoadOp(PageOfSeveralPieces()), ReplaceOp(350001, 0, "x"), ReplaceOp(350002, 0, "\xe9", C::Tag),
+          ReplaceOp(699000, 1, ""), ReplaceOp(3, 0, "y"), SelectOp(500000, 3)}},
         {"empty and out of range",
          {LoadOp(""), ReplaceOp(5, 3, "\xe9", C::Comment), SelectOp(-4, 2),
           ClassesOp(-2, 3, C::Tag), ReplaceOp(0, 10, ""), ReplaceOp(0, 0, "\r\n\r\n"),

@@ -7,6 +7,7 @@
 #include "help/help_commands.h"
 #include "help/help_viewer.h"
 #include "main/disk_change_bar.h"
+#include "main/long_line_notice.h"
 #include "main/main_window.h"
 #include "main/save_button.h"
 #include "main/single_instance.h"
@@ -185,6 +186,42 @@ private Q_SLOTS:
         editor->Memo1().SetSelection(2, 0);
         f.window.ShowCaretPosition();
         QVERIFY(f.window.StatusPanel(0)->toolTip().isEmpty());
+    }
+
+    // A page with a line over 100 KB opens wrapped with a notice in the
+    // status bar; its link keeps wrap off for that document alone, which the
+    // settings do not remember, and the notice goes.
+    void longLineNoticeKeepsWrapOffForItsDocument() {
+        Fixture f;
+        f.window.Settings().margins = true;
+        f.window.ApplyWrapAndMargins();
+        f.window.show();
+        LongLineNotice* notice = f.window.LongLines();
+        f.Open("long.html", "<p>" + std::string(100 * 1024, 'x') + "</p>\r\nfin");
+        auto view = [&] {
+            return static_cast<ScintillaBuffer*>(f.window.Documents().Active()->buffer.get())->View();
+        };
+        EditorView* longView = view();
+        QVERIFY(notice->isVisible());
+        QCOMPARE(notice->text(),
+                 QStringLiteral("Ligne très longue: le retour à la ligne ralentit la saisie. "
+                                "<a href=\"wrap-off\">Désactiver pour ce document?</a>"));
+        QVERIFY(longView->Wraps());
+        f.Open("short.html", "<p>" + std::string(1000, 'x') + "</p>");
+        QVERIFY(!notice->isVisible());
+        f.window.Tabs()->setCurrentIndex(0);
+        QVERIFY(notice->isVisible());
+        Q_EMIT notice->linkActivated(QStringLiteral("wrap-off"));
+        QVERIFY(!notice->isVisible());
+        QCOMPARE(longView->SendScintilla(QsciScintillaBase::SCI_GETWRAPMODE),
+                 long(QsciScintillaBase::SC_WRAP_NONE));
+        QVERIFY(f.window.Settings().margins);
+        f.window.Tabs()->setCurrentIndex(1);
+        QVERIFY(view()->Wraps());
+        f.window.ApplyWrapAndMargins(); // the margins' markers moved, say
+        f.window.Tabs()->setCurrentIndex(0);
+        QVERIFY(!longView->Wraps());
+        QVERIFY(!notice->isVisible());
     }
 
     // Whatever had the focus before, a dialog that closes (OK or Annuler)

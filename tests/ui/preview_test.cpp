@@ -138,17 +138,28 @@ class PreviewTest : public QObject {
 
     // A page too large to lay out at once is not laid out by the panel,
     // automatically or on the refresh button: the panel says why and the
-    // window stays free.
+    // window stays free; no copy of the page is written for it. A small page
+    // opened is written once, though opening refreshes the panel twice.
     void LargePageGivesANoteInThePanel() {
         Desktop desk;
         const QByteArray big =
             "<P>" + QByteArray(int(PageRenderer::kLargestPageBytes) * 2, 'x') + "</P>";
+        desk.Open(QStringLiteral("small.htm"), "<P>Petit</P>");
+        const QString copy = QString::fromStdString(desk.preview->InternalFile().string());
+        QCOMPARE(desk.Shown(), QStringLiteral("Petit"));
+        // A mark added to the copy stays: the copy is read again, not rewritten.
+        WriteFile(copy, "<P>Petit</P><P>Relu</P>");
+        desk.preview->SpeedButton1Click(BrowserPreview::RefreshSource::Automatic);
+        QVERIFY(desk.Shown().endsWith(QStringLiteral("Relu")));
+
         desk.Open(QStringLiteral("big.htm"), big);
         const QString note = QStringLiteral("page trop grande pour l'aper\u00e7u interne: %1 octets")
                                  .arg(big.size());
         QCOMPARE(desk.Shown(), note);
         desk.preview->Panel()->RefreshBtn->click();
         QCOMPARE(desk.Shown(), note);
+        QVERIFY(desk.preview->InternalFile().empty());
+        QVERIFY(!QFile::exists(copy));
     }
 
     // The grip gets every kind of event; only mouse events drag the panel.

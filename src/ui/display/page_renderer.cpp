@@ -117,6 +117,12 @@ bool PageRenderer::LoadFile(const QString& path) {
     return true;
 }
 
+void PageRenderer::ShowTooLarge(qint64 bytes) {
+    ClearFrames();
+    stack_->setCurrentWidget(page_);
+    page_->ShowNote(TooLargeNote(bytes));
+}
+
 bool PageRenderer::Back() {
     if (history_.size() < 2)
         return false;

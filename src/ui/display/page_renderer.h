@@ -38,6 +38,9 @@ class PageRenderer : public QWidget {
     // its own folder, or in the local folder its BASE element names, as a
     // preview copy kept away from its page does.
     bool LoadFile(const QString& path);
+    // Shows what LoadFile shows for a page of `bytes` beyond kLargestPageBytes,
+    // without the page: a preview need not write a copy it cannot show.
+    void ShowTooLarge(qint64 bytes);
     // Empties the view.
     void Clear();
     // Goes back to the page shown before the current one; false when none.

@@ -65,12 +65,17 @@ void EditorView::ApplyWrapAndMargins(bool marginsOn, int leftPx, int rightPx) {
     marginsOn_ = marginsOn;
     leftPx_ = std::max(leftPx, 0);
     rightPx_ = std::max(rightPx, leftPx_);
-    SendScintilla(SCI_SETWRAPMODE, marginsOn ? static_cast<unsigned long>(SC_WRAP_WORD)
-                                             : static_cast<unsigned long>(SC_WRAP_NONE));
-    SendScintilla(SCI_SETHSCROLLBAR, marginsOn ? 0UL : 1UL);
+    SendScintilla(SCI_SETWRAPMODE, Wraps() ? static_cast<unsigned long>(SC_WRAP_WORD)
+                                           : static_cast<unsigned long>(SC_WRAP_NONE));
+    SendScintilla(SCI_SETHSCROLLBAR, Wraps() ? 0UL : 1UL);
     SendScintilla(SCI_SETVSCROLLBAR, 1UL);
     SendScintilla(SCI_SETMARGINLEFT, 0UL, static_cast<long>(marginsOn ? leftPx_ : 1));
     ApplyRightMargin();
+}
+
+void EditorView::KeepWrapOff() {
+    wrapKeptOff_ = true;
+    ApplyWrapAndMargins(marginsOn_, leftPx_, rightPx_);
 }
 
 void EditorView::ApplyRightMargin() {

@@ -36,6 +36,11 @@ class EditorView : public QsciScintilla {
     // the left and right margins (pixels from the view's left edge). Without:
     // no wrap and both scroll bars. Kept across resizes.
     void ApplyWrapAndMargins(bool marginsOn, int leftPx, int rightPx);
+    // Word wrap stays off for this document whatever the margins (a line of
+    // hundreds of kilobytes makes wrapped typing slow); not a setting.
+    void KeepWrapOff();
+    bool WrapKeptOff() const { return wrapKeptOff_; }
+    bool Wraps() const { return marginsOn_ && !wrapKeptOff_; }
 
     // The caret shape follows the shared insert/overwrite mode.
     void SyncInsertMode();
@@ -87,6 +92,7 @@ class EditorView : public QsciScintilla {
     DocumentFormat Format() const;
     EditorShared* shared_ = nullptr;
     bool marginsOn_ = false;
+    bool wrapKeptOff_ = false;
     int leftPx_ = 0;
     int rightPx_ = 0;
     QCursor lineCursor_{Qt::ArrowCursor};

@@ -5,6 +5,7 @@
 #include "editor/editor_view.h"
 #include "editor/whole_text_colouring.h"
 #include "platform/progress.h"
+#include "text/byte_words.h"
 #include "text/cp1252.h"
 
 #include <QByteArray>
@@ -59,8 +60,17 @@ int Utf8LengthOf(char c) {
 std::size_t Utf8Size(std::string_view text) {
     const auto& lengths = Utf8Lengths();
     std::size_t bytes = 0;
-    for (char c : text)
-        bytes += lengths[static_cast<unsigned char>(c)];
+    std::size_t i = 0;
+    while (i < text.size()) {
+        // Eight ASCII bytes at a time, the rest one by one.
+        if (byte_words::kUsable && i + 8 <= text.size() &&
+            (byte_words::Load(text.data() + i) & byte_words::kHighBits) == 0) {
+            bytes += 8;
+            i += 8;
+            continue;
+        }
+        bytes += lengths[static_cast<unsigned char>(text[i++])];
+    }
     return bytes;
 }
 
@@ -76,22 +86,35 @@ std::size_t PieceEnd(std::string_view text, std::size_t from) {
 }
 
 // One piece of a whole-document load in the widget's form: the UTF-8 text
-// and one style byte per UTF-8 byte.
-struct Utf8Piece {
-    std::string text;
-    std::string styles;
-    std::vector<CharClass> classes;
+// and one style byte per UTF-8 byte. The style numbers are the classes, so
+// the class array serves as the style bytes, and a piece that needs no
+// conversion (a UTF-8 document, or plain ASCII) goes to the widget as it is:
+// most of a large load copies nothing of its own.
+class Utf8Piece {
+  public:
+    void Make(std::string_view piece, bool utf8, WholeTextClasses& source) {
+        static_assert(sizeof(CharClass) == 1);
+        classes_.resize(piece.size());
+        source.Next(piece, classes_.data());
+        if (utf8 || IsAscii(piece)) {
+            text_ = piece;
+            styles_ = {reinterpret_cast<const char*>(classes_.data()), classes_.size()};
+            return;
+        }
+        Convert(piece);
+    }
+    std::string_view Text() const { return text_; }
+    std::string_view Styles() const { return styles_; }
 
-    void Convert(std::string_view cp1252, WholeTextClasses& source) {
-        classes.resize(cp1252.size());
-        source.Next(cp1252, classes.data());
-        text.resize(cp1252.size() * 3);
-        styles.resize(cp1252.size() * 3);
-        char* out = text.data();
-        char* style = styles.data();
+  private:
+    void Convert(std::string_view cp1252) {
+        converted_.resize(cp1252.size() * 3);
+        convertedStyles_.resize(cp1252.size() * 3);
+        char* out = converted_.data();
+        char* style = convertedStyles_.data();
         for (std::size_t i = 0; i < cp1252.size(); ++i) {
             const auto byte = static_cast<unsigned char>(cp1252[i]);
-            const char cls = static_cast<char>(classes[i]);
+            const char cls = static_cast<char>(classes_[i]);
             if (byte < 0x80) {
                 *out++ = static_cast<char>(byte);
                 *style++ = cls;
@@ -103,19 +126,16 @@ struct Utf8Piece {
                 *style++ = cls;
             }
         }
-        text.resize(static_cast<std::size_t>(out - text.data()));
-        styles.resize(text.size());
+        const auto length = static_cast<std::size_t>(out - converted_.data());
+        text_ = {converted_.data(), length};
+        styles_ = {convertedStyles_.data(), length};
     }
 
-    // A UTF-8 document's bytes are already the widget's.
-    void Copy(std::string_view utf8, WholeTextClasses& source) {
-        classes.resize(utf8.size());
-        source.Next(utf8, classes.data());
-        text.assign(utf8);
-        styles.resize(utf8.size());
-        for (std::size_t i = 0; i < utf8.size(); ++i)
-            styles[i] = static_cast<char>(classes[i]);
-    }
+    std::vector<CharClass> classes_;
+    std::string converted_;
+    std::string convertedStyles_;
+    std::string_view text_;
+    std::string_view styles_;
 };
 
 QByteArray Cp1252ToUtf8Bytes(std::string_view text) {
@@ -349,7 +369,9 @@ void ScintillaBuffer::Load(std::string content, WholeTextClasses& classes, Progr
         const std::string_view text = content;
         const bool utf8 = IsUtf8();
         const std::size_t bytes = utf8 ? text.size() : Utf8Size(text);
-        Send(QsciScintillaBase::SCI_ALLOCATE, static_cast<unsigned long>(bytes + 1));
+        // Room for typing: allocated to the byte, the first key would make
+        // Scintilla reallocate and copy the whole text and its styles.
+        Send(QsciScintillaBase::SCI_ALLOCATE, static_cast<unsigned long>(bytes + TypingRoomFor(bytes)));
         // The text and its style bytes go in pieces, so that the piece
         // buffers stay small and the progress bar moves.
         Utf8Piece piece;
@@ -359,16 +381,13 @@ void ScintillaBuffer::Load(std::string content, WholeTextClasses& classes, Progr
             if (progress)
                 progress->Step(static_cast<long long>(from));
             const std::size_t end = PieceEnd(text, from);
-            if (utf8)
-                piece.Copy(text.substr(from, end - from), classes);
-            else
-                piece.Convert(text.substr(from, end - from), classes);
-            SendText(QsciScintillaBase::SCI_APPENDTEXT, static_cast<unsigned long>(piece.text.size()),
-                     piece.text.data());
+            piece.Make(text.substr(from, end - from), utf8, classes);
+            SendText(QsciScintillaBase::SCI_APPENDTEXT, static_cast<unsigned long>(piece.Text().size()),
+                     piece.Text().data());
             Send(QsciScintillaBase::SCI_STARTSTYLING, static_cast<unsigned long>(byteStart), 0);
-            SendText(QsciScintillaBase::SCI_SETSTYLINGEX, static_cast<unsigned long>(piece.styles.size()),
-                     piece.styles.data());
-            byteStart += static_cast<long>(piece.text.size());
+            SendText(QsciScintillaBase::SCI_SETSTYLINGEX, static_cast<unsigned long>(piece.Styles().size()),
+                     piece.Styles().data());
+            byteStart += static_cast<long>(piece.Text().size());
             from = end;
         }
     }

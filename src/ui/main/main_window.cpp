@@ -18,6 +18,7 @@
 #include "help/help_viewer.h"
 #include "main/command_families.h"
 #include "main/disk_change_bar.h"
+#include "main/long_line_notice.h"
 #include "main/status_progress.h"
 #include "platform/qt_launcher.h"
 #include "platform/qt_text.h"
@@ -293,6 +294,24 @@ void TMainForm::CreateStatusBar() {
         panels_[i]->setMinimumWidth(i == 0 ? 220 : 90);
         bar->addWidget(panels_[i]);
     }
+    longLineNotice_ = new LongLineNotice(bar);
+    bar->addWidget(longLineNotice_);
+    connect(longLineNotice_, &LongLineNotice::WrapOffChosen, this,
+            [this] { KeepWrapOffInActiveDocument(); });
+}
+
+void TMainForm::ShowLongLineNotice() {
+    if (!manager_ || !longLineNotice_) return; // still building the window
+    const DocumentWindow* doc = manager_->Active();
+    const auto* view = static_cast<EditorView*>(documentArea_->currentWidget());
+    longLineNotice_->setVisible(doc && view && doc->hasLongLine && view->Wraps());
+}
+
+void TMainForm::KeepWrapOffInActiveDocument() {
+    if (auto* view = static_cast<EditorView*>(documentArea_->currentWidget()))
+        view->KeepWrapOff();
+    ShowLongLineNotice();
+    ShowCaretPosition();
 }
 
 void TMainForm::ShowCaretPosition() {
@@ -335,6 +354,7 @@ void TMainForm::UpdateCommandStates() {
         panels_[1]->clear();
         panels_[3]->clear();
         ShowCaretPosition();
+        ShowLongLineNotice();
         Q_EMIT CommandStatesUpdated();
         return;
     }
@@ -353,6 +373,7 @@ void TMainForm::UpdateCommandStates() {
     EnregistrerUtf8->setEnabled(format.encoding != TextEncoding::Utf8);
     EnregistrerWindows1252->setEnabled(format.encoding != TextEncoding::Windows1252);
     UpdateTabAppearance(manager_->ActiveIndex());
+    ShowLongLineNotice();
     Q_EMIT CommandStatesUpdated();
 }
 
@@ -546,6 +567,7 @@ void TMainForm::ApplyWrapAndMargins() {
     for (int i = 0; i < documentArea_->count(); ++i)
         if (auto* view = static_cast<EditorView*>(documentArea_->widget(i)))
             view->ApplyWrapAndMargins(settings_.margins, shown.left, shown.right);
+    ShowLongLineNotice();
 }
 
 // --- Settings ---------------------------------------------------------------------

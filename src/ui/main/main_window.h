@@ -34,6 +34,7 @@ namespace qm::ui {
 
 class DiskChangeBar;
 class HelpViewer;
+class LongLineNotice;
 class QtDocumentDialogs;
 class StatusProgress;
 
@@ -53,6 +54,9 @@ public:
     EditorShared& Shared() { return shared_; }
     QTabBar* Tabs() const { return TabSet2; }
     QLabel* StatusPanel(int index) const { return panels_[index]; }
+    // The status bar's offer to keep word wrap off in a document with a
+    // very long line.
+    LongLineNotice* LongLines() const { return longLineNotice_; }
 
     // Opens files given on the command line or handed over by another copy:
     // only accepted extensions, in order, stopping at the first failure.
@@ -150,6 +154,9 @@ private:
     void CreateMenus();
     void CreateToolBar();
     void CreateStatusBar();
+    // Shown while the active document has a very long line and wraps.
+    void ShowLongLineNotice();
+    void KeepWrapOffInActiveDocument();
     std::unique_ptr<EditBuffer> MakeDocumentBuffer();
     void ShowTextPopupMenu(const QPoint& globalPos);
     void TabSet2Change(int index);
@@ -194,6 +201,7 @@ private:
     // Caret place, modified state, insert mode, encoding and line ends.
     static constexpr int kStatusPanels = 4;
     QLabel* panels_[kStatusPanels] = {};
+    LongLineNotice* longLineNotice_ = nullptr;
     QToolBar* Panel4 = nullptr;
     QWidget* BarreIconesPnl = nullptr;
     QMenu* DerniersFichiers1 = nullptr;

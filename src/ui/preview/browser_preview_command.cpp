@@ -214,7 +214,15 @@ void BrowserPreview::SpeedButton1Click(RefreshSource source) {
         }
         return;
     }
-    const Document doc = ActiveDocument();
+    // A page larger than the own viewer lays out is shown as a note: its
+    // text is neither copied nor written.
+    const DocumentWindow* active = window_.Documents().Active();
+    const std::size_t pageBytes = active ? std::size_t(active->buffer->Length()) : 0;
+    const bool noteOnly = active && !UsesEngine() &&
+                          qint64(pageBytes) > PageRenderer::kLargestPageBytes;
+    const Document doc =
+        noteOnly ? Document{active->caption, active->buffer->Modified(), {}, active->buffer->Format()}
+                 : ActiveDocument();
     if (whileTyping && doc.path == shownPath_ && doc.text == shownText_)
         return;
     refreshing_ = true;
@@ -236,13 +244,17 @@ void BrowserPreview::SpeedButton1Click(RefreshSource source) {
         panel_->LayoutViewer();
         const bool keepScroll =
             source == RefreshSource::RefreshBtn || source == RefreshSource::MenuItem || whileTyping;
-        if (engine)
+        if (engine) {
             ShowInEngine(doc, keepScroll);
-        else
-            ShowInOwnViewer(doc, keepScroll);
+        } else if (noteOnly) {
+            internalFile_.Delete();
+            panel_->Viewer()->ShowTooLarge(qint64(pageBytes));
+        } else {
+            ShowInOwnViewer(doc, keepScroll, source == RefreshSource::Automatic);
+        }
         const bool live = window_.Settings().livePreview;
-        panel_->SetNote(live && !RefreshesWhileTyping(doc.text.size()) ? ToQ(kLiveTooLargeNote)
-                                                                       : QString());
+        panel_->SetNote(live && !RefreshesWhileTyping(pageBytes) ? ToQ(kLiveTooLargeNote)
+                                                                 : QString());
         // Kept only for pages the live preview follows: a copy of a large
         // document would double its memory for nothing.
         shownPath_ = doc.path;
@@ -260,13 +272,20 @@ void BrowserPreview::SpeedButton1Click(RefreshSource source) {
                 buffer->View()->setFocus();
 }
 
-void BrowserPreview::ShowInOwnViewer(const Document& doc, bool keepScroll) {
+void BrowserPreview::ShowInOwnViewer(const Document& doc, bool keepScroll, bool mayReuseCopy) {
     PageRenderer* viewer = panel_->Viewer();
     const int scroll = viewer->ScrollPosition();
-    const PreviewCopy copy = internalFile_.Refresh(doc.path, folders_, doc.text);
-    if (copy.file.empty())
+    // Shown again unchanged by an automatic refresh (opening a page asks
+    // twice: once as the active document changes, once as the page is
+    // opened), the copy on disk still holds the page and is only read again.
+    const bool unchanged = mayReuseCopy && doc.path == shownPath_ && doc.text == shownText_ &&
+                           !internalFile_.Current().empty() &&
+                           std::filesystem::exists(internalFile_.Current());
+    const std::filesystem::path file =
+        unchanged ? internalFile_.Current() : internalFile_.Refresh(doc.path, folders_, doc.text).file;
+    if (file.empty())
         return;
-    if (viewer->LoadFile(PathToQ(copy.file.string())) && keepScroll)
+    if (viewer->LoadFile(PathToQ(file.string())) && keepScroll)
         viewer->SetScrollPosition(scroll);
 }
 

@@ -84,7 +84,7 @@ class BrowserPreview : public QObject, public PreviewHost {
     // Listens to the active document's text for the live preview.
     void FollowActiveText();
     void ActiveTextChanged();
-    void ShowInOwnViewer(const Document& doc, bool keepScroll);
+    void ShowInOwnViewer(const Document& doc, bool keepScroll, bool mayReuseCopy);
     void ShowInEngine(const Document& doc, bool keepScroll);
     // The engine's page process died: the own viewer takes over for good.
     void EngineFailed();
