@@ -10,13 +10,15 @@
 //                                and off; the medians and their ratio
 //   window_bench memory          peak memory of opening the 10 MB page,
 //                                beyond the empty editor
-//   window_bench first-key       the first key after opening 10 KB, 10 MB
-//                                and 100 MB (caret in the middle, wrap
+//   window_bench first-key [KB ...]  the first key after opening 10 KB,
+//                                10 MB and 100 MB (caret in the middle, wrap
 //                                off) against the median of later keys, in
 //                                the window and in a bare widget
 //   window_bench long-line [KB]  a key in the middle of a page that is one
 //                                line of 256 KB (or KB), wrap on and off,
-//                                window and bare widget; and the longest
+//                                window and bare widget (typed keys, and
+//                                "direct": the widget's own insertion and
+//                                deletion at the caret); and the longest
 //                                time the window is blocked while the
 //                                background wrap runs after opening it
 //
@@ -129,15 +131,23 @@ void SendKey(QWidget* target, int key, const QString& text) {
 
 // Median of `count` keys (a typed "x", then Backspace, in turn), each timed
 // with the repaint it causes.
-double MedianKeyCost(QsciScintilla* view, int count) {
+// With `direct`, the widget's own insertion and deletion at the caret
+// replace the keys: no key handling of QScintilla's, the least any key costs.
+double MedianKeyCost(QsciScintilla* view, int count, bool direct = false) {
     std::vector<double> samples;
     for (int k = 0; k < count; ++k) {
         QElapsedTimer timer;
         timer.start();
-        if (k % 2 == 0)
+        if (direct && k % 2 == 0)
+            view->SendScintilla(QsciScintillaBase::SCI_ADDTEXT, 1UL, "x");
+        else if (direct)
+            view->SendScintilla(QsciScintillaBase::SCI_DELETEBACK);
+        else if (k % 2 == 0)
             SendKey(view, Qt::Key_X, QStringLiteral("x"));
         else
             SendKey(view, Qt::Key_Backspace, QString());
+        if (direct)
+            view->SendScintilla(QsciScintillaBase::SCI_SCROLLCARET);
         view->viewport()->repaint();
         samples.push_back(Milliseconds(timer));
     }
@@ -237,6 +247,9 @@ struct BareWidget {
         widget.resize(1000, 700);
         widget.show();
         widget.SendScintilla(QsciScintillaBase::SCI_SETCODEPAGE, QsciScintillaBase::SC_CP_UTF8);
+        // Without change notices, for which QScintilla counts the characters
+        // from the start of the text at every key.
+        widget.SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK, 0UL);
         widget.SendScintilla(QsciScintillaBase::SCI_SETWRAPMODE,
                              wrap ? QsciScintillaBase::SC_WRAP_WORD : QsciScintillaBase::SC_WRAP_NONE);
         const std::string utf8 = qm::Cp1252ToUtf8(ReadFile(path));
@@ -266,11 +279,13 @@ template <class View> std::pair<double, double> FirstAndLaterKeys(View* view, in
     return {first, MedianKeyCost(view, later)};
 }
 
-int FirstKeyFigures() {
+int FirstKeyFigures(std::vector<long> kilobytes) {
+    if (kilobytes.empty()) kilobytes = {10, 10 * 1024, 100 * 1024};
     std::printf("first key after open, caret in the middle, wrap off (ms)\n");
     std::printf("%-8s %12s %12s %8s %12s %12s %8s\n", "page", "window 1st", "later", "ratio",
                 "bare 1st", "later", "ratio");
-    for (long bytes : {10L * 1024, 10 * kMegabyte, 100 * kMegabyte}) {
+    for (long kb : kilobytes) {
+        const long bytes = kb * 1024;
         const std::string path = qm::bench::GeneratedPagePath(bytes).string();
         std::pair<double, double> window, bare;
         {
@@ -335,9 +350,10 @@ int LongLineFigures(long kilobytes) {
     const std::string path = folder.filePath(QStringLiteral("minified.html")).toStdString();
     std::ofstream(path, std::ios::binary) << LongLinePage(kilobytes * 1024);
     std::printf("one line of %ld KB: key + repaint (median of 5, ms)\n", kilobytes);
-    std::printf("%-10s %12s %12s %8s %22s\n", "", "window", "bare", "ratio", "longest block (ms)");
+    std::printf("%-10s %10s %10s %8s %10s %8s %22s\n", "", "window", "bare", "ratio", "direct",
+                "ratio", "longest block (ms)");
     for (bool wrap : {true, false}) {
-        double window = 0, bare = 0, windowBlock = 0, bareBlock = 0;
+        double window = 0, bare = 0, direct = 0, windowBlock = 0, bareBlock = 0;
         {
             Window w;
             w.form.Settings().margins = wrap;
@@ -354,9 +370,11 @@ int LongLineFigures(long kilobytes) {
             BareWidget b(path, wrap);
             bareBlock = LongestBlock(&b.widget, [&] { return ShownLines(&b.widget); });
             bare = MedianKeyCost(&b.widget, 5);
+            direct = MedianKeyCost(&b.widget, 5, true);
         }
-        std::printf("%-10s %12.1f %12.1f %8.2f %10.0f / %-10.0f\n", wrap ? "wrap on" : "wrap off",
-                    window, bare, window / bare, windowBlock, bareBlock);
+        std::printf("%-10s %10.1f %10.1f %8.2f %10.1f %8.2f %10.0f / %-10.0f\n",
+                    wrap ? "wrap on" : "wrap off", window, bare, window / bare, direct,
+                    window / direct, windowBlock, bareBlock);
         std::fflush(stdout);
     }
     return 0;
@@ -375,7 +393,11 @@ int main(int argc, char** argv) {
     }
     if (mode == "keys") return KeyFigures();
     if (mode == "memory") return MemoryFigures();
-    if (mode == "first-key") return FirstKeyFigures();
+    if (mode == "first-key") {
+        std::vector<long> sizes;
+        for (int i = 2; i < argc; ++i) sizes.push_back(std::atol(argv[i]));
+        return FirstKeyFigures(sizes);
+    }
     if (mode == "long-line") return LongLineFigures(argc > 2 ? std::atol(argv[2]) : 256);
     std::fprintf(stderr,
                  "usage: window_bench open|open-utf8 [MB ...] | keys | memory | first-key | "

@@ -112,8 +112,9 @@ bool DocumentManager::LoadFileInto(DocumentWindow& doc, DocumentFileContent&& co
     doc.hasLongLine = HasLineLongerThan(content.text, kLongLineBytes);
     doc.buffer->SetFormat(content.format);
     doc.editor->TrackChanges = false;
+    // A file's text as read has CR LF line ends only.
     const bool loaded = LoadColouredDocument(*doc.buffer, std::move(content.text), services_.shared->styles,
-                                             services_.shared->progress);
+                                             services_.shared->progress, true);
     // A reload starts a fresh history: the old steps refer to the old text.
     if (loaded) doc.editor->ClearHistory();
     doc.buffer->SetModified(false);

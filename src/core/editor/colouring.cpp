@@ -195,7 +195,7 @@ void PickTypingStyle(EditBuffer& buffer) {
 }
 
 bool LoadColouredDocument(EditBuffer& buffer, std::string text, const DisplayStyles& styles,
-                          Progress* progress) {
+                          Progress* progress, bool onlyCrLfLineEnds) {
     const auto length = static_cast<long long>(text.size());
     if (progress) {
         progress->Begin(SizeProgressCaption(length), length);
@@ -204,7 +204,7 @@ bool LoadColouredDocument(EditBuffer& buffer, std::string text, const DisplaySty
             return false;
         }
     }
-    if (HasOnlyCrLfLineEnds(text)) {
+    if (onlyCrLfLineEnds || HasOnlyCrLfLineEnds(text)) {
         // The usual case: the buffer asks for the classes piece by piece as
         // it fills, so no class array of the whole text is ever held.
         ScannedClasses classes(styles);

@@ -47,8 +47,10 @@ bool RecolourDocument(EditBuffer& buffer, const DisplayStyles& styles, Progress*
 // loading its coloured RTF would colour it. With a progress sink the caption
 // names the size and the bar follows the buffer as it fills (the event loop
 // runs meanwhile); a stop asked before the buffer is touched leaves it as it
-// was (false is returned), later the load completes.
+// was (false is returned), later the load completes. A caller that knows
+// the line ends are all CR LF already (a file as read) says so, sparing a
+// pass over the text.
 bool LoadColouredDocument(EditBuffer& buffer, std::string text, const DisplayStyles& styles,
-                          Progress* progress);
+                          Progress* progress, bool onlyCrLfLineEnds = false);
 
 } // namespace qm

@@ -15,7 +15,7 @@ namespace qm {
 // UTF-8 byte-order mark left out, every line end (CR LF, LF or a lone CR)
 // turned into CR LF; and how the file stored them, to write them back alike.
 struct DocumentFileContent {
-    std::string text;
+    std::string text; // every line end CR LF, no NUL
     DocumentFormat format;
     bool hadNul = false;           // a NUL was found: it and the bytes after it were dropped
     bool invalidUtf8Claim = false; // said UTF-8 but was not: read as Windows-1252

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace qm {
 
@@ -113,6 +114,16 @@ class Utf8Piece {
         char* out = converted_.data();
         char* style = convertedStyles_.data();
         for (std::size_t i = 0; i < cp1252.size(); ++i) {
+            // Eight ASCII bytes at a time: the same bytes, their classes as styles.
+            if (byte_words::kUsable && i + 8 <= cp1252.size() &&
+                (byte_words::Load(cp1252.data() + i) & byte_words::kHighBits) == 0) {
+                std::memcpy(out, cp1252.data() + i, 8);
+                std::memcpy(style, classes_.data() + i, 8);
+                out += 8;
+                style += 8;
+                i += 7;
+                continue;
+            }
             const auto byte = static_cast<unsigned char>(cp1252[i]);
             const char cls = static_cast<char>(classes_[i]);
             if (byte < 0x80) {
@@ -363,6 +374,12 @@ void ScintillaBuffer::Load(std::string content, WholeTextClasses& classes, Progr
     // again Scintilla wraps the lines on screen first and the rest when idle.
     const long wrap = Send(QsciScintillaBase::SCI_GETWRAPMODE);
     Send(QsciScintillaBase::SCI_SETWRAPMODE, QsciScintillaBase::SC_WRAP_NONE);
+    // Nor is the text painted while it arrives: the progress bar's repaints
+    // and the event loop's turns would lay out the half-loaded screen again
+    // and again.
+    const bool painting = view_ && view_->viewport()->updatesEnabled();
+    if (painting)
+        view_->viewport()->setUpdatesEnabled(false);
     {
         WriteScope scope(*this);
         Send(QsciScintillaBase::SCI_CLEARALL);
@@ -398,6 +415,8 @@ void ScintillaBuffer::Load(std::string content, WholeTextClasses& classes, Progr
     Send(QsciScintillaBase::SCI_SETEMPTYSELECTION, 0);
     Send(QsciScintillaBase::SCI_SETFIRSTVISIBLELINE, 0);
     Send(QsciScintillaBase::SCI_SETWRAPMODE, static_cast<unsigned long>(wrap));
+    if (painting)
+        view_->viewport()->setUpdatesEnabled(true);
     if (view_)
         Q_EMIT view_->BufferTextChanged();
 }

@@ -34,12 +34,13 @@ void StatusProgress::Begin(const std::string& caption, long long total) {
 bool StatusProgress::Step(long long position) {
     // Steps come every kilobyte; the bar and the event loop are served a few
     // dozen times a second, which keeps the window alive at a small cost.
-    const int percent = total_ > 0 ? static_cast<int>(position * 100 / total_) : 0;
-    if (percent != shownPercent_) {
-        shownPercent_ = percent;
-        gauge_->setValue(percent);
-    }
+    // The bar repaints at once when its value changes, so it changes only then.
     if (!sincePump_.isValid() || sincePump_.elapsed() >= 30) {
+        const int percent = total_ > 0 ? static_cast<int>(position * 100 / total_) : 0;
+        if (percent != shownPercent_) {
+            shownPercent_ = percent;
+            gauge_->setValue(percent);
+        }
         QCoreApplication::processEvents();
         sincePump_.restart();
     }
