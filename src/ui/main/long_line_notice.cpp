@@ -17,6 +17,8 @@ LongLineNotice::LongLineNotice(QWidget* parent) : QLabel(parent) {
     setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     setText(ToQ(kNotice).toHtmlEscaped() + QStringLiteral("<a href=\"wrap-off\">") +
             ToQ(kWrapOffLink).toHtmlEscaped() + QStringLiteral("</a>"));
+    // A narrow window may cut the line short: the tip says it whole.
+    setToolTip(ToQ(kNotice) + ToQ(kWrapOffLink));
     connect(this, &QLabel::linkActivated, this, [this] { Q_EMIT WrapOffChosen(); });
     hide();
 }
