@@ -1,41 +1,17 @@
 // The yardstick of bench/startup_bench: the least a Qt program showing a
 // page in a QScintilla widget does. It reads the file given, puts it in a
-// bare QScintilla widget titled with the file's name, shows it, writes
-// "painted" once the widget's text is on screen and ends at once.
+// bare QScintilla widget titled with the file's name, shows it, and with
+// QUILLMARK_EXIT_AT_FIRST_PAINT writes "painted" once the widget's text is
+// on screen and ends at once, through the same hook as the program.
+
+#include "first_paint_exit.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QTimer>
 
 #include <Qsci/qsciscintilla.h>
 
 #include <cstdio>
-#include <unistd.h>
-
-namespace {
-
-class ExitAtFirstPaint : public QObject {
-  public:
-    using QObject::QObject;
-
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !done_) {
-            done_ = true;
-            QTimer::singleShot(0, [] {
-                std::fputs("painted\n", stdout);
-                std::fflush(stdout);
-                _exit(0);
-            });
-        }
-        return false;
-    }
-
-  private:
-    bool done_ = false;
-};
-
-} // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -51,7 +27,8 @@ int main(int argc, char** argv) {
     editor.SendScintilla(QsciScintillaBase::SCI_SETCODEPAGE, QsciScintillaBase::SC_CP_UTF8);
     editor.setText(QString::fromUtf8(file.readAll()));
     editor.resize(1000, 700);
-    editor.viewport()->installEventFilter(new ExitAtFirstPaint(&app));
+    // The program's own hook, so that both end the same way.
+    qm::ui::ExitAtFirstPaintWhenAsked(editor);
     editor.show();
     return app.exec();
 }
