@@ -1,6 +1,7 @@
 #include "dialogs/table/table_reader.h"
 
 #include "dialogs/table/table_grid.h"
+#include "dialogs/table/table_cell_style.h"
 #include "dialogs/table/table_known_attributes.h"
 #include "dialogs/table/table_number_boxes.h"
 #include "dialogs/table/table_sketch.h"
@@ -336,6 +337,8 @@ private:
             ReadRow(design, r, places[r], groupEnd);
         }
         Assemble(design);
+        LiftCellStyleToTable(design, TagAttributes(std::string(text_.Original(start + 6, tagEnd)))
+                                         .Has("CELLPADDING"));
     }
 
     // The caption, when one stands before the first row or cell: its

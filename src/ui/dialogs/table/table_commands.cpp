@@ -77,6 +77,7 @@ void TableCommands::RunDesigner(EditorDocument& document) {
     Prompt& prompt = window_.CurrentPrompt();
     EditBuffer& memo = document.Memo1();
     const TableCommandStart start = FindTableAroundSelection(memo);
+    const WritingStyle style = WritingStyleOf(window_.Settings());
     TableDesign design = NewTableDesign();
     bool rereading = false;
     TableMessage readMessage = TableMessage::None;
@@ -88,7 +89,7 @@ void TableCommands::RunDesigner(EditorDocument& document) {
         rereading = read.Read();
         if (rereading)
             lossQuestion = TableLossQuestion(
-                FindTableLoss(start.tagText, JoinElementLines(WriteTable(design))));
+                FindTableLoss(start.tagText, JoinElementLines(WriteTable(design, style)), style));
     }
     // A table that could not be read stays in the document: the new table
     // goes in before it instead of replacing it.
@@ -127,7 +128,7 @@ void TableCommands::RunDesigner(EditorDocument& document) {
     // "Effacer tout" forgot the old table: it stays, the new one goes before it.
     if (!dialog.Rereading())
         memo.SetSelection(memo.SelStart(), 0);
-    ElementLines lines = WriteTable(dialog.Result());
+    ElementLines lines = WriteTable(dialog.Result(), style);
     if (dialog.Rereading())
         KeepOneLineEndBefore(lines, memo.TextRange(memo.SelStart() + memo.SelLength(), 2));
     InsertElementLines(document, lines, dialog.Rereading());
