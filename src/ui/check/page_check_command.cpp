@@ -9,6 +9,7 @@
 #include "tidy_page_check.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QMenu>
 #include <QThread>
 
@@ -48,7 +49,8 @@ void PageCheckCommand::VerifierPage1Click() {
     DocumentWindow* document = window_.Documents().Active();
     if (!document || Running()) return;
     checked_ = document;
-    const QString pageName = ToQ(document->caption);
+    // The panel names the page as its tab does: by its file name.
+    const QString pageName = QFileInfo(ToQ(document->caption)).fileName();
     const TextEncoding encoding = document->buffer->Format().encoding;
     std::string text = document->buffer->Text();
     panel_->show();
