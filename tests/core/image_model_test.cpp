@@ -267,15 +267,18 @@ TEST(ImageModel, RoundTripInTheHtml5Style) {
         bool form = false;
         ImageModel m = images.Next(form);
         const std::string tag = ImageTag(m, form, WritingStyle::Html5);
-        const ImageModel read = ReadImageTag(tag);
+        const ImageModel read = ReadImageTag(tag, WritingStyle::Html5);
         if (m.align == ImageAlign::AbsMiddle) m.align = ImageAlign::Middle;
         if (m.align == ImageAlign::AbsBottom) m.align = ImageAlign::Bottom;
         for (std::string* field : {&m.source, &m.lowSource, &m.alt, &m.video.source})
             *field = EscapedAttributeValue(*field);
         EXPECT_EQ(read, m) << tag;
-        EXPECT_EQ(ImageTag(read, form, WritingStyle::Html5), tag);
+        const std::string again = ImageTag(read, form, WritingStyle::Html5);
+        EXPECT_EQ(again, ImageTag(m, form, WritingStyle::Html5));
+        EXPECT_EQ(ImageTag(ReadImageTag(again, WritingStyle::Html5), form, WritingStyle::Html5), again);
         EXPECT_NE(tag.find(" alt=\""), std::string::npos) << tag;
-        for (const TagAttribute& attribute : TagAttributes(tag).All())
+        const TagAttributes attributes(tag);
+        for (const TagAttribute& attribute : attributes.All())
             EXPECT_EQ(attribute.name.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ"), std::string::npos)
                 << tag;
     }
@@ -296,7 +299,7 @@ TEST(ImageModel, Html5Tags) {
               "<input type=\"image\" src=\"images/a b.png\" width=\"50%\" height=\"40\" "
               "alt=\"Le &quot;logo&quot;\" class=\"x\" style=\"border:2px solid;margin-left:4px;"
               "margin-right:4px;float:right;opacity:0.5\">");
-    const ImageModel read = ReadImageTag(ImageTag(m, true, WritingStyle::Html5));
+    const ImageModel read = ReadImageTag(ImageTag(m, true, WritingStyle::Html5), WritingStyle::Html5);
     EXPECT_EQ(read.border, "2");
     EXPECT_EQ(read.hspace, "4");
     EXPECT_EQ(read.align, ImageAlign::Right);

@@ -433,7 +433,7 @@ TEST(TableReader, RoundTripOfGeneratedTablesInTheHtml5Style) {
     for (std::uint32_t seed = 1; seed <= 300; ++seed) {
         const TableDesign original = RandomTable(seed).Make();
         const std::string written = JoinElementLines(WriteTable(original, WritingStyle::Html5));
-        const TableReadResult read = ReadTableText(written);
+        const TableReadResult read = ReadTableText(written, WritingStyle::Html5);
         ASSERT_EQ(read.message, TableMessage::None) << "seed " << seed << "\n" << written;
         TableDesign expected = AsCarried(original);
         TTableProps& props = expected.props;

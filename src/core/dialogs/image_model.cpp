@@ -129,8 +129,9 @@ std::string ImageTag(const ImageModel& m, bool formImage, WritingStyle style) {
     return tag.Text();
 }
 
-ImageModel ReadImageTag(std::string_view tagText) {
-    const TagAttributes attrs{TagWithPresentationFromStyle(tagText)};
+ImageModel ReadImageTag(std::string_view tagText, WritingStyle style) {
+    const TagAttributes attrs{style == WritingStyle::Html5 ? TagWithPresentationFromStyle(tagText)
+                                                           : std::string(tagText)};
     ImageModel m;
     m.border = attrs.Value("BORDER=");
     if (m.border.empty())

@@ -122,7 +122,9 @@ std::string ImageTag(const ImageModel& model, bool formImage,
 // Attributes may stand on several lines. Attribute names and flag words
 // inside quoted values (an ALT text saying "ISMAP") are not taken for
 // attributes. The reading never fails.
-ImageModel ReadImageTag(std::string_view tagText);
+// In the HTML5 style the style declarations that an image attribute says
+// exactly fill its field too; the classic style keeps the style as written.
+ImageModel ReadImageTag(std::string_view tagText, WritingStyle style = WritingStyle::Classic);
 
 // The image commands' preparation: `tagText` is cleared; when the selection
 // holds an IMG tag (for `formImage`, an INPUT of type image) ended by ">",

@@ -58,7 +58,7 @@ constexpr Rule kRules[] = {
     {"VALIGN", "", Conversion::VerticalAlign},
     {"WIDTH", " TABLE TD TH COL COLGROUP ", Conversion::Width},
     {"HEIGHT", " TABLE TD TH TR ", Conversion::Height},
-    {"BORDER", " TABLE IMG OBJECT ", Conversion::Border},
+    {"BORDER", " TABLE IMG OBJECT INPUT ", Conversion::Border},
     {"BORDERCOLOR", "", Conversion::BorderColour},
     {"CELLSPACING", " TABLE ", Conversion::Spacing},
     {"NOWRAP", " TD TH ", Conversion::NoWrap},
@@ -315,11 +315,11 @@ Attributes AttributesFromDeclarations(std::string_view element,
                  Applies(element, "ALIGN", Conversion::CaptionAlign))
             taken = DeclarationValue(declarations, "text-align").empty() ? take("ALIGN", word)
                                                                          : take("VALIGN", word);
-        else if (property == "vertical-align" && Applies(element, "VALIGN", Conversion::VerticalAlign))
+        else if (property == "vertical-align" && Applies(element, "ALIGN", Conversion::ObjectAlign)) {
+            if (IsOneOf(word, {"top", "middle", "bottom", "baseline", "text-top"}))
+                taken = take("ALIGN", word == "text-top" ? std::string("texttop") : word);
+        } else if (property == "vertical-align" && Applies(element, "VALIGN", Conversion::VerticalAlign))
             taken = take("VALIGN", word);
-        else if (property == "vertical-align" && Applies(element, "ALIGN", Conversion::ObjectAlign) &&
-                 IsOneOf(word, {"top", "middle", "bottom", "baseline", "text-top"}))
-            taken = take("ALIGN", word == "text-top" ? std::string("texttop") : word);
         else if ((property == "width" || property == "height") &&
                  Applies(element, Upper(property), property == "width" ? Conversion::Width
                                                                       : Conversion::Height)) {

@@ -417,7 +417,7 @@ void TImgSrcFrm::VideoBtnClick() {
 }
 
 void TImgSrcFrm::ReadTag(const std::string& tagText) {
-    const ImageModel read = ReadImageTag(tagText);
+    const ImageModel read = ReadImageTag(tagText, services_.style);
     BorderEdit->SetText(ToQ(read.border));
     VSpaceEdit->setText(ToQ(read.vspace));
     HSpaceEdit->setText(ToQ(read.hspace));

@@ -69,7 +69,7 @@ DocumentTablesResult RereadDocumentTables(std::string_view text, WritingStyle st
         }
         result.text.append(text.substr(copied, start - copied));
         const std::string_view table = text.substr(start, extent.end - start);
-        const TableReadResult read = ReadTableText(table);
+        const TableReadResult read = ReadTableText(table, style);
         if (read.Read()) {
             // As in the window: a table already followed by a line end keeps
             // one, so that a second run over the same file changes nothing.

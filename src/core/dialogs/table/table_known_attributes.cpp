@@ -140,13 +140,16 @@ bool FieldHolds(const KnownAttribute& known, const TagAttribute& attribute) {
 
 } // namespace
 
-SortedTagAttributes SortTagAttributes(std::string_view inside, TablePart part) {
+SortedTagAttributes SortTagAttributes(std::string_view inside, TablePart part,
+                                      WritingStyle style) {
     const std::vector<KnownAttribute>& knownAttributes = KnownAttributes(part);
     std::vector<bool> taken(knownAttributes.size(), false);
     SortedTagAttributes sorted;
     // A page in the HTML5 style says in CSS what the fields read.
     static constexpr std::string_view kElements[] = {"TABLE", "CAPTION", "TR", "TD"};
-    const TagAttributes tag{PresentationFromStyle(kElements[static_cast<int>(part)], inside)};
+    const TagAttributes tag{style == WritingStyle::Html5
+                                ? PresentationFromStyle(kElements[static_cast<int>(part)], inside)
+                                : std::string(inside)};
     for (const TagAttribute& attribute : tag.All()) {
         std::size_t index = 0;
         while (index < knownAttributes.size() &&

@@ -83,7 +83,7 @@ void TableCommands::RunDesigner(EditorDocument& document) {
     TableMessage readMessage = TableMessage::None;
     std::string lossQuestion; // what OK would lose of the re-read table
     if (start.reread) {
-        TableReadResult read = ReadTableText(start.tagText);
+        TableReadResult read = ReadTableText(start.tagText, style);
         readMessage = read.message;
         design = std::move(read.design);
         rereading = read.Read();
