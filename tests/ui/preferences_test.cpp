@@ -213,13 +213,15 @@ class PreferencesTest : public QObject {
         window.SetPrompt(&prompt);
         window.SetDocumentDialogs(&dialogs);
         PreferencesCommand* command = PreferencesOf(window);
-        command->SetDialogRunner([](TPreferenceFrm& frm) {
-            QCOMPARE(frm.StyleEcritureBox->currentText(), QStringLiteral("Classique (HTML 3.2)"));
+        QString shownFirst;
+        command->SetDialogRunner([&shownFirst](TPreferenceFrm& frm) {
+            shownFirst = frm.StyleEcritureBox->currentText();
             frm.StyleEcritureBox->setCurrentIndex(1);
             frm.accept();
             return frm.result();
         });
         QVERIFY(command->Prefer1Click());
+        QCOMPARE(shownFirst, QStringLiteral("Classique (HTML 3.2)"));
         QCOMPARE(window.Settings().writingStyle, std::string("html5"));
         QCOMPARE(window.Documents().options.writingStyle, WritingStyle::Html5);
 
@@ -228,7 +230,10 @@ class PreferencesTest : public QObject {
         const EditBuffer& buffer = *window.Documents().Active()->buffer;
         QCOMPARE(buffer.Format(), (DocumentFormat{.encoding = TextEncoding::Utf8,
                                                   .lineEnds = LineEndStyle::Lf}));
-        QVERIFY(buffer.Text().starts_with("<!DOCTYPE html>\r\n<html lang=\"fr\">\r\n"));
+        // The creation comment (on by default) follows the DOCTYPE line.
+        QVERIFY(buffer.Text().starts_with("<!DOCTYPE html>\r\n<!-- "));
+        QVERIFY(buffer.Text().find("<html lang=\"fr\">\r\n<head>\r\n<meta charset=\"utf-8\">\r\n") !=
+                std::string::npos);
         QVERIFY(buffer.Text().find("<title>Caf\xc3\xa9</title>") != std::string::npos);
     }
 

@@ -18,7 +18,7 @@ namespace qm::ui {
 PageCheckCommand::PageCheckCommand(TMainForm& window)
     : QObject(&window), window_(window), panel_(new CheckResultsPanel(&window)) {
     setObjectName(QStringLiteral("PageCheckCommand"));
-    QMenu* tools = window_.AddMenuBeforeHelp(QStringLiteral("&Outils"), QStringLiteral("Outils1"));
+    QMenu* tools = window_.AddMenuBeforeHelp(QStringLiteral("O&utils"), QStringLiteral("Outils1"));
     VerifierPage1 = tools->addAction(QStringLiteral("&Vérifier la page"));
     VerifierPage1->setObjectName(QStringLiteral("VerifierPage1"));
     VerifierPage1->setShortcut(QKeySequence(Qt::Key_F7));
@@ -53,7 +53,11 @@ void PageCheckCommand::VerifierPage1Click() {
     const QString pageName = QFileInfo(ToQ(document->caption)).fileName();
     const TextEncoding encoding = document->buffer->Format().encoding;
     std::string text = document->buffer->Text();
-    panel_->show();
+    if (!panel_->isVisible()) {
+        panel_->show();
+        // A quarter of the window at first, so the document keeps the most room.
+        window_.resizeDocks({panel_}, {window_.height() / 4}, Qt::Vertical);
+    }
     panel_->raise();
     if (static_cast<qint64>(text.size()) <= LargestPageCheckedAtOnce()) {
         ShowResults(pageName, CheckPageText(text, encoding));
