@@ -5,9 +5,15 @@
 #include "text/presentational_css.h"
 #include "text/start_tag_builder.h"
 #include "text/writing_style.h"
+#include "temp_folder.h"
 #include "tidy_page_check.h"
+#include "tool_command.h"
+#include "tool_run.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
 
 namespace qm {
 namespace {
@@ -171,6 +177,27 @@ TEST(TableWriterHtml5, NewTableInBothStyles) {
     EXPECT_EQ(html5.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ"), std::string::npos) << html5;
     EXPECT_EQ(CheckPageText(MinimalHtml5Page(html5), TextEncoding::Utf8),
               std::vector<CheckFinding>{});
+}
+
+// qmark-tool tables writes in the style asked for, else in the one the
+// user's settings choose.
+TEST(ToolTablesStyle, StyleOptionAndSetting) {
+    test::TempFolder folder;
+    ::setenv("XDG_CONFIG_HOME", folder.Path().c_str(), 1);
+    const std::string table = "<TABLE BORDER=0><TR><TD BGCOLOR=\"#FF0000\">x</TD></TR></TABLE>";
+    const auto firstLine = [](const std::string& text) { return text.substr(0, text.find('\r')); };
+    EXPECT_EQ(firstLine(test::RunToolCommand(tool::RunTables, {}, table).out), "<TABLE BORDER=0>");
+    const test::ToolRun html5 = test::RunToolCommand(tool::RunTables, {"--style", "html5"}, table);
+    EXPECT_EQ(html5.exit, 0) << html5.err;
+    EXPECT_NE(html5.out.find("<td style=\"background-color:#ff0000\">"), std::string::npos) << html5.out;
+    EXPECT_EQ(test::RunToolCommand(tool::RunTables, {"--style"}, table).exit, 2);
+    EXPECT_EQ(test::RunToolCommand(tool::RunTables, {"--style", "HTML5"}, table).exit, 2);
+
+    std::filesystem::create_directories(folder.Path("Orvanne"));
+    folder.Write("Orvanne/Quillmark.ini", "[Quillmark]\r\nStyleEcriture=html5\r\n");
+    EXPECT_EQ(firstLine(test::RunToolCommand(tool::RunTables, {}, table).out), "<table>");
+    EXPECT_EQ(firstLine(test::RunToolCommand(tool::RunTables, {"--style", "classic"}, table).out),
+              "<TABLE BORDER=0>");
 }
 
 // The HTML5 template whatever the prolog setting says; the check finds
