@@ -13,7 +13,7 @@ _qmark_tool() {
         cword=$COMP_CWORD
     fi
 
-    local commands="rtf relative entities settings find compact strip-tags replace tables --help"
+    local commands="rtf relative entities settings find compact strip-tags replace tables check --help"
     if ((cword == 1)); then
         mapfile -t COMPREPLY < <(compgen -W "$commands" -- "$cur")
         return
@@ -29,14 +29,20 @@ _qmark_tool() {
     entities) options="--reverse $batch" ;;
     settings) options="" files="" ;;
     find) options="--types --text --date -r" files="folder" ;;
-    compact | strip-tags | tables) options="$batch" ;;
+    compact | strip-tags) options="$batch" ;;
+    tables) options="--style $batch" ;;
     replace) options="--match-case --whole-word $batch" files="any" ;;
+    check) options="--project --truncate-at-nul --" ;;
     *) return ;;
     esac
 
     case $prev in
     --start)
         mapfile -t COMPREPLY < <(compgen -W "text tag comment" -- "$cur")
+        return
+        ;;
+    --style)
+        mapfile -t COMPREPLY < <(compgen -W "classic html5" -- "$cur")
         return
         ;;
     --date)

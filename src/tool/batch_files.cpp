@@ -24,12 +24,18 @@ const char* EnvOrEmpty(const char* name) {
     return value ? value : "";
 }
 
+// The user's settings file, or nothing without a home.
+std::optional<IniSettingsStore> UserSettings() {
+    const auto folder = ConfigFolder(EnvOrEmpty("XDG_CONFIG_HOME"), EnvOrEmpty("HOME"));
+    if (folder.empty()) return std::nullopt;
+    return std::make_optional<IniSettingsStore>(QuillmarkSettingsFile(folder),
+                                                TovarineSettingsFile(folder));
+}
+
 // Whether saves keep a ".bak" copy, as the user's settings say.
 bool BackupWanted() {
-    const auto folder = ConfigFolder(EnvOrEmpty("XDG_CONFIG_HOME"), EnvOrEmpty("HOME"));
-    if (folder.empty()) return false;
-    const IniSettingsStore store(QuillmarkSettingsFile(folder), TovarineSettingsFile(folder));
-    return store.ReadBool(SettingId::Backup);
+    const auto store = UserSettings();
+    return store && store->ReadBool(SettingId::Backup);
 }
 
 bool RewriteInPlace(const std::string& path, const TextTransform& transform, bool backup,
@@ -69,6 +75,32 @@ std::optional<std::string> SkipReason(const std::string& entry) {
 }
 
 } // namespace
+
+WritingStyle SettingsWritingStyle() {
+    const auto store = UserSettings();
+    if (!store) return WritingStyle::Classic;
+    return ParseWritingStyle(store->ReadText(SettingId::StyleEcriture)).value_or(WritingStyle::Classic);
+}
+
+std::vector<std::string> ProjectPages(const std::string& projectFile, const std::string& prefix,
+                                      std::ostream& err, bool& failed) {
+    std::vector<std::string> pages;
+    const ProjectReadResult project = ReadProjectFile(projectFile);
+    if (!project.content) {
+        err << prefix << Cp1252ToUtf8(project.error) << "\n";
+        failed = true;
+        return pages;
+    }
+    for (const std::string& entry : project.content->paths) {
+        if (const auto reason = SkipReason(entry)) {
+            err << prefix << PrintablePath(entry) << ": " << *reason << "\n";
+            failed = true;
+        } else {
+            pages.push_back(entry);
+        }
+    }
+    return pages;
+}
 
 std::string MessageNamingFile(std::string_view message, std::string_view path) {
     const std::size_t at = path.empty() ? std::string_view::npos : message.find(path);
@@ -167,20 +199,10 @@ int RunTextCommand(const char* commandName, const BatchArguments& arguments,
         std::vector<std::string> targets = files;
         int exit = 0;
         if (!arguments.project.empty()) {
-            const ProjectReadResult project = ReadProjectFile(arguments.project);
-            if (!project.content) {
-                err << prefix << Cp1252ToUtf8(project.error) << "\n";
-                exit = 1;
-            } else {
-                for (const std::string& entry : project.content->paths) {
-                    if (const auto reason = SkipReason(entry)) {
-                        err << prefix << PrintablePath(entry) << ": " << *reason << "\n";
-                        exit = 1;
-                    } else {
-                        targets.push_back(entry);
-                    }
-                }
-            }
+            bool failed = false;
+            for (std::string& page : ProjectPages(arguments.project, prefix, err, failed))
+                targets.push_back(std::move(page));
+            if (failed) exit = 1;
         }
         // A project without files leaves nothing to do; "-i" alone is a
         // mistake in the command line.

@@ -2,6 +2,7 @@
 
 #include "editor/document_file.h"
 #include "text/document_encoding.h"
+#include "text/writing_style.h"
 
 #include <functional>
 #include <iosfwd>
@@ -54,6 +55,15 @@ std::string MessageNamingFile(std::string_view message, std::string_view path);
 std::optional<DocumentFileContent> ReadToolInput(const std::string& file, std::istream& in,
                                                  bool truncateAtNul, const std::string& prefix,
                                                  std::ostream& err);
+
+// The writing style the user's settings choose for the dialogs.
+WritingStyle SettingsWritingStyle();
+
+// The pages of a project file, each taken against the project's folder.
+// An entry that is not a page of a project's types, or a project that
+// cannot be read, is named on `err` after `prefix` and sets `failed`.
+std::vector<std::string> ProjectPages(const std::string& projectFile, const std::string& prefix,
+                                      std::ostream& err, bool& failed);
 
 // Runs a text command over its input. Without -i or --project: one FILE (or
 // standard input), read by ReadToolInput, the new text on standard output

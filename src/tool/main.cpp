@@ -33,12 +33,20 @@ const ToolCommand kCommands[] = {
      "                                           Replace all from the start",
      qm::tool::RunReplace},
     {"tables",
-     "tables [-i] [--project P.proj] [FILE...]  every table re-read and written as the\n"
+     "tables [--style classic|html5] [-i] [--project P.proj] [FILE...]\n"
+     "                                           every table re-read and written as the\n"
      "                                           table designer writes it; \"ok\" only when\n"
      "                                           every element, attribute name and text\n"
      "                                           character is still there, else the table\n"
-     "                                           stays as it was: \"kept (REASON)\"",
+     "                                           stays as it was: \"kept (REASON)\"; in\n"
+     "                                           the style given (default: the setting)",
      qm::tool::RunTables},
+    {"check",
+     "check [--project P.proj] [FILE...]       the page check (HTML Tidy): one line per\n"
+     "                                           finding, FILE:LINE:COLUMN: erreur|avertissement:\n"
+     "                                           MESSAGE; exit status 1 when a file has an error\n"
+     "                                           or cannot be read",
+     qm::tool::RunCheck},
 };
 
 void PrintHelp(std::ostream& out) {

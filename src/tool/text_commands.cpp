@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <optional>
 
 namespace qm::tool {
 
@@ -84,12 +85,30 @@ int RunReplace(const std::vector<std::string>& args, std::istream& in, std::ostr
 
 int RunTables(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
               std::ostream& err) {
-    const BatchArguments arguments = ParseBatchArguments(args, {});
-    if (!arguments.error.empty())
-        return Usage("tables", arguments.error, "tables [-i] [--project P.proj] [FILE...]", err);
+    constexpr const char* kUsage =
+        "tables [--style classic|html5] [-i] [--project P.proj] [FILE...]";
+    // "--style WORD" takes a value, which the shared flags do not.
+    std::vector<std::string> rest;
+    std::optional<WritingStyle> style;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--") {
+            rest.insert(rest.end(), args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
+            break;
+        }
+        if (args[i] != "--style") {
+            rest.push_back(args[i]);
+            continue;
+        }
+        style = i + 1 < args.size() ? ParseWritingStyle(args[i + 1]) : std::nullopt;
+        if (!style) return Usage("tables", "--style needs classic or html5", kUsage, err);
+        ++i;
+    }
+    const BatchArguments arguments = ParseBatchArguments(rest, {});
+    if (!arguments.error.empty()) return Usage("tables", arguments.error, kUsage, err);
+    const WritingStyle written = style.value_or(SettingsWritingStyle());
     return RunTextCommand("tables", arguments, arguments.positional,
-                          [](const std::string& text, TextEncoding) {
-                              DocumentTablesResult result = RereadDocumentTables(text);
+                          [written](const std::string& text, TextEncoding) {
+                              DocumentTablesResult result = RereadDocumentTables(text, written);
                               std::string report;
                               for (const std::string& line : result.reports)
                                   report += (report.empty() ? "" : "\n") + line;

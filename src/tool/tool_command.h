@@ -42,4 +42,7 @@ int RunReplace(const std::vector<std::string>& args, std::istream& in, std::ostr
 int RunTables(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
               std::ostream& err);
 
+int RunCheck(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+             std::ostream& err);
+
 } // namespace qm::tool

@@ -208,6 +208,39 @@ TEST_F(Manager, SavingInTheOtherEncodingRewritesTheMetaCharset) {
     }
 }
 
+// A page that names no encoding is offered <meta charset="utf-8"> in its
+// head when it goes to UTF-8; "No" converts it as it is, and a page that
+// names one, or has no head, is not asked about.
+TEST_F(Manager, SavingInUtf8OffersToDeclareTheCharset) {
+    const std::string page = "<HTML><HEAD><TITLE>t</TITLE></HEAD><BODY>\xe9</BODY></HTML>\n";
+    manager->OpenDocument(folder.Write("no.html", page));
+    prompt.QueueAnswer(Answer::No);
+    manager->SaveInEncoding(TextEncoding::Utf8);
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(Shown()[0], "Cette page ne d\xe9" "clare pas son codage. Ajouter <meta charset=\"utf-8\"> "
+                          "dans son en-t\xeate, pour que les navigateurs la lisent en UTF-8 ?");
+    EXPECT_EQ(Text(0), "<HTML><HEAD><TITLE>t</TITLE></HEAD><BODY>\xc3\xa9</BODY></HTML>\r\n");
+
+    manager->OpenDocument(folder.Write("yes.html", page));
+    prompt.QueueAnswer(Answer::Yes);
+    manager->SaveInEncoding(TextEncoding::Utf8);
+    EXPECT_EQ(Shown().size(), 2u);
+    EXPECT_EQ(Text(1), "<HTML><HEAD>\r\n<meta charset=\"utf-8\"><TITLE>t</TITLE></HEAD><BODY>\xc3\xa9"
+                       "</BODY></HTML>\r\n");
+    EXPECT_EQ(test::ClassDigits(*manager->Active()->buffer), test::ConverterDigits(Text(1)));
+    manager->SaveCommand();
+    EXPECT_TRUE(DeclaresUtf8Charset(folder.Read("yes.html")));
+
+    for (const char* other : {"<html><head><meta http-equiv=\"Content-Type\" "
+                              "content=\"text/html; charset=iso-8859-1\"></head>\xe9",
+                              "<p>\xe9 sans t\xeate</p>", "<header>\xe9</header>"}) {
+        manager->OpenDocument(folder.Write(std::to_string(manager->Count()) + ".html", other));
+        manager->SaveInEncoding(TextEncoding::Utf8);
+        EXPECT_TRUE(manager->Active()->buffer->IsUtf8()) << other;
+    }
+    EXPECT_EQ(Shown().size(), 2u);
+}
+
 TEST_F(Manager, SaveWritesUpdatesTheStampAndClearsModified) {
     const std::string path = folder.Write(
         "s.html", "<!-- x\nEDITEUR\nDATE DE CREATION: 01/01/20\n        DERNIERE MODIFICATION: "

@@ -5,6 +5,10 @@
 // Skipped, with a word, where Chromium is not installed.
 
 #include "dialogs/css/style_sheet_editor.h"
+#include "dialogs/image_model.h"
+#include "dialogs/table/table_grid.h"
+#include "dialogs/table/table_writer.h"
+#include "editor/new_document.h"
 #include "document_fixture.h"
 #include "scripting/generators/banner_generator.h"
 #include "scripting/generators/bubble_generator.h"
@@ -14,6 +18,7 @@
 #include "scripting/generators/script_library.h"
 #include "scripting/generators/time_date_generator.h"
 #include "temp_folder.h"
+#include "text/document_encoding.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +100,37 @@ class GeneratedPagesInBrowser : public test::DocumentFixture {
 
 const std::string kPage = "<HTML>\r\n<HEAD>\r\n<TITLE>page</TITLE>\r\n</HEAD>\r\n<BODY>\r\n|\r\n"
                           "</BODY>\r\n</HTML>\r\n";
+
+// What the HTML5 writing style writes by default (a new document, a table,
+// an image) loads without a console error, and the table's presentation,
+// written as CSS, is the one the classic attributes gave.
+TEST_F(GeneratedPagesInBrowser, Html5StyleOutputLoadsWithItsPresentation) {
+    TableDesign table = NewTableDesign();
+    table.Slot(0, 0).HAlign = 2;
+    table.Slot(0, 0).BgColor = MakeColour(0xFF, 0x00, 0x00);
+    table.props.border = "2";
+    table.props.cellPadding = "5";
+    ImageModel image;
+    image.source = "data:image/gif;base64,R0lGODlhAQABAIAAAAAAAP///yH5BAEAAAAALAAAAAABAAEAAAIBRAA7";
+    image.hspace = "4";
+    std::string page = ProgramTextIn(
+        NewDocumentText({"Essai", "", "", ""}, false, false, "01/01/2026", WritingStyle::Html5),
+        TextEncoding::Utf8);
+    page.insert(page.find("</body>"), JoinElementLines(WriteTable(table, WritingStyle::Html5)) +
+                                          "<p>" + ImageTag(image, false, WritingStyle::Html5) +
+                                          "</p>\r\n");
+    Load(page);
+    const BrowserRun run =
+        Browse("html5.html",
+               Probe("[getComputedStyle(document.querySelector('td')).textAlign,"
+                     " getComputedStyle(document.querySelector('td')).backgroundColor,"
+                     " getComputedStyle(document.querySelector('td')).paddingLeft,"
+                     " getComputedStyle(document.querySelector('table')).borderLeftWidth,"
+                     " getComputedStyle(document.images[0]).marginLeft,"
+                     " document.compatMode].join()"));
+    EXPECT_EQ(run.title, "center,rgb(255, 0, 0),5px,2px,4px,CSS1Compat");
+    EXPECT_EQ(run.consoleProblems, "");
+}
 
 // Every effect of the dialog in one page, each asked for twice: the second
 // copy is refused where it would break the first, and all of them run.

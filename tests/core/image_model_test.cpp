@@ -8,6 +8,8 @@
 #include "temp_folder.h"
 #include "text/entities.h"
 
+#include "text/presentational_css.h"
+#include "text/tag_attributes.h"
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -192,8 +194,12 @@ TEST(ImageModel, ReadingTags) {
 // (written through MakeIdentifier), texts with a double quote or ">"
 // (written as entities), the video record without its source, and for a form
 // image the video record and ISMAP.
-TEST(ImageModel, RoundTrip) {
-    test::RandomText random(1306);
+// Image models as the dialog could make them, from one seeded sequence.
+class RandomImages {
+  public:
+    explicit RandomImages(std::uint32_t seed) : random(seed) {}
+
+    ImageModel Next(bool& form) {
     auto text = [&](bool blanks) {
         static const char* const kWords[] = {"logo",      "ISMAP",     "SRC=x",
                                              "\xe9t\xe9", "ALIGN=top", "a&b",
@@ -209,8 +215,7 @@ TEST(ImageModel, RoundTrip) {
         return out;
     };
     auto number = [&](int max) { return std::to_string(random.Below(max + 1)); };
-    for (int round = 0; round < 400; ++round) {
-        const bool form = random.Chance(30);
+        form = random.Chance(30);
         ImageModel m;
         m.source = text(true) + ".gif";
         if (random.Chance(50))
@@ -235,10 +240,70 @@ TEST(ImageModel, RoundTrip) {
         for (std::string_view event : kImageEvents)
             if (random.Chance(15))
                 Event(m, event) = "f(" + number(99) + ", 'a b')";
+        return m;
+    }
+
+    test::RandomText random;
+};
+
+TEST(ImageModel, RoundTrip) {
+    RandomImages images(1306);
+    for (int round = 0; round < 400; ++round) {
+        bool form = false;
+        const ImageModel m = images.Next(form);
         const std::string tag = ImageTag(m, form);
         EXPECT_EQ(ReadImageTag(tag), m) << tag;
         EXPECT_EQ(ImageTag(ReadImageTag(tag), form), tag);
     }
+}
+
+// The same images in the HTML5 style fill the same fields, but for what
+// CSS cannot tell apart (ABSMIDDLE is middle, ABSBOTTOM bottom) and for an
+// "&" that HTML5 writes "&amp;", which means the same; written again they
+// give the same tag, without an upper-case attribute name.
+TEST(ImageModel, RoundTripInTheHtml5Style) {
+    RandomImages images(1306);
+    for (int round = 0; round < 400; ++round) {
+        bool form = false;
+        ImageModel m = images.Next(form);
+        const std::string tag = ImageTag(m, form, WritingStyle::Html5);
+        const ImageModel read = ReadImageTag(tag, WritingStyle::Html5);
+        if (m.align == ImageAlign::AbsMiddle) m.align = ImageAlign::Middle;
+        if (m.align == ImageAlign::AbsBottom) m.align = ImageAlign::Bottom;
+        for (std::string* field : {&m.source, &m.lowSource, &m.alt, &m.video.source})
+            *field = EscapedAttributeValue(*field);
+        EXPECT_EQ(read, m) << tag;
+        const std::string again = ImageTag(read, form, WritingStyle::Html5);
+        EXPECT_EQ(again, ImageTag(m, form, WritingStyle::Html5));
+        EXPECT_EQ(ImageTag(ReadImageTag(again, WritingStyle::Html5), form, WritingStyle::Html5), again);
+        EXPECT_NE(tag.find(" alt=\""), std::string::npos) << tag;
+        const TagAttributes attributes(tag);
+        for (const TagAttribute& attribute : attributes.All())
+            EXPECT_EQ(attribute.name.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ"), std::string::npos)
+                << tag;
+    }
+}
+
+TEST(ImageModel, Html5Tags) {
+    ImageModel m;
+    m.source = "images/a b.png";
+    EXPECT_EQ(ImageTag(m, false, WritingStyle::Html5), "<img src=\"images/a b.png\" alt=\"\">");
+    m.alt = "Le \"logo\"";
+    m.border = "2";
+    m.width = "50%";
+    m.height = "40";
+    m.hspace = "4";
+    m.align = ImageAlign::Right;
+    m.otherAttributes = " CLASS=x STYLE='opacity:0.5'";
+    EXPECT_EQ(ImageTag(m, true, WritingStyle::Html5),
+              "<input type=\"image\" src=\"images/a b.png\" width=\"50%\" height=\"40\" "
+              "alt=\"Le &quot;logo&quot;\" class=\"x\" style=\"border:2px solid;margin-left:4px;"
+              "margin-right:4px;float:right;opacity:0.5\">");
+    const ImageModel read = ReadImageTag(ImageTag(m, true, WritingStyle::Html5), WritingStyle::Html5);
+    EXPECT_EQ(read.border, "2");
+    EXPECT_EQ(read.hspace, "4");
+    EXPECT_EQ(read.align, ImageAlign::Right);
+    EXPECT_EQ(read.otherAttributes, " class=\"x\" style=\"opacity:0.5\"");
 }
 
 // Re-read and written without a change, an image keeps what its dialog
@@ -333,6 +398,24 @@ TEST(ImageModel, ConfirmingFields) {
         EXPECT_FALSE(ConfirmImageFields(prompt, document, m));
         ASSERT_EQ(prompt.shown.size(), 2u);
         EXPECT_EQ(prompt.shown[1].first, kMissingSourceQuestion);
+    }
+    // In the HTML5 style an image without a text is a decoration only when
+    // the user says so; with a text, or in the classic style, nothing is asked.
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        test::FakePrompt prompt;
+        prompt.QueueAnswer(answer);
+        EXPECT_EQ(ConfirmImageFields(prompt, document, Image("a.gif"), WritingStyle::Html5),
+                  answer == Answer::Yes);
+        ASSERT_EQ(prompt.shown.size(), 1u);
+        EXPECT_EQ(prompt.shown[0].first, kDecorativeImageQuestion);
+    }
+    ImageModel described = Image("a.gif");
+    described.alt = "Logo";
+    for (const auto& [model, style] : {std::pair{Image("a.gif"), WritingStyle::Classic},
+                                       std::pair{described, WritingStyle::Html5}}) {
+        test::FakePrompt prompt;
+        EXPECT_TRUE(ConfirmImageFields(prompt, document, model, style));
+        EXPECT_TRUE(prompt.shown.empty());
     }
 }
 

@@ -37,7 +37,7 @@ std::size_t EntryNamed(std::string_view caption) {
 // --- The default table ------------------------------------------------------
 
 TEST(PaletteTable, EachTabFillsItsFirstSlots) {
-    const std::size_t counts[kPaletteTabs] = {15, 12, 6, 14, 5, 5, 13, 1};
+    const std::size_t counts[kPaletteTabs] = {15, 13, 6, 14, 5, 5, 13, 1};
     const PaletteSlots& table = DefaultPaletteTable();
     for (std::size_t tab = 0; tab < kPaletteTabs; ++tab)
         for (std::size_t i = 0; i < kPaletteSlotsPerTab; ++i)
@@ -88,7 +88,7 @@ TEST(PaletteTable, CaptionsNameOneEntryAndEveryButtonRunsACommand) {
         // Only the heading list has no command: its click opens the list.
         EXPECT_EQ(entry.command.empty(), entry.caption == "Style de titre") << entry.caption;
     }
-    EXPECT_EQ(captions.size(), 70u);
+    EXPECT_EQ(captions.size(), 71u);
     EXPECT_EQ(dropDowns, (std::vector<std::string>{"Police", "Style de titre", "Pr\xe9" "format\xe9",
                                                    "Nouvelle ligne", "Paragraphe"}));
     EXPECT_EQ(FindDefaultEntry("gras"), nullptr); // exact captions only
@@ -206,7 +206,7 @@ TEST(PaletteArrangementRules, AFullTabTakesNoMore) {
     EXPECT_EQ(added, 5u);
     EXPECT_EQ(arrangement.ButtonCount(0), 20u);
     EXPECT_EQ(arrangement.AvailableEntries().size(), 9u);
-    EXPECT_EQ(arrangement.ButtonCount(1), 12u) << "the next tab is untouched";
+    EXPECT_EQ(arrangement.ButtonCount(1), 13u) << "the next tab is untouched";
     EXPECT_EQ(arrangement.ButtonCount(3), 0u);
     arrangement.Reset();
     EXPECT_EQ(arrangement, PaletteArrangement());

@@ -12,6 +12,7 @@
 #include "editor/memory_buffer.h"
 #include "random_text.h"
 #include "table_picture.h"
+#include "tidy_page_check.h"
 
 #include <gtest/gtest.h>
 
@@ -422,6 +423,64 @@ TEST(TableReader, RoundTripOfGeneratedTables) {
         ASSERT_TRUE(read.design == AsCarried(original)) << "seed " << seed;
         ASSERT_EQ(JoinElementLines(WriteTable(read.design)), written) << "seed " << seed;
     }
+}
+
+// The same tables in the HTML5 style: read back, they fill the same fields
+// (a bottom caption being one kind of bottom caption in CSS), writing them
+// again gives the same text, and the classic style of the re-read table is
+// the classic text of the original.
+TEST(TableReader, RoundTripOfGeneratedTablesInTheHtml5Style) {
+    for (std::uint32_t seed = 1; seed <= 300; ++seed) {
+        const TableDesign original = RandomTable(seed).Make();
+        const std::string written = JoinElementLines(WriteTable(original, WritingStyle::Html5));
+        const TableReadResult read = ReadTableText(written, WritingStyle::Html5);
+        ASSERT_EQ(read.message, TableMessage::None) << "seed " << seed << "\n" << written;
+        TableDesign expected = AsCarried(original);
+        TTableProps& props = expected.props;
+        if (props.CaptionStyle == 1 && props.CaptionVPlace == 1 && props.CaptionPlace == 0) {
+            props.CaptionStyle = 0;
+            props.CaptionPlace = 1;
+            props.CaptionVPlace = 0;
+        }
+        ASSERT_EQ(test::FirstTableDifference(read.design, expected), "")
+            << "seed " << seed << "\n" << written;
+        ASSERT_EQ(JoinElementLines(WriteTable(read.design, WritingStyle::Html5)), written)
+            << "seed " << seed;
+        ASSERT_EQ(JoinElementLines(WriteTable(read.design)),
+                  JoinElementLines(WriteTable(expected)))
+            << "seed " << seed;
+    }
+}
+
+// Generated tables written in the HTML5 style, with plain cell texts, pass
+// the page check without an error or a warning. A row whose cells all come
+// from the rows above has no cell of its own, which HTML5 does not allow in
+// either style: such tables are left out.
+TEST(TableReader, GeneratedTablesInTheHtml5StylePassThePageCheck) {
+    int checked = 0;
+    for (std::uint32_t seed = 1; seed <= 80; ++seed) {
+        TableDesign design = RandomTable(seed).Make();
+        bool everyRowHasACell = true;
+        for (int row = 0; row < design.rowCount; ++row) {
+            bool owner = false;
+            for (int column = 0; column < design.columnCount; ++column)
+                owner = owner || design.Slot(column, row).IsOwner();
+            everyRowHasACell = everyRowHasACell && owner;
+        }
+        if (!everyRowHasACell) continue;
+        ++checked;
+        if (!design.props.Caption.empty()) design.props.Caption = "L\xe9gende &amp; titre";
+        for (auto& column : design.slots)
+            for (TTableCell& cell : column)
+                if (!cell.Lines.empty()) cell.Lines = {"Texte <B>gras</B> &amp; \xe9t\xe9"};
+        const std::string table = JoinElementLines(WriteTable(design, WritingStyle::Html5));
+        const std::string page = "<!DOCTYPE html>\r\n<html lang=\"fr\"><head><meta charset=\"windows-1252\">"
+                                 "<title>t</title></head>\r\n<body>\r\n" + table + "</body></html>\r\n";
+        const std::vector<CheckFinding> findings = CheckPageText(page, TextEncoding::Windows1252);
+        ASSERT_TRUE(findings.empty()) << "seed " << seed << "\n" << CheckReportLine("page", findings.front())
+                                      << "\n" << table;
+    }
+    EXPECT_GE(checked, 40);
 }
 
 } // namespace

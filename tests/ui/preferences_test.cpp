@@ -5,6 +5,7 @@
 #include "editor/colouring.h"
 #include "editor/editor_view.h"
 #include "editor/scintilla_buffer.h"
+#include "fake_documents.h"
 #include "fake_platform.h"
 #include "main/main_window.h"
 #include "platform/file_chooser.h"
@@ -199,6 +200,41 @@ class PreferencesTest : public QObject {
         QVERIFY(searchingWhenPressed);
         QVERIFY(!frm.Searching());
         QCOMPARE(frm.result(), int(QDialog::Accepted));
+    }
+
+    // The writing style chosen in the preferences is what new documents
+    // follow: the HTML5 template, in UTF-8 with LF line ends.
+    void WritingStyleChoiceReachesNewDocuments() {
+        QTemporaryDir folder;
+        MemorySettingsStore store;
+        TMainForm window(folder.path(), store);
+        test::FakePrompt prompt;
+        test::FakeDocumentDialogs dialogs;
+        window.SetPrompt(&prompt);
+        window.SetDocumentDialogs(&dialogs);
+        PreferencesCommand* command = PreferencesOf(window);
+        QString shownFirst;
+        command->SetDialogRunner([&shownFirst](TPreferenceFrm& frm) {
+            shownFirst = frm.StyleEcritureBox->currentText();
+            frm.StyleEcritureBox->setCurrentIndex(1);
+            frm.accept();
+            return frm.result();
+        });
+        QVERIFY(command->Prefer1Click());
+        QCOMPARE(shownFirst, QStringLiteral("Classique (HTML 3.2)"));
+        QCOMPARE(window.Settings().writingStyle, std::string("html5"));
+        QCOMPARE(window.Documents().options.writingStyle, WritingStyle::Html5);
+
+        dialogs.headFields.push_back(HeadFields{"Caf\xe9", "", "", ""});
+        QVERIFY(window.Documents().NewDocument("SansNom.html"));
+        const EditBuffer& buffer = *window.Documents().Active()->buffer;
+        QCOMPARE(buffer.Format(), (DocumentFormat{.encoding = TextEncoding::Utf8,
+                                                  .lineEnds = LineEndStyle::Lf}));
+        // The creation comment (on by default) follows the DOCTYPE line.
+        QVERIFY(buffer.Text().starts_with("<!DOCTYPE html>\r\n<!-- "));
+        QVERIFY(buffer.Text().find("<html lang=\"fr\">\r\n<head>\r\n<meta charset=\"utf-8\">\r\n") !=
+                std::string::npos);
+        QVERIFY(buffer.Text().find("<title>Caf\xc3\xa9</title>") != std::string::npos);
     }
 
     void OkRecoloursOpenDocumentsAndFollowsBars() {

@@ -92,9 +92,16 @@ bool DocumentManager::NewDocument(const std::string& untitledName) {
     const auto fields = services_.dialogs->AskHeadFields();
     if (!fields) return false;
     const std::string today = services_.clock->ShortDate(services_.clock->Today());
-    const std::string text = NewDocumentText(*fields, options.prolog, options.comment, today);
+    const bool html5 = options.writingStyle == WritingStyle::Html5;
+    std::string text =
+        NewDocumentText(*fields, options.prolog, options.comment, today, options.writingStyle);
 
     DocumentWindow& doc = AddDocument(untitledName);
+    // An HTML5 page is written in UTF-8 with LF line ends, as it declares.
+    if (html5) {
+        doc.buffer->SetFormat({.encoding = TextEncoding::Utf8, .lineEnds = LineEndStyle::Lf});
+        text = ProgramTextIn(text, TextEncoding::Utf8);
+    }
     doc.editor->TrackChanges = false;
     LoadColouredDocument(*doc.buffer, text, services_.shared->styles, nullptr);
     doc.buffer->SetSelection(LineStart(*doc.buffer, NewDocumentCaretLine(text)), 0);
@@ -382,6 +389,15 @@ void DocumentManager::SaveInEncoding(TextEncoding encoding) {
                                               MessageIcon::Warning) != Answer::Yes)
             return;
     }
+    // A UTF-8 page that names no encoding would be read in the browser's
+    // guess: the user may have it declared in its head.
+    std::optional<std::string> declared;
+    if (encoding == TextEncoding::Utf8) {
+        declared = WithUtf8MetaAdded(text);
+        if (declared && services_.prompt->Ask(AddUtf8MetaQuestion(), Buttons::YesNo,
+                                              MessageIcon::Question) != Answer::Yes)
+            declared.reset();
+    }
     DocumentFormat format = buffer.Format();
     format.encoding = encoding;
     format.byteOrderMark = false;
@@ -392,7 +408,9 @@ void DocumentManager::SaveInEncoding(TextEncoding encoding) {
     // page's meta charset changes with it, in the same step, so that the
     // saved page does not lie about its encoding.
     const std::string converted =
-        WithMetaCharset(ConvertEncoding(text, doc->buffer->Format().encoding, encoding), encoding);
+        WithMetaCharset(ConvertEncoding(declared ? *declared : text, doc->buffer->Format().encoding,
+                                        encoding),
+                        encoding);
     buffer.SetFormat(format);
     LoadColouredDocument(buffer, converted, services_.shared->styles, services_.shared->progress);
     doc->editor->ClearHistory();

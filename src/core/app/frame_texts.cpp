@@ -144,6 +144,11 @@ std::string EncodingLossQuestion(int count) {
            "\"&#N;\". Enregistrer en Windows-1252 ?";
 }
 
+std::string AddUtf8MetaQuestion() {
+    return "Cette page ne d\xe9" "clare pas son codage. Ajouter <meta charset=\"utf-8\"> "
+           "dans son en-t\xeate, pour que les navigateurs la lisent en UTF-8 ?";
+}
+
 std::string TruncatedSaveQuestion(std::string_view path) {
     return "[" + PathForMessage(path) +
            "] n'a \xe9t\xe9 charg\xe9 que jusqu'\xe0 son premier caract\xe8re nul. "

@@ -78,6 +78,9 @@ std::string EncodingPanelText(const DocumentFormat& format);
 // Asked before a document goes to Windows-1252 when `count` of its
 // characters have no byte there.
 std::string EncodingLossQuestion(int count);
+// Asked before a page that names no encoding goes to UTF-8: whether its
+// head should say so.
+std::string AddUtf8MetaQuestion();
 // The about box version label: "Version " + " 2.54c - " + the program file's date.
 std::string AboutVersionText(std::string_view programDate);
 // The import progress text: two blanks, the length and " octets.".

@@ -73,6 +73,7 @@ constexpr std::pair<std::string_view, std::string_view> kPalette[] = {
     {"Caractresspciaux1", "Montre ou cache la fen\xeatre des caract\xe8res sp\xe9" "ciaux, qui \xe9" "crit leurs entit\xe9s."},
     {"CommandesHTMLMenu", "Ouvre la fen\xeatre Commandes HTML en bref (F8) : toutes les balises, \xe0 ins\xe9rer d'un double clic."},
     {"Destinationexistante1", "Propose les ancres de la page pour \xe9" "crire un lien interne."},
+    {"VerifierPage1", "V\xe9rifie la page avec HTML Tidy (F7) : erreurs et avertissements dans le panneau sous les documents, un double clic m\xe8ne au texte."},
     {"Table1", "Ouvre le concepteur de tableaux ; dans un tableau existant, il le relit."},
     {"Frame1", "Ouvre le concepteur de cadres (FRAMESET, FRAME, IFRAME)."},
     {"Listenonordonnee1", "Liste \xe0 puces (UL) ; avec des lignes s\xe9lectionn\xe9" "es, chaque ligne devient un \xe9l\xe9ment."},

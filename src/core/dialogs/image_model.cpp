@@ -8,7 +8,9 @@
 #include "text/ansi_case.h"
 #include "text/attribute_readers.h"
 #include "text/entities.h"
+#include "text/presentational_css.h"
 #include "text/quoted_value.h"
+#include "text/start_tag_builder.h"
 #include "text/tag_attributes.h"
 #include "text/tag_reedit.h"
 
@@ -85,46 +87,51 @@ std::size_t FindFormImageStart(const std::string& upper) {
 
 } // namespace
 
-std::string ImageTag(const ImageModel& m, bool formImage) {
-    std::string tag = formImage ? std::string(kFormImageStart) : std::string("<IMG");
-    tag += " SRC=" + QuotedValue(m.source);
+std::string ImageTag(const ImageModel& m, bool formImage, WritingStyle style) {
+    constexpr ClassicQuotes kQuoted = ClassicQuotes::Escaped;
+    StartTagBuilder tag(style, formImage ? "INPUT" : "IMG");
+    if (formImage) tag.Attribute("TYPE", "image", ClassicQuotes::Plain);
+    tag.Attribute("SRC", m.source, kQuoted);
     if (!m.lowSource.empty())
-        tag += " LOWSRC=" + QuotedValue(m.lowSource);
-    tag += " BORDER=" + NormalizeBorder(m.border);
+        tag.Attribute("LOWSRC", m.lowSource, kQuoted);
+    tag.Presentation("BORDER", NormalizeBorder(m.border));
     if (IsNumberValue(m.width, true) && m.width != "0")
-        tag += " WIDTH=" + m.width;
+        tag.Attribute("WIDTH", m.width);
     if (IsNumberValue(m.height, true) && m.height != "0")
-        tag += " HEIGHT=" + m.height;
+        tag.Attribute("HEIGHT", m.height);
     // A name of punctuation only has no identifier left: no NAME="".
     if (const std::string name = MakeIdentifier(m.name); !name.empty())
-        tag += " NAME=" + QuotedValue(name);
-    if (!m.alt.empty())
-        tag += " ALT=" + QuotedValue(m.alt);
+        tag.Attribute("NAME", name, kQuoted);
+    // HTML5 always says what the picture is for; "" marks a decoration.
+    if (!m.alt.empty() || style == WritingStyle::Html5)
+        tag.Attribute("ALT", m.alt, kQuoted);
     if (IsNumberValue(m.hspace, false) && m.hspace != "1")
-        tag += " HSPACE=" + m.hspace;
+        tag.Presentation("HSPACE", m.hspace);
     if (IsNumberValue(m.vspace, false) && m.vspace != "1")
-        tag += " VSPACE=" + m.vspace;
+        tag.Presentation("VSPACE", m.vspace);
     if (m.align != ImageAlign::Bottom)
-        tag += " ALIGN=" + std::string(kImageAlignValues[static_cast<int>(m.align)]);
+        tag.Presentation("ALIGN", kImageAlignValues[static_cast<int>(m.align)]);
     if (!formImage) {
         if (!m.video.source.empty()) {
-            tag += " DYNSRC=" + QuotedValue(m.video.source);
-            tag += " LOOP=" + std::to_string(m.video.loop);
+            tag.Attribute("DYNSRC", m.video.source, kQuoted);
+            tag.Attribute("LOOP", std::to_string(m.video.loop));
             if (m.video.start == 1)
-                tag += " START=MOUSEOVER";
+                tag.Attribute("START", "MOUSEOVER");
             if (m.video.controls)
-                tag += " CONTROLS";
+                tag.Flag("CONTROLS");
         }
         if (m.isMap)
-            tag += " ISMAP";
+            tag.Flag("ISMAP");
     }
     EventsModel events;
     events.entries = m.events;
-    return tag + EventAttributes(events) + m.otherAttributes + ">";
+    tag.Carried(EventAttributes(events) + m.otherAttributes);
+    return tag.Text();
 }
 
-ImageModel ReadImageTag(std::string_view tagText) {
-    const TagAttributes attrs{std::string(tagText)};
+ImageModel ReadImageTag(std::string_view tagText, WritingStyle style) {
+    const TagAttributes attrs{style == WritingStyle::Html5 ? TagWithPresentationFromStyle(tagText)
+                                                           : std::string(tagText)};
     ImageModel m;
     m.border = attrs.Value("BORDER=");
     if (m.border.empty())
@@ -219,11 +226,20 @@ int VideoLoopFromText(std::string_view text) {
     return loop > 0 ? loop : 1;
 }
 
-bool ConfirmImageFields(Prompt& prompt, std::string_view documentName, const ImageModel& model) {
+const char* const kDecorativeImageQuestion =
+    "Le texte de remplacement de l'image est vide. Est-ce une image d\xe9" "corative, "
+    "que les lecteurs d'\xe9" "cran peuvent passer (alt=\"\") ? Non : revenir au dialogue "
+    "pour d\xe9" "crire l'image.";
+
+bool ConfirmImageFields(Prompt& prompt, std::string_view documentName, const ImageModel& model,
+                        WritingStyle style) {
     if (model.source.empty()) {
         prompt.Message(kImagePathNeeded, MessageIcon::Information);
         return false;
     }
+    if (style == WritingStyle::Html5 && model.alt.empty() &&
+        prompt.Ask(kDecorativeImageQuestion, Buttons::YesNo, MessageIcon::Question) != Answer::Yes)
+        return false;
     return ConfirmSourceFile(prompt, documentName, model.source) &&
            ConfirmSourceFile(prompt, documentName, model.lowSource);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "text/writing_style.h"
 #include "scripting/script_events.h"
 
 #include <array>
@@ -111,14 +112,19 @@ extern const char* const kImagePathNeeded;
 // "&gt;", so that the tag stays one tag and can be read back; sizes and
 // spaces that are not numbers (N, or N% for the sizes) and a name without
 // any identifier character are left out.
-std::string ImageTag(const ImageModel& model, bool formImage);
+// The HTML5 style writes ALT always (empty for a decoration) and the
+// border, spaces and alignment as CSS.
+std::string ImageTag(const ImageModel& model, bool formImage,
+                     WritingStyle style = WritingStyle::Classic);
 
 // An IMG tag or form image tag read back; absent attributes give the
 // defaults of "Effacer tout" (border "0", sizes "0", alignment "En bas").
 // Attributes may stand on several lines. Attribute names and flag words
 // inside quoted values (an ALT text saying "ISMAP") are not taken for
 // attributes. The reading never fails.
-ImageModel ReadImageTag(std::string_view tagText);
+// In the HTML5 style the style declarations that an image attribute says
+// exactly fill its field too; the classic style keeps the style as written.
+ImageModel ReadImageTag(std::string_view tagText, WritingStyle style = WritingStyle::Classic);
 
 // The image commands' preparation: `tagText` is cleared; when the selection
 // holds an IMG tag (for `formImage`, an INPUT of type image) ended by ">",
@@ -141,8 +147,12 @@ std::string NormalizeImageSize(std::string_view text, int natural);
 int VideoLoopFromText(std::string_view text);
 
 // "OK": message 40 for an empty main image, question 75 for a main or quick
-// image that names no existing file (No keeps the dialog open).
-bool ConfirmImageFields(Prompt& prompt, std::string_view documentName, const ImageModel& model);
+// image that names no existing file (No keeps the dialog open). In the
+// HTML5 style an empty alternative text is asked about first: Yes writes
+// the image as a decoration (alt=""), No keeps the dialog open for a text.
+bool ConfirmImageFields(Prompt& prompt, std::string_view documentName, const ImageModel& model,
+                        WritingStyle style = WritingStyle::Classic);
+extern const char* const kDecorativeImageQuestion;
 
 // Writes the tag into the document as one undo step (`UndoReplaceTag` when
 // it replaces the selected old tag, else `UndoInsert`), a form image

@@ -1,5 +1,9 @@
 #include "editor/new_document.h"
 
+#include "text/presentational_css.h"
+
+#include <utility>
+
 namespace qm {
 
 namespace {
@@ -16,9 +20,12 @@ std::string MetaLine(std::string_view name, std::string_view content) {
 }
 
 std::string NewDocumentText(const HeadFields& fields, bool prolog, bool comment,
-                            std::string_view shortDate) {
+                            std::string_view shortDate, WritingStyle style) {
+    const bool html5 = style == WritingStyle::Html5;
     std::string text;
-    if (prolog)
+    if (html5)
+        AddLine(text, "<!DOCTYPE html>");
+    else if (prolog)
         AddLine(text, "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2//EN\">");
     if (comment) {
         const std::string date(shortDate);
@@ -27,6 +34,19 @@ std::string NewDocumentText(const HeadFields& fields, bool prolog, bool comment,
         AddLine(text, "        DATE DE CREATION: " + date);
         AddLine(text, "        DERNIERE MODIFICATION: " + date);
         AddLine(text, "************************************************** -->");
+    }
+    if (html5) {
+        AddLine(text, "<html lang=\"fr\">");
+        AddLine(text, "<head>");
+        AddLine(text, "<meta charset=\"utf-8\">");
+        AddLine(text, "<title>" + fields.title + "</title>");
+        for (const auto& [name, content] : {std::pair{"author", &fields.author},
+                                            std::pair{"description", &fields.description},
+                                            std::pair{"keywords", &fields.keywords}})
+            AddLine(text, "<meta name=\"" + std::string(name) + "\" content=\"" +
+                              EscapedAttributeValue(*content) + "\">");
+        for (const char* line : {"</head>", "<body>", "", "", "</body>", "</html>"}) AddLine(text, line);
+        return text;
     }
     AddLine(text, "<HTML>");
     AddLine(text, "<HEAD>");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/writing_style.h"
+
 #include <string>
 #include <string_view>
 
@@ -19,8 +21,14 @@ std::string MetaLine(std::string_view name, std::string_view content);
 // `shortDate` as creation and last-modification date (`comment`), then the
 // HTML skeleton with TITLE and the Author, Description and Keywords META
 // lines. Field texts go in as typed.
+//
+// The HTML5 style always starts with "<!DOCTYPE html>", which HTML5 pages
+// need, and writes the skeleton in lower case with `<html lang="fr">` and
+// `<meta charset="utf-8">`, the texts as attribute values escaped. Its text
+// is still program text: the caller converts it for a UTF-8 document.
 std::string NewDocumentText(const HeadFields& fields, bool prolog, bool comment,
-                            std::string_view shortDate);
+                            std::string_view shortDate,
+                            WritingStyle style = WritingStyle::Classic);
 
 // The line the caret starts on: the first of the two empty lines of the body,
 // the line count minus 4 (a final empty line after the last line end does not

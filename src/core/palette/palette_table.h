@@ -18,7 +18,7 @@ inline constexpr std::size_t kArrangedTabs = 7;
 inline constexpr std::size_t kArrangedSlots = kArrangedTabs * kPaletteSlotsPerTab;
 inline constexpr std::size_t kCustomTab = kArrangedTabs;
 // Pictures of the default entries (two entries share the password box's).
-inline constexpr int kDefaultPictureCount = 69;
+inline constexpr int kDefaultPictureCount = 70;
 
 using PaletteSlots = std::array<PaletteEntry, kPaletteSlots>;
 

@@ -11,6 +11,7 @@ namespace qm {
 class Progress {
 public:
     virtual ~Progress() = default;
+    // A total of 0 means an unknown length: the bar only shows that work goes on.
     virtual void Begin(const std::string& caption, long long total) = 0;
     virtual bool Step(long long position) = 0;
     virtual void End() = 0;

@@ -99,6 +99,7 @@ std::vector<Binding> Bindings(AppSettings& s) {
         {MotRepete, &sp.repeatedWords},
         {EspaceAvant, &sp.spaceBefore},
         {EspaceApres, &sp.spaceAfter},
+        {StyleEcriture, &s.writingStyle},
         {TovarineChemin, &s.transferProgram},
     };
 }
@@ -240,7 +241,12 @@ DocumentOptions DocumentOptionsOf(const AppSettings& settings) {
     return {.prolog = settings.prolog,
             .comment = settings.headerComment,
             .backup = settings.backup,
-            .reloadUnmodified = settings.reloadUnmodified};
+            .reloadUnmodified = settings.reloadUnmodified,
+            .writingStyle = WritingStyleOf(settings)};
+}
+
+WritingStyle WritingStyleOf(const AppSettings& settings) {
+    return ParseWritingStyle(settings.writingStyle).value_or(WritingStyle::Classic);
 }
 
 AppSettings LoadSettings(const SettingsStore& store, const LoadContext& context, Prompt& prompt) {

@@ -2,6 +2,7 @@
 
 #include "editor/display_styles.h"
 #include "settings/settings_schema.h"
+#include "text/writing_style.h"
 
 #include <string>
 #include <vector>
@@ -93,6 +94,8 @@ struct AppSettings {
     int previewPanelHeight{};
     int previewSize{};  // 0 640x480, 1 800x600, 2 1024x768, 3 maximum
     bool livePreview{}; // the panel follows the typing ("Aper\xe7u en direct")
+    // How the dialogs write elements: "classic" or "html5" (WritingStyleOf).
+    std::string writingStyle;
     ProjectManagerGeometry projectManager;
     WindowGeometry window; // as stored; see ReachableWindow for showing it
     SpellerOptions speller;
@@ -138,8 +141,13 @@ struct DocumentOptions {
     // An unmodified document whose file another program changed is
     // reloaded without asking.
     bool reloadUnmodified = true;
+    // New documents follow the HTML5 template, in UTF-8 with LF line ends.
+    WritingStyle writingStyle = WritingStyle::Classic;
 };
 DocumentOptions DocumentOptionsOf(const AppSettings& settings);
+
+// The writing style the settings choose; an unknown word is the classic one.
+WritingStyle WritingStyleOf(const AppSettings& settings);
 
 // Writes every value that is kept, grouped in the order of writing at exit:
 // all recent items (empty for missing ones), the second browser only when it

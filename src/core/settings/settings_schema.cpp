@@ -139,6 +139,8 @@ constexpr std::array kSchema = {
     Plain(MotRepete, "Orthographe", "MotRepete", kBool, "0", kSpeller),
     Plain(EspaceAvant, "Orthographe", "EspaceAvant", kBool, "0", kSpeller),
     Plain(EspaceApres, "Orthographe", "EspaceApres", kBool, "0", kSpeller),
+    // "classic" or "html5" (writing_style.h).
+    Plain(StyleEcriture, "Quillmark", "StyleEcriture", kText, "classic", kAppearance),
     ReadOnly(TovarineChemin, "FTPChemin", "Chemin", SettingFile::Tovarine),
 };
 

@@ -80,6 +80,7 @@ enum class SettingId {
     MotRepete,
     EspaceAvant,
     EspaceApres,
+    StyleEcriture,
     TovarineChemin, // the sibling product's file-transfer program
 };
 

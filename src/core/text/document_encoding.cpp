@@ -104,6 +104,24 @@ std::string WithMetaCharset(std::string_view text, TextEncoding encoding) {
     return out;
 }
 
+std::optional<std::string> WithUtf8MetaAdded(std::string_view text) {
+    if (!MetaCharsetNames(text.substr(0, std::min(text.size(), kCharsetWindow))).empty())
+        return std::nullopt;
+    for (std::size_t open = text.find('<'); open != std::string_view::npos;
+         open = text.find('<', open + 1)) {
+        if (!StartsWithNoCase(text, open + 1, "head") ||
+            (open + 5 < text.size() && IsCharsetNameChar(text[open + 5])))
+            continue;
+        const std::size_t close = text.find('>', open);
+        if (close == std::string_view::npos) return std::nullopt;
+        std::string out(text.substr(0, close + 1));
+        out += "\r\n<meta charset=\"utf-8\">";
+        out.append(text.substr(close + 1));
+        return out;
+    }
+    return std::nullopt;
+}
+
 EncodingGuess GuessEncoding(std::string_view bytes) {
     EncodingGuess guess;
     const bool marked = bytes.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark;

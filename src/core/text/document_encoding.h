@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,11 @@ bool DeclaresUtf8Charset(std::string_view bytes);
 // for UTF-8 every other name becomes "utf-8"; for Windows-1252 "utf-8"
 // becomes "windows-1252". An upper-case name is replaced in upper case.
 std::string WithMetaCharset(std::string_view text, TextEncoding encoding);
+
+// The text with `<meta charset="utf-8">` on a line of its own just after
+// the start tag of its head, for a page whose head (or first 4 KB) names no
+// charset in a meta tag; nothing when it names one or has no HEAD start tag.
+std::optional<std::string> WithUtf8MetaAdded(std::string_view text);
 
 // LF when every line end is a lone LF (and there is one); otherwise, for
 // CR LF, mixed or lone-CR line ends and for text without line ends, CR LF.

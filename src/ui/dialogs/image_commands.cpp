@@ -51,7 +51,7 @@ TImgSrcFrm::Services ImageCommands::DialogServices() {
     return {
         window_.CurrentPrompt(), active ? active->caption : std::string(),
         [text](FileChooserMode mode) { return text ? text->PickReference(mode) : std::string(); },
-        memory_};
+        memory_, {}, WritingStyleOf(window_.Settings())};
 }
 
 void ImageCommands::ImageClick(bool formImage) {

@@ -417,7 +417,7 @@ void TImgSrcFrm::VideoBtnClick() {
 }
 
 void TImgSrcFrm::ReadTag(const std::string& tagText) {
-    const ImageModel read = ReadImageTag(tagText);
+    const ImageModel read = ReadImageTag(tagText, services_.style);
     BorderEdit->SetText(ToQ(read.border));
     VSpaceEdit->setText(ToQ(read.vspace));
     HSpaceEdit->setText(ToQ(read.hspace));
@@ -464,7 +464,7 @@ ImageModel TImgSrcFrm::FieldsModel() const {
 bool TImgSrcFrm::AcceptFields() {
     NormalizeFields();
     const ImageModel m = FieldsModel();
-    if (!ConfirmImageFields(services_.prompt, services_.documentName, m))
+    if (!ConfirmImageFields(services_.prompt, services_.documentName, m, services_.style))
         return false;
     RememberComboText(services_.memory.mainHistory, m.source);
     RememberComboText(services_.memory.quickHistory, m.lowSource);

@@ -58,6 +58,8 @@ class TImgSrcFrm : public ElementDialog {
         // The document the events dialog writes a function skeleton into;
         // empty when the dialog serves another dialog.
         std::function<EditorDocument*()> document = {};
+        // How the tag is written (the settings' writing style).
+        WritingStyle style = WritingStyle::Classic;
     };
 
     // `tagText` not empty: the dialog re-reads that tag.
@@ -65,7 +67,7 @@ class TImgSrcFrm : public ElementDialog {
                QWidget* parent = nullptr);
 
     const ImageModel& Result() const { return model_; }
-    std::string ResultTag() const { return ImageTag(model_, formImage_); }
+    std::string ResultTag() const { return ImageTag(model_, formImage_, services_.style); }
 
     QLabel* Description = nullptr;
     QComboBox* MainBox = nullptr;

@@ -1,5 +1,6 @@
 #include "main/command_families.h"
 
+#include "check/page_check_command.h"
 #include "dialogs/css/css_commands.h"
 #include "dialogs/forms/form_commands.h"
 #include "dialogs/forms/form_element_commands.h"
@@ -58,6 +59,7 @@ void InstallCommandFamilies(TMainForm& window) {
     InstallMediaCommands(window);
     InstallCssCommands(window);
     InstallHtmlReferenceCommand(window);
+    InstallPageCheckCommand(window);
     // Last: its buttons run the other families' menu items.
     InstallPaletteCommands(window);
     // After every tool button: the what's-this button ends the tool bar.

@@ -24,6 +24,8 @@ StatusProgress::StatusProgress(QStatusBar* bar, std::function<bool()> closing)
 void StatusProgress::Begin(const std::string& caption, long long total) {
     total_ = total;
     caption_->setText(ToQ(caption));
+    // Without a known total the bar only shows that the work goes on.
+    gauge_->setRange(0, total > 0 ? 100 : 0);
     gauge_->setValue(0);
     shownPercent_ = 0;
     sincePump_.invalidate();

@@ -98,6 +98,7 @@ constexpr Picture kPictures[] = {
     {"char", Motif::Letter, "\xe9", kGreen, 1},
     {"tags", Motif::Badge, "</>", kBlue, 0},
     {"target", Motif::Target, "", kGreen, 0},
+    {"verifier", Motif::Badge, "OK", kGreen, 0},
     // "Tableaux, Cadres et Listes"
     {"table", Motif::Grid, "", kBlue, 0},
     {"frame", Motif::Frames, "", kTeal, 0},

@@ -392,7 +392,18 @@ QWidget* TPreferenceFrm::BuildEnvironmentPage() {
         ImagesCB->setEnabled(model_.ShowImagesEnabled());
     });
     grid->addWidget(Group(QStringLiteral("Options sur le navigateur interne"), internal), 2, 1);
-    grid->setRowStretch(3, 1);
+
+    auto* writing = new QVBoxLayout;
+    StyleEcritureBox = new QComboBox;
+    StyleEcritureBox->setObjectName(QStringLiteral("StyleEcritureBox"));
+    StyleEcritureBox->addItem(QStringLiteral("Classique (HTML 3.2)"),
+                              QString::fromLatin1(WritingStyleWord(WritingStyle::Classic)));
+    StyleEcritureBox->addItem(QStringLiteral("HTML5"),
+                              QString::fromLatin1(WritingStyleWord(WritingStyle::Html5)));
+    StyleEcritureBox->setCurrentIndex(WritingStyleOf(model_.edited) == WritingStyle::Html5 ? 1 : 0);
+    writing->addWidget(StyleEcritureBox);
+    grid->addWidget(Group(QStringLiteral("Style d'écriture HTML"), writing), 3, 0, 1, 2);
+    grid->setRowStretch(4, 1);
     return page;
 }
 
@@ -541,6 +552,7 @@ void TPreferenceFrm::accept() {
     model_.edited.ownViewer = RadioQuillmark->isChecked();
     model_.edited.showImages = ImagesCB->isChecked();
     model_.edited.livePreview = ApercuDirectCB->isChecked();
+    model_.edited.writingStyle = StyleEcritureBox->currentData().toString().toStdString();
     if (searching_) {
         StopSearch();
         pendingClose_ = QDialog::Accepted;

@@ -91,6 +91,8 @@ class TPreferenceFrm : public QDialog {
     QRadioButton* RadioExplorer = nullptr;
     QRadioButton* RadioQuillmark = nullptr;
     QCheckBox* ApercuDirectCB = nullptr; // the panel follows the typing
+    // "Style d'écriture HTML": classic or HTML5 (writing_style.h).
+    QComboBox* StyleEcritureBox = nullptr;
     QCheckBox* ImagesCB = nullptr;
 
     QComboBox* FontName = nullptr;

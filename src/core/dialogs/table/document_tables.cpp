@@ -45,7 +45,7 @@ std::string MessageReport(TableMessage message) {
 
 } // namespace
 
-DocumentTablesResult RereadDocumentTables(std::string_view text) {
+DocumentTablesResult RereadDocumentTables(std::string_view text, WritingStyle style) {
     const std::string upper = AnsiUpperCase(text);
     DocumentTablesResult result;
     result.text.reserve(text.size());
@@ -69,15 +69,15 @@ DocumentTablesResult RereadDocumentTables(std::string_view text) {
         }
         result.text.append(text.substr(copied, start - copied));
         const std::string_view table = text.substr(start, extent.end - start);
-        const TableReadResult read = ReadTableText(table);
+        const TableReadResult read = ReadTableText(table, style);
         if (read.Read()) {
             // As in the window: a table already followed by a line end keeps
             // one, so that a second run over the same file changes nothing.
-            ElementLines lines = WriteTable(read.design);
+            ElementLines lines = WriteTable(read.design, style);
             KeepOneLineEndBefore(lines, text.substr(extent.end));
             const std::string written = JoinElementLines(lines);
             // Only a table that lost nothing is replaced; "ok" is a promise.
-            const TableLoss loss = FindTableLoss(table, written);
+            const TableLoss loss = FindTableLoss(table, written, style);
             if (loss.Lost()) {
                 result.text.append(table);
                 result.reports.push_back(Report(number, "kept (" + TableLossReason(loss) + ")"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/writing_style.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +26,8 @@ struct DocumentTablesResult {
 // nested one (18), one with too many columns or rows (58, 59), an invalid
 // one (90) and one without "</TABLE>" are left as they are, and so is every
 // byte outside the tables. Messages are in Windows-1252.
-DocumentTablesResult RereadDocumentTables(std::string_view text);
+// Tables are written in `style`.
+DocumentTablesResult RereadDocumentTables(std::string_view text,
+                                          WritingStyle style = WritingStyle::Classic);
 
 } // namespace qm

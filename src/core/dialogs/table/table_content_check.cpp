@@ -1,6 +1,7 @@
 #include "dialogs/table/table_content_check.h"
 
 #include "text/ansi_case.h"
+#include "text/presentational_css.h"
 #include "text/tag_attributes.h"
 
 #include <map>
@@ -79,9 +80,17 @@ void AddVerbatim(Inventory& inventory, std::string_view text, std::size_t offset
     inventory.verbatimPlaces.push_back(offset);
 }
 
+// In the HTML5 style the presentation moves between attributes, the style
+// attribute and the cells (a table's CELLPADDING), so neither is counted.
+bool IsMovedPresentation(const std::string& element, const std::string& name) {
+    return name == "STYLE" || IsPresentationalAttribute(element, name) ||
+           (element == "TABLE" && name == "CELLPADDING");
+}
+
 // Reads the tag at `at` (a "<" followed by a name or "/" and a name) into
 // the inventory; returns where the text goes on, or npos when it is no tag.
-std::size_t AddTag(Inventory& inventory, std::string_view text, std::size_t at) {
+std::size_t AddTag(Inventory& inventory, std::string_view text, std::size_t at,
+                   WritingStyle style) {
     const bool endTag = text[at + 1] == '/';
     const std::size_t nameStart = at + (endTag ? 2 : 1);
     if (nameStart >= text.size() || !IsLetter(text[nameStart]))
@@ -100,7 +109,8 @@ std::size_t AddTag(Inventory& inventory, std::string_view text, std::size_t at) 
     const TagAttributes attributes{std::string(text.substr(nameEnd, close - nameEnd))};
     for (const TagAttribute& attribute : attributes.All()) {
         const std::string attributeName = AnsiUpperCase(attribute.name);
-        if (attributeName == "/" || IsDroppableDefault(name, attributeName, attribute.value))
+        if (attributeName == "/" || IsDroppableDefault(name, attributeName, attribute.value) ||
+            (style == WritingStyle::Html5 && IsMovedPresentation(name, attributeName)))
             continue;
         ++inventory.attributes[{name, attributeName}];
     }
@@ -114,7 +124,7 @@ std::size_t AddTag(Inventory& inventory, std::string_view text, std::size_t at) 
     return close + 1;
 }
 
-Inventory TakeInventory(std::string_view text) {
+Inventory TakeInventory(std::string_view text, WritingStyle style) {
     Inventory inventory;
     std::size_t at = 0;
     while (at < text.size()) {
@@ -126,7 +136,7 @@ Inventory TakeInventory(std::string_view text) {
             continue;
         }
         if (text[at] == '<' && at + 1 < text.size()) {
-            const std::size_t next = AddTag(inventory, text, at);
+            const std::size_t next = AddTag(inventory, text, at, style);
             if (next != npos) {
                 at = next;
                 continue;
@@ -147,9 +157,10 @@ std::string Excerpt(std::string_view text, std::size_t at) {
 
 } // namespace
 
-TableLoss FindTableLoss(std::string_view oldTable, std::string_view newTable) {
-    const Inventory before = TakeInventory(oldTable);
-    const Inventory after = TakeInventory(newTable);
+TableLoss FindTableLoss(std::string_view oldTable, std::string_view newTable,
+                        WritingStyle style) {
+    const Inventory before = TakeInventory(oldTable, style);
+    const Inventory after = TakeInventory(newTable, style);
     TableLoss loss;
     // Start tags first: a lost element is named by its start tag.
     for (const bool endTags : {false, true}) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/writing_style.h"
+
 #include <string>
 #include <string_view>
 
@@ -23,7 +25,11 @@ struct TableLoss {
     bool Lost() const { return kind != Kind::None; }
 };
 
-TableLoss FindTableLoss(std::string_view oldTable, std::string_view newTable);
+// A table written in the HTML5 style moves its presentation into style
+// attributes and onto its cells: there the presentational attributes and
+// the style attribute are left out of the comparison.
+TableLoss FindTableLoss(std::string_view oldTable, std::string_view newTable,
+                        WritingStyle style = WritingStyle::Classic);
 
 // The loss in a few words, as `qmark-tool tables` reports it: "attribute
 // CLASS of TD dropped", "element COLGROUP dropped", "text changed at "...""

@@ -2,6 +2,7 @@
 
 #include "text/ansi_case.h"
 #include "text/attribute_readers.h"
+#include "text/presentational_css.h"
 #include "text/tag_attributes.h"
 
 #include <algorithm>
@@ -139,11 +140,16 @@ bool FieldHolds(const KnownAttribute& known, const TagAttribute& attribute) {
 
 } // namespace
 
-SortedTagAttributes SortTagAttributes(std::string_view inside, TablePart part) {
+SortedTagAttributes SortTagAttributes(std::string_view inside, TablePart part,
+                                      WritingStyle style) {
     const std::vector<KnownAttribute>& knownAttributes = KnownAttributes(part);
     std::vector<bool> taken(knownAttributes.size(), false);
     SortedTagAttributes sorted;
-    const TagAttributes tag{std::string(inside)};
+    // A page in the HTML5 style says in CSS what the fields read.
+    static constexpr std::string_view kElements[] = {"TABLE", "CAPTION", "TR", "TD"};
+    const TagAttributes tag{style == WritingStyle::Html5
+                                ? PresentationFromStyle(kElements[static_cast<int>(part)], inside)
+                                : std::string(inside)};
     for (const TagAttribute& attribute : tag.All()) {
         std::size_t index = 0;
         while (index < knownAttributes.size() &&

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/writing_style.h"
+
 #include <string>
 #include <string_view>
 
@@ -27,6 +29,10 @@ struct SortedTagAttributes {
 
 // Sorts the attributes of `inside`, the text between the element's name
 // and its ">". A bare BORDER on a table means a border of 1, as in browsers.
-SortedTagAttributes SortTagAttributes(std::string_view inside, TablePart part);
+// In the HTML5 style the declarations of a "style" attribute that a field's
+// attribute says exactly (PresentationFromStyle) are read as that
+// attribute; the others stay in the carried style.
+SortedTagAttributes SortTagAttributes(std::string_view inside, TablePart part,
+                                      WritingStyle style = WritingStyle::Classic);
 
 } // namespace qm

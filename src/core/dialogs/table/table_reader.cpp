@@ -1,6 +1,7 @@
 #include "dialogs/table/table_reader.h"
 
 #include "dialogs/table/table_grid.h"
+#include "dialogs/table/table_cell_style.h"
 #include "dialogs/table/table_known_attributes.h"
 #include "dialogs/table/table_number_boxes.h"
 #include "dialogs/table/table_sketch.h"
@@ -278,8 +279,8 @@ constexpr std::string_view kGroupTags[] = {"<THEAD",  "<TBODY",  "<TFOOT",
 
 class TableReader {
 public:
-  explicit TableReader(std::string_view tagText)
-      : text_(tagText), rowTags_(text_, "<TR"), rowEndTags_(text_, "</TR"), dataTags_(text_, "<TD"),
+  TableReader(std::string_view tagText, WritingStyle style)
+      : style_(style), text_(tagText), rowTags_(text_, "<TR"), rowEndTags_(text_, "</TR"), dataTags_(text_, "<TD"),
         headerTags_(text_, "<TH") {
       for (const std::string_view name : kGroupTags)
           groupTags_.emplace_back(text_, name);
@@ -309,7 +310,7 @@ private:
         text_.LimitTo(end == npos ? text_.Size() : end);
 
         const SortedTagAttributes attributes =
-            SortTagAttributes(text_.Original(start + 6, tagEnd), TablePart::Table);
+            SortTagAttributes(text_.Original(start + 6, tagEnd), TablePart::Table, style_);
         ReadTableAttributes(attributes.forDesigner, design.props);
         design.props.carriedAttributes = attributes.carried;
         std::string leading;
@@ -336,6 +337,9 @@ private:
             ReadRow(design, r, places[r], groupEnd);
         }
         Assemble(design);
+        if (style_ == WritingStyle::Html5)
+            LiftCellStyleToTable(design, TagAttributes(std::string(text_.Original(start + 6, tagEnd)))
+                                             .Has("CELLPADDING"));
     }
 
     // The caption, when one stands before the first row or cell: its
@@ -353,7 +357,7 @@ private:
         if (end == npos)
             return from;
         const SortedTagAttributes attributes =
-            SortTagAttributes(text_.Original(start + 8, close), TablePart::Caption);
+            SortTagAttributes(text_.Original(start + 8, close), TablePart::Caption, style_);
         ReadCaptionPlaces(attributes.forDesigner, props);
         props.captionCarriedAttributes = attributes.carried;
         props.Caption = std::string(text_.Original(close + 1, end));
@@ -416,7 +420,7 @@ private:
     }
 
     void ReadRow(TableDesign& design, int r, const RowPlace& place, int groupEnd) {
-        const SortedTagAttributes attributes = SortTagAttributes(place.tagInside, TablePart::Row);
+        const SortedTagAttributes attributes = SortTagAttributes(place.tagInside, TablePart::Row, style_);
         const std::string_view tag = attributes.forDesigner;
         TTableRow& rowRecord = design.rows[r];
         rowRecord.BgColor = HtmlColorToColor(ReadAttrValue("BGCOLOR=", tag, false));
@@ -462,7 +466,7 @@ private:
         if (tagEnd == npos || tagEnd >= rowEnd)
             throw ReadError{TableMessage::Invalid};
         const SortedTagAttributes attributes =
-            SortTagAttributes(text_.Original(bounds.start + 3, tagEnd), TablePart::Cell);
+            SortTagAttributes(text_.Original(bounds.start + 3, tagEnd), TablePart::Cell, style_);
         const std::string_view tag = attributes.forDesigner;
         TTableCell cell;
         cell.CellKind = header ? TableCellKind::Header : TableCellKind::Data;
@@ -534,6 +538,7 @@ private:
         }
     }
 
+    WritingStyle style_;
     TableText text_;
     NextTag rowTags_;
     NextTag rowEndTags_;
@@ -549,6 +554,8 @@ private:
 
 } // namespace
 
-TableReadResult ReadTableText(std::string_view tagText) { return TableReader(tagText).Run(); }
+TableReadResult ReadTableText(std::string_view tagText, WritingStyle style) {
+    return TableReader(tagText, style).Run();
+}
 
 } // namespace qm

@@ -2,6 +2,7 @@
 
 #include "dialogs/table/table_messages.h"
 #include "dialogs/table/table_model.h"
+#include "text/writing_style.h"
 
 #include <string_view>
 
@@ -26,6 +27,11 @@ struct TableReadResult {
 // attributes, content lines and spans, and finally the span fix-ups and the
 // sketch colours. Only the text before the first "</TABLE>" is read. The
 // text is walked by positions, so the time grows with its length only.
-TableReadResult ReadTableText(std::string_view tagText);
+// In the HTML5 style the declarations of the style attributes that a
+// field's attribute says exactly fill that field too (table_known_attributes.h),
+// and the padding and border written on the cells go back to the table;
+// the classic style keeps every style attribute as written.
+TableReadResult ReadTableText(std::string_view tagText,
+                              WritingStyle style = WritingStyle::Classic);
 
 } // namespace qm

@@ -2,6 +2,7 @@
 
 #include "dialogs/element_insertion.h"
 #include "dialogs/table/table_model.h"
+#include "text/writing_style.h"
 
 namespace qm {
 
@@ -12,6 +13,8 @@ namespace qm {
 // goes back in its place: attributes after the written ones, the text
 // between rows, before a cell and after a row's cells on lines of their own. The caller inserts it
 // with `InsertElementLines`, replacing the re-read table when there is one.
-ElementLines WriteTable(const TableDesign& design);
+// The HTML5 style writes the same lines in its own spelling, the table's
+// presentation as CSS (the cell padding and border on each cell).
+ElementLines WriteTable(const TableDesign& design, WritingStyle style = WritingStyle::Classic);
 
 } // namespace qm

@@ -77,18 +77,19 @@ void TableCommands::RunDesigner(EditorDocument& document) {
     Prompt& prompt = window_.CurrentPrompt();
     EditBuffer& memo = document.Memo1();
     const TableCommandStart start = FindTableAroundSelection(memo);
+    const WritingStyle style = WritingStyleOf(window_.Settings());
     TableDesign design = NewTableDesign();
     bool rereading = false;
     TableMessage readMessage = TableMessage::None;
     std::string lossQuestion; // what OK would lose of the re-read table
     if (start.reread) {
-        TableReadResult read = ReadTableText(start.tagText);
+        TableReadResult read = ReadTableText(start.tagText, style);
         readMessage = read.message;
         design = std::move(read.design);
         rereading = read.Read();
         if (rereading)
             lossQuestion = TableLossQuestion(
-                FindTableLoss(start.tagText, JoinElementLines(WriteTable(design))));
+                FindTableLoss(start.tagText, JoinElementLines(WriteTable(design, style)), style));
     }
     // A table that could not be read stays in the document: the new table
     // goes in before it instead of replacing it.
@@ -127,7 +128,7 @@ void TableCommands::RunDesigner(EditorDocument& document) {
     // "Effacer tout" forgot the old table: it stays, the new one goes before it.
     if (!dialog.Rereading())
         memo.SetSelection(memo.SelStart(), 0);
-    ElementLines lines = WriteTable(dialog.Result());
+    ElementLines lines = WriteTable(dialog.Result(), style);
     if (dialog.Rereading())
         KeepOneLineEndBefore(lines, memo.TextRange(memo.SelStart() + memo.SelLength(), 2));
     InsertElementLines(document, lines, dialog.Rereading());
