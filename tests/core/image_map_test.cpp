@@ -284,6 +284,22 @@ TEST(MapWriter, DocumentAndCellTexts) {
     EXPECT_EQ(QuickMapPictureTag("a.png", ""), "<IMG SRC=\"a.png\">");
 }
 
+// The picture tag gets USEMAP where taking it out again gives back the
+// tag as it was, and the map tag keeps what the editor does not show.
+TEST(MapWriter, WhatTheEditorDoesNotShowComesBackAsItWas) {
+    const char* const pictures[] = {"<IMG SRC=\"a.gif\">", "<IMG SRC=a.gif />",
+                                    "<IMG SRC=a.gif/ >", "<IMG SRC=a.gif class=m/  >"};
+    for (const char* picture : pictures) {
+        MapModel model;
+        model.name = "m";
+        model.otherAttributes = " id=carte data-x=\"a > b\"";
+        model.pictureTag = picture;
+        const MapText read = ReadMapText(JoinElementLines(WriteMap(model)));
+        EXPECT_EQ(read.pictureTag, picture);
+        EXPECT_EQ(read.otherAttributes, model.otherAttributes) << picture;
+    }
+}
+
 TEST(MapReader, MapsAreReadBackWhateverTheirForm) {
     const struct {
         const char* name;
@@ -321,6 +337,9 @@ TEST(MapReader, MapsAreReadBackWhateverTheirForm) {
          "<MAP NAME=\"a>b\"><AREA ALT=\"x>y\" NOHREF></MAP>",
          {"a>b", "", {"<AREA ALT=\"x>y\" NOHREF>"}}},
         {"only a picture", "<IMG SRC=\"a.gif\" USEMAP=\"#x\">", {"", "<IMG SRC=\"a.gif\">", {}}},
+        {"the map tag's other attributes",
+         "<MAP NAME=\"m\" id=carte class='c d'></MAP><IMG SRC=a.gif USEMAP=\"#m\" />",
+         {"m", "<IMG SRC=a.gif />", {}, " id=carte class='c d'"}},
         {"nothing", "", {}},
     };
     for (const auto& c : cases)

@@ -16,4 +16,8 @@ void NormaliseLineEndsInPlace(std::string& text);
 // True when the text already has only CR LF line ends and no NUL.
 bool HasNormalLineEnds(std::string_view text);
 
+// The text on one line: each line end (CR LF, a lone CR or a lone LF)
+// becomes one blank, as a tag over several lines reads in browsers.
+std::string LineEndsAsBlanks(std::string_view text);
+
 } // namespace qm
