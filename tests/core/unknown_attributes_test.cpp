@@ -62,6 +62,8 @@ TEST(UnknownAttributes, CarriedThroughEveryElementFamily) {
         {"rule: names only at attribute names", RuleStart,
          "<HR TITLE=\"SIZE=5 NOSHADE\" onResize=\"x\">",
          "<HR TITLE=\"SIZE=5 NOSHADE\" onResize=\"x\">"},
+        {"rule: a width or alignment its boxes cannot hold", RuleStart,
+         "<HR WIDTH=580% ALIGN=left=E SIZE=3>", "<HR SIZE=3 WIDTH=580% ALIGN=left=E>"},
         {"bulleted list", ListStart, "<ul class=\"menu\" id=nav type=square>\r\n<li>a\r\n</ul>",
          "<UL TYPE=SQUARE class=\"menu\" id=nav>"},
         {"numbered list keeps what it does not write", ListStart,
