@@ -40,7 +40,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         qm::fuzz::RequireCarried(mapTag, StartTagAt(written, "<MAP"), {"NAME"});
     const std::string pictureTag = read.pictureTag;
     if (!pictureTag.empty())
-        qm::fuzz::RequireCarried(pictureTag, StartTagAt(written, "<IMG "), {"USEMAP"});
+        qm::fuzz::RequireCarried(
+            pictureTag,
+            StartTagAt(std::string_view(written).substr(qm::AnsiUpperCase(written).find("</MAP>")),
+                       "<IMG "),
+            {"USEMAP"});
 
     const qm::MapText again = qm::ReadMapText(written);
     qm::fuzz::Require(again.name == model.name);

@@ -207,6 +207,10 @@ TEST(AppletReader, ParametersEndAtTheirOwnBracket) {
         {"<APPLET CODE=a>\r\nTexte \"x\"\r\n<PARAM NAME=p VALUE=\"open>\r\n</APPLET>",
          {"<PARAM NAME=p VALUE=\"open\">"},
          {"Texte \"x\""}},
+        // A PARAM after the element's end does not make a quoted one the tag's own.
+        {"<APPLET CODE=a TITLE=\"x>y<PARAM\">\r\n</APPLET>\r\n<PARAM NAME=q VALUE=w>",
+         {"<PARAM\">"},
+         {"y"}},
     };
     for (const auto& c : cases) {
         const AppletModel read = ReadApplet(c.element);

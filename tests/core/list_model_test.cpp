@@ -315,6 +315,10 @@ TEST(ListReader, SecondReeditChangesNothing) {
         "<UL onClick=\"a>b\" title=\"<LI>\">\r\n<LI>c\r\n</UL>",
         // A list tag cut short at an item's end is text, also before a line end.
         "<UL><LI>a<UL<LI>b</UL>",
+        // A quote left open in a nested tag does not hide the list's end.
+        "<UL>\r\n<LI>a <UL TITLE='x</UL>b\r\n</UL>",
+        // The list's own tag is written again with its values quoted.
+        "<UL onClick=f</UL>\r\n<LI>c\r\n</UL>",
     };
     for (const char* list : lists) {
         const ListModel read = ReadList(list);

@@ -198,9 +198,9 @@ std::vector<std::string> DocumentDestinations(std::string_view documentText) {
 
 std::string InternalLinkStartTag(std::string_view destination, std::string_view identifier,
                                  std::string_view events) {
-    std::string tag = "<A HREF=\"#" + std::string(destination) + '"';
+    std::string tag = "<A HREF=" + QuotedAttributeValue("#" + std::string(destination));
     if (!identifier.empty())
-        tag += " NAME=\"" + MakeIdentifier(identifier) + '"';
+        tag += " NAME=" + QuotedAttributeValue(MakeIdentifier(identifier));
     return tag + std::string(events) + ">";
 }
 

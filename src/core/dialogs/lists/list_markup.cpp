@@ -20,40 +20,48 @@ bool EndsName(std::string_view upper, std::size_t at) {
     return c == ' ' || c == '>' || c == '\r' || c == '\n' || c == '\t';
 }
 
-// Whether a tag starts at `at`: "<" followed by a letter, "/" or "!" (a
-// "<" before a blank is an attribute name or text, as browsers read it).
-bool StartsTag(std::string_view upper, std::size_t at) {
-    if (at + 1 >= upper.size() || upper[at] != '<')
-        return false;
-    const char next = upper[at + 1];
-    return (next >= 'A' && next <= 'Z') || next == '/' || next == '!';
-}
-
-// Whether the tag whose name ends at `from` is closed by its own ">"
-// before another tag starts: "<UL" cut short before "<LI>" (or before the
-// line end the writer puts after an item's text) is text, not a list.
-bool TagClosesBeforeNextTag(std::string_view upper, std::size_t from) {
-    for (std::size_t at = from; at < upper.size(); ++at) {
-        const char c = upper[at];
-        if (c == '>')
+// Whether `text` holds a tag start: "<" followed by a letter, "/" or "!"
+// (a "<" before a blank is an attribute name or text, as browsers read it).
+bool HoldsTagStart(std::string_view text) {
+    for (std::size_t at = text.find('<'); at != std::string_view::npos && at + 1 < text.size();
+         at = text.find('<', at + 1)) {
+        const char next = text[at + 1];
+        if ((next >= 'A' && next <= 'Z') || next == '/' || next == '!')
             return true;
-        if (StartsTag(upper, at))
-            return false;
-        if (c == '"' || c == '\'') {
-            const std::size_t close = upper.find(c, at + 1);
-            // A quote left open runs to the next ">", as the start tag is read.
-            if (close == std::string_view::npos)
-                return upper.find('>', at + 1) != std::string_view::npos;
-            at = close;
-        }
     }
     return false;
 }
 
-bool OpensList(std::string_view upper, std::size_t at, std::string_view name) {
+// Whether the tag starting at `at` is closed by its own ">" (outside
+// quotes, as its attributes are read) before another tag starts where an
+// attribute name should stand: "<UL" cut short before "<LI>" (or before
+// the line end the writer puts after an item's text) is text, not a list.
+// Nor may it hold a list's end tag in a quoted text.
+bool TagClosesBeforeNextTag(std::string_view upper, std::size_t at) {
+    const std::size_t end = StartTagEnd(upper, at);
+    if (end == std::string_view::npos)
+        return false;
+    const TagAttributes tag{std::string(upper.substr(at, end - at))};
+    for (const TagAttribute& attribute : tag.All())
+        if (HoldsTagStart(attribute.name))
+            return false;
+    // A quote that runs on past a list's end tag was left open: the end
+    // tag is the list's, not part of a value.
+    for (std::string_view name : kNestingNames)
+        if (tag.QuotedTextHolds("</" + std::string(name)))
+            return false;
+    return true;
+}
+
+// A list's start: "<NAME" and a blank or ">". Inside a list (`nested`),
+// also a tag closed in the ordinary way: the text around an item changes
+// when the dialog writes it, and a tag cut short must read the same then.
+// The outer list's own tag is written again whole by the dialog.
+bool OpensList(std::string_view upper, std::size_t at, std::string_view name,
+               bool nested = true) {
     return upper.substr(at, 1) == "<" && upper.substr(at + 1, name.size()) == name &&
            EndsName(upper, at + 1 + name.size()) &&
-           TagClosesBeforeNextTag(upper, at + 1 + name.size());
+           (!nested || TagClosesBeforeNextTag(upper, at));
 }
 
 bool ClosesList(std::string_view upper, std::size_t at, std::string_view name) {
@@ -73,7 +81,7 @@ std::optional<ListStart> FindListStart(std::string_view upper, std::size_t from,
     for (std::size_t at = upper.find('<', from); at != std::string_view::npos;
          at = upper.find('<', at + 1)) {
         for (ListName name : kNames)
-            if ((!only || *only == name) && OpensList(upper, at, ListNameText(name)))
+            if ((!only || *only == name) && OpensList(upper, at, ListNameText(name), false))
                 return ListStart{name, at};
     }
     return std::nullopt;

@@ -141,12 +141,15 @@ MapText ReadMapText(std::string_view tagText) {
     }
     const std::size_t rest = map == std::string::npos ? 0 : map + mapTag.size();
 
-    if (const std::size_t img = upper.find("<IMG ", rest); img != std::string::npos) {
+    // The picture follows the map's end, where the editor writes it; an
+    // "<IMG " inside a zone is the zone's text.
+    const std::size_t end = upper.find("</MAP>", rest);
+    const std::size_t pictureFrom = end == std::string::npos ? rest : end + 6;
+    if (const std::size_t img = upper.find("<IMG ", pictureFrom); img != std::string::npos) {
         result.pictureTag =
             PictureTagWithoutUsemap(ClosedTag(StartTagOf(std::string_view(text).substr(img))));
     }
 
-    const std::size_t end = upper.find("</MAP>", rest);
     if (end == std::string::npos)
         return result;
     for (std::size_t at = FindAreaTag(upper, rest); at != std::string::npos && at < end;

@@ -49,13 +49,18 @@ std::string_view ElementStartTag(std::string_view element) {
         return tag;
     // A quote left open makes the parameters look like part of the tag:
     // the quoted tag has no ">" of its own, or a quoted text holds a PARAM
-    // while none follows the tag. Neither depends on where the attributes
-    // stand, so a tag the writer puts together reads back the same way.
-    if (!tag.ends_with('>') || (TagAttributes(std::string(tag)).QuotedTextHolds("<PARAM") &&
-                                AnsiUpperCase(element.substr(tag.size())).find("<PARAM") ==
-                                    std::string::npos))
+    // while none follows the tag inside the element. Neither depends on
+    // where the attributes stand, so a tag the writer puts together reads
+    // back the same way.
+    if (!tag.ends_with('>'))
         return element.substr(0, plain + 1);
-    return tag;
+    if (!TagAttributes(std::string(tag)).QuotedTextHolds("<PARAM"))
+        return tag;
+    const std::string content = AnsiUpperCase(element.substr(tag.size()));
+    const std::size_t end = std::min(content.find("</APPLET"), content.find("</OBJECT"));
+    return content.substr(0, end).find("<PARAM") == std::string::npos
+               ? element.substr(0, plain + 1)
+               : tag;
 }
 
 std::string_view TrimBlanks(std::string_view text) {
