@@ -337,6 +337,8 @@ TEST(MapReader, MapsAreReadBackWhateverTheirForm) {
          "<MAP NAME=\"a>b\"><AREA ALT=\"x>y\" NOHREF></MAP>",
          {"a>b", "", {"<AREA ALT=\"x>y\" NOHREF>"}}},
         {"only a picture", "<IMG SRC=\"a.gif\" USEMAP=\"#x\">", {"", "<IMG SRC=\"a.gif\">", {}}},
+        {"a quote left open in the picture is closed",
+         "<MAP NAME=m></MAP><IMG SRC=a.gif ALT='x>", {"m", "<IMG SRC=a.gif ALT='x'>", {}}},
         {"an IMG inside a zone is not the picture",
          "<MAP NAME=\"m\"><AREA NOHREF <IMG SRC=x></MAP><IMG SRC=\"a.gif\">",
          {"m", "<IMG SRC=\"a.gif\">", {"<AREA NOHREF <IMG SRC=x>"}}},

@@ -197,6 +197,7 @@ TEST(LinkModel, UnchangedReeditKeepsEveryAttribute) {
         {"<A HREF=<\"a TITLE='dit \"oui\"'>x</A>",
          "<A HREF='<\"a' TITLE='dit \"oui\"'>x</A>"},
         {"<A HREF=a.htm \"x\">y</A>", "<A HREF=\"a.htm\" \"x\">y</A>"},
+        {"<A HREF=\"mailto:a@b.fr?subject=\">m</A>", "<A HREF=\"mailto:a@b.fr?subject=\">m</A>"},
         // An end tag cut short is text, never the link's end.
         {"<A HREF=a.htm>x</A y</A>", "<A HREF=\"a.htm\">x</A y</A>"},
     };

@@ -317,6 +317,7 @@ TEST(ListReader, SecondReeditChangesNothing) {
         "<UL><LI>a<UL<LI>b</UL>",
         // A quote left open in a nested tag does not hide the list's end.
         "<UL>\r\n<LI>a <UL TITLE='x</UL>b\r\n</UL>",
+        "<UL>\r\n<LI>a <UL TITLE='x\r\n<LI>b\r\n</UL>",
         // The list's own tag is written again with its values quoted.
         "<UL onClick=f</UL>\r\n<LI>c\r\n</UL>",
     };

@@ -90,7 +90,9 @@ ExternalLinkModel ReadExternalLink(std::string_view element) {
     const std::string upper = AnsiUpperCase(m.address);
     const auto subject = upper.find("?SUBJECT=");
     std::vector<std::string_view> known = {"HREF", "TARGET", "NAME"};
-    if (upper.starts_with("MAILTO:") && subject != std::string::npos) {
+    // An empty subject is left in the address: the dialog writes none.
+    if (upper.starts_with("MAILTO:") && subject != std::string::npos &&
+        subject + 9 < m.address.size()) {
         m.type = LinkType::Mail;
         m.title = m.address.substr(subject + 9);
         m.address.erase(subject);

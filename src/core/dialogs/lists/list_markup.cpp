@@ -43,10 +43,11 @@ bool TagClosesBeforeNextTag(std::string_view upper, std::size_t at) {
         return false;
     const TagAttributes tag{std::string(upper.substr(at, end - at))};
     for (const TagAttribute& attribute : tag.All())
-        if (HoldsTagStart(attribute.name))
+        if (HoldsTagStart(attribute.name) || attribute.unclosed)
             return false;
-    // A quote that runs on past a list's end tag was left open: the end
-    // tag is the list's, not part of a value.
+    // A quote left open, or one that runs on past a list's end tag (closed
+    // only further on), makes no list: the end tag is the list's, not part
+    // of a value.
     for (std::string_view name : kNestingNames)
         if (tag.QuotedTextHolds("</" + std::string(name)))
             return false;

@@ -53,18 +53,20 @@ std::size_t FindAreaTag(std::string_view upper, std::size_t from) {
     return std::string_view::npos;
 }
 
-// A tag cut off before its ">" (StartTagOf found none outside quotes),
-// closed so that it reads back the same once written: an open quote is
-// closed, and the ">" never makes an end of map.
+// A tag closed so that it reads back the same once written: a quote left
+// open (which runs to the first ">") is closed before that ">", and a tag
+// cut off before its ">" gets one that never makes an end of map.
 std::string ClosedTag(std::string_view tag) {
     std::string closed(tag);
-    if (closed.ends_with('>'))
-        return closed;
-    // The quote left open (double or single) runs to the end of the cut tag.
+    const bool ended = closed.ends_with('>');
+    if (ended)
+        closed.pop_back();
     const TagAttributes read(closed);
     for (const TagAttribute& attribute : read.All())
         if (attribute.unclosed)
             closed += attribute.unclosed;
+    if (ended)
+        return closed + '>';
     if (AnsiUpperCase(closed).ends_with("</MAP"))
         closed += ' ';
     return closed + '>';
