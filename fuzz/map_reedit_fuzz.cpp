@@ -42,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!pictureTag.empty())
         qm::fuzz::RequireCarried(
             pictureTag,
-            StartTagAt(std::string_view(written).substr(qm::AnsiUpperCase(written).find("</MAP>")),
+            StartTagAt(std::string_view(written).substr(qm::AnsiUpperCase(written).find(
+                           "</MAP>", qm::StartTagOf(written).size())),
                        "<IMG "),
             {"USEMAP"});
 

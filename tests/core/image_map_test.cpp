@@ -298,6 +298,13 @@ TEST(MapWriter, WhatTheEditorDoesNotShowComesBackAsItWas) {
         EXPECT_EQ(read.pictureTag, picture);
         EXPECT_EQ(read.otherAttributes, model.otherAttributes) << picture;
     }
+    // A name holding a double quote is written in quotes that keep it.
+    MapModel model;
+    model.name = "a\"b";
+    model.pictureTag = "<IMG SRC=a.gif>";
+    const MapText read = ReadMapText(JoinElementLines(WriteMap(model)));
+    EXPECT_EQ(read.name, model.name);
+    EXPECT_EQ(read.pictureTag, model.pictureTag);
 }
 
 TEST(MapReader, MapsAreReadBackWhateverTheirForm) {

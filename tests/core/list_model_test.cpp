@@ -318,6 +318,7 @@ TEST(ListReader, SecondReeditChangesNothing) {
         // A quote left open in a nested tag does not hide the list's end.
         "<UL>\r\n<LI>a <UL TITLE='x</UL>b\r\n</UL>",
         "<UL>\r\n<LI>a <UL TITLE='x\r\n<LI>b\r\n</UL>",
+        "<DL><DT>a<UL s=x<DD>b</DL>",
         // The list's own tag is written again with its values quoted.
         "<UL onClick=f</UL>\r\n<LI>c\r\n</UL>",
     };

@@ -34,7 +34,7 @@ bool HoldsTagStart(std::string_view text) {
 
 // Whether the tag starting at `at` is closed by its own ">" (outside
 // quotes, as its attributes are read) before another tag starts where an
-// attribute name should stand: "<UL" cut short before "<LI>" (or before
+// attribute name or an unquoted value should stand: "<UL" cut short before "<LI>" (or before
 // the line end the writer puts after an item's text) is text, not a list.
 // Nor may it hold a list's end tag in a quoted text.
 bool TagClosesBeforeNextTag(std::string_view upper, std::size_t at) {
@@ -43,7 +43,8 @@ bool TagClosesBeforeNextTag(std::string_view upper, std::size_t at) {
         return false;
     const TagAttributes tag{std::string(upper.substr(at, end - at))};
     for (const TagAttribute& attribute : tag.All())
-        if (HoldsTagStart(attribute.name) || attribute.unclosed)
+        if (HoldsTagStart(attribute.quote ? attribute.name : attribute.text) ||
+            attribute.unclosed)
             return false;
     // A quote left open, or one that runs on past a list's end tag (closed
     // only further on), makes no list: the end tag is the list's, not part

@@ -1,6 +1,7 @@
 #include "dialogs/map/map_writer.h"
 
 #include "dialogs/map/map_model.h"
+#include "text/tag_attributes.h"
 
 namespace qm {
 
@@ -17,8 +18,8 @@ std::string Trimmed(std::string_view text) {
 // The map's lines without their line ends: the picture line last, empty
 // when there is no picture.
 std::vector<std::string> MapLineTexts(const MapModel& model) {
-    std::vector<std::string> lines{"<MAP NAME=\"" + model.name + "\"" + model.otherAttributes +
-                                   ">"};
+    std::vector<std::string> lines{"<MAP NAME=" + QuotedAttributeValue(model.name) +
+                                   model.otherAttributes + ">"};
     for (const std::string& zone : model.zones)
         lines.push_back("  " + zone);
     lines.emplace_back("</MAP>");
@@ -45,8 +46,8 @@ std::string PictureTagWithUsemap(std::string_view pictureTag, std::string_view n
         while (cut > 0 && blank(cut - 1))
             --cut;
     }
-    return std::string(tag.substr(0, cut)) + " USEMAP=\"#" + std::string(name) + "\"" +
-           std::string(tag.substr(cut)) + ">";
+    return std::string(tag.substr(0, cut)) + " USEMAP=" +
+           QuotedAttributeValue("#" + std::string(name)) + std::string(tag.substr(cut)) + ">";
 }
 
 ElementLines WriteMap(const MapModel& model) {
