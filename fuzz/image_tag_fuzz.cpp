@@ -7,16 +7,24 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view tag = qm::fuzz::AsText(data, size);
-    const bool formImage = size > 0 && (data[0] & 1);
+    // The form image command takes an INPUT, the image command an IMG.
+    const bool formImage = qm::SameAttributeName(qm::TagAttributes(std::string(tag)).TagName(),
+                                                 "INPUT");
     const qm::ImageModel read = qm::ReadImageTag(tag);
     const std::string written = qm::ImageTag(read, formImage);
     qm::fuzz::Require(written.back() == '>');
     qm::fuzz::Require(qm::StartTagEnd(written) == written.size());
-    if (!formImage)
-        qm::fuzz::RequireCarried(tag.substr(0, qm::StartTagEnd(tag)), written,
+    const std::string_view start = tag.substr(0, qm::StartTagEnd(tag));
+    if (formImage)
+        qm::fuzz::RequireCarried(start, written,
+                                 {"SRC", "LOWSRC", "BORDER", "WIDTH", "HEIGHT", "NAME", "ALT",
+                                  "HSPACE", "VSPACE", "ALIGN", "TYPE"},
+                                 qm::kImageEvents);
+    else
+        qm::fuzz::RequireCarried(start, written,
                                  {"SRC", "LOWSRC", "BORDER", "WIDTH", "HEIGHT", "NAME", "ALT",
                                   "HSPACE", "VSPACE", "ALIGN", "DYNSRC", "LOOP", "START",
-                                  "CONTROLS", "ISMAP", "TYPE"},
+                                  "CONTROLS", "ISMAP"},
                                  qm::kImageEvents);
     const std::string again = qm::ImageTag(qm::ReadImageTag(written), formImage);
     qm::fuzz::Require(again == written);

@@ -29,6 +29,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     qm::fuzz::Require(FontElement(qm::ReadFont(written)) == written);
     (void)qm::ReplacedFontText(std::string(text), qm::FontElementTexts(font));
 
+    // The rule command hands over an HR tag, never a font's (whose FACE
+    // may be a list).
+    const std::string name = qm::TagAttributes(std::string(text)).TagName();
+    if (qm::SameAttributeName(name, "FONT") || qm::SameAttributeName(name, "BASEFONT"))
+        return 0;
     const std::string rule = qm::RuleTag(qm::ReadRule(text));
     qm::fuzz::Require(qm::StartTagEnd(rule) == rule.size());
     qm::fuzz::Require(qm::RuleTag(qm::ReadRule(rule)) == rule);

@@ -193,6 +193,33 @@ TEST(AppletReader, MalformedElementsLoseNothing) {
         (void)ReadApplet(piece);
 }
 
+// A ">" inside a quoted VALUE is part of it; a quote left open in a PARAM
+// ends it at its first ">", also once written back ahead of other lines.
+TEST(AppletReader, ParametersEndAtTheirOwnBracket) {
+    struct Case {
+        const char* element;
+        std::vector<std::string> parameters;
+        std::vector<std::string> content;
+    } cases[] = {
+        {"<APPLET CODE=a>\r\n<PARAM NAME=\"p\" VALUE=\"a>b\">\r\n</APPLET>",
+         {"<PARAM NAME=\"p\" VALUE=\"a>b\">"},
+         {}},
+        {"<APPLET CODE=a>\r\nTexte \"x\"\r\n<PARAM NAME=p VALUE=\"open>\r\n</APPLET>",
+         {"<PARAM NAME=p VALUE=\"open\">"},
+         {"Texte \"x\""}},
+        // A PARAM after the element's end does not make a quoted one the tag's own.
+        {"<APPLET CODE=a TITLE=\"x>y<PARAM\">\r\n</APPLET>\r\n<PARAM NAME=q VALUE=w>",
+         {"<PARAM\">"},
+         {"y"}},
+    };
+    for (const auto& c : cases) {
+        const AppletModel read = ReadApplet(c.element);
+        EXPECT_EQ(read.parameters.Entries(), c.parameters) << c.element;
+        EXPECT_EQ(read.otherContent, c.content) << c.element;
+        EXPECT_EQ(ReadApplet(JoinElementLines(AppletLines(read))), read) << c.element;
+    }
+}
+
 TEST(ObjectReader, KeysThatLookAlikeAndFlags) {
     ActiveObjectModel m = ReadActiveObject(
         "<OBJECT CODETYPE=\"application/x\" CLASSID=\"clsid:AB\"\r\n STANDBY=\"Un instant...\" "

@@ -231,6 +231,13 @@ TEST(FontModel, ReplacedText) {
          "<FONT>x</FONT>"},
         {"everything default", "<FONT SIZE=2><I>x</I></FONT>", {"", ""}, "x"},
         {"start tag without >", "<FONT SIZE=2", {"<FONT>", "</FONT>"}, "<FONT><FONT SIZE=2</FONT>"},
+        // The element's own end tag is its last: an inner one is content.
+        {"an inner end tag stays", "<FONT SIZE=2>a</font>b</FONT>", {"<FONT>", "</FONT>"},
+         "<FONT>a</font>b</FONT>"},
+        {"a style's outer tags are its first start and last end",
+         "<FONT SIZE=2><B>a</B>b<B>c</B></FONT>",
+         {"<FONT SIZE=2><B>", "</B></FONT>"},
+         "<FONT SIZE=2><B>a</B>b<B>c</B></FONT>"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ReplacedFontText(c.element, c.texts), c.replaced) << c.name;

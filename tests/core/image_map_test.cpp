@@ -284,6 +284,29 @@ TEST(MapWriter, DocumentAndCellTexts) {
     EXPECT_EQ(QuickMapPictureTag("a.png", ""), "<IMG SRC=\"a.png\">");
 }
 
+// The picture tag gets USEMAP where taking it out again gives back the
+// tag as it was, and the map tag keeps what the editor does not show.
+TEST(MapWriter, WhatTheEditorDoesNotShowComesBackAsItWas) {
+    const char* const pictures[] = {"<IMG SRC=\"a.gif\">", "<IMG SRC=a.gif />",
+                                    "<IMG SRC=a.gif/ >", "<IMG SRC=a.gif class=m/  >"};
+    for (const char* picture : pictures) {
+        MapModel model;
+        model.name = "m";
+        model.otherAttributes = " id=carte data-x=\"a > b\"";
+        model.pictureTag = picture;
+        const MapText read = ReadMapText(JoinElementLines(WriteMap(model)));
+        EXPECT_EQ(read.pictureTag, picture);
+        EXPECT_EQ(read.otherAttributes, model.otherAttributes) << picture;
+    }
+    // A name holding a double quote is written in quotes that keep it.
+    MapModel model;
+    model.name = "a\"b";
+    model.pictureTag = "<IMG SRC=a.gif>";
+    const MapText read = ReadMapText(JoinElementLines(WriteMap(model)));
+    EXPECT_EQ(read.name, model.name);
+    EXPECT_EQ(read.pictureTag, model.pictureTag);
+}
+
 TEST(MapReader, MapsAreReadBackWhateverTheirForm) {
     const struct {
         const char* name;
@@ -321,6 +344,14 @@ TEST(MapReader, MapsAreReadBackWhateverTheirForm) {
          "<MAP NAME=\"a>b\"><AREA ALT=\"x>y\" NOHREF></MAP>",
          {"a>b", "", {"<AREA ALT=\"x>y\" NOHREF>"}}},
         {"only a picture", "<IMG SRC=\"a.gif\" USEMAP=\"#x\">", {"", "<IMG SRC=\"a.gif\">", {}}},
+        {"a quote left open in the picture is closed",
+         "<MAP NAME=m></MAP><IMG SRC=a.gif ALT='x>", {"m", "<IMG SRC=a.gif ALT='x'>", {}}},
+        {"an IMG inside a zone is not the picture",
+         "<MAP NAME=\"m\"><AREA NOHREF <IMG SRC=x></MAP><IMG SRC=\"a.gif\">",
+         {"m", "<IMG SRC=\"a.gif\">", {"<AREA NOHREF <IMG SRC=x>"}}},
+        {"the map tag's other attributes",
+         "<MAP NAME=\"m\" id=carte class='c d'></MAP><IMG SRC=a.gif USEMAP=\"#m\" />",
+         {"m", "<IMG SRC=a.gif />", {}, " id=carte class='c d'"}},
         {"nothing", "", {}},
     };
     for (const auto& c : cases)

@@ -322,6 +322,9 @@ TEST(ImageModel, UnchangedRewriteKeepsEveryAttribute) {
          "<IMG SRC=\"fond \xe9t\xe9.gif\" BORDER=2 TITLE=\"t\">"},
         {"<INPUT TYPE=\"image\" SRC=\"ok.gif\" NAME=\"envoi\" tabindex=3>", true,
          "<INPUT TYPE=\"image\" SRC=\"ok.gif\" BORDER=0 NAME=\"envoi\" tabindex=3>"},
+        {"<IMG \"x\" SRC=\"a.gif\">", false, "<IMG SRC=\"a.gif\" BORDER=0 \"x\">"},
+        {"<INPUT TYPE=image SRC=\"carte.gif\" ISMAP ALT=\"c\">", true,
+         "<INPUT TYPE=\"image\" SRC=\"carte.gif\" BORDER=0 ALT=\"c\" ISMAP>"},
     };
     for (const auto& c : cases) {
         const std::string_view text = c.tag;

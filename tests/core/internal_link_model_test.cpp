@@ -99,6 +99,10 @@ TEST(InternalLink, Reading) {
         ReadInternalLink("<a class=nav href='#fin' id=\"h\" onLoad=\"f()\">x</a>");
     EXPECT_EQ(read.destination, "fin");
     EXPECT_EQ(InternalLinkStartTag(read), "<A HREF=\"#fin\" class=nav id=\"h\" onLoad=\"f()\">");
+    // A destination holding a double quote is written in quotes that keep it.
+    const InternalLinkModel quoted = ReadInternalLink("<A HREF=#a\"b id=x>y</A>");
+    EXPECT_EQ(InternalLinkStartTag(quoted), "<A HREF='#a\"b' id=x>");
+    EXPECT_EQ(ReadInternalLink(InternalLinkStartTag(quoted)), quoted);
 }
 
 // Written and read back, an internal link to an existing destination gives

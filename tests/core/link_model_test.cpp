@@ -193,6 +193,13 @@ TEST(LinkModel, UnchangedReeditKeepsEveryAttribute) {
          "<A HREF=\"a.htm\" onClick='alert(\"hi\")'><ABBR>HTML</ABBR></A>"},
         {"<A HREF=a.htm onDragDrop=\"d()\" HREF=b.htm>x</A>",
          "<A HREF=\"a.htm\" onDragDrop=\"d()\">x</A>"},
+        // Values holding a double quote are written in quotes that keep them whole.
+        {"<A HREF=<\"a TITLE='dit \"oui\"'>x</A>",
+         "<A HREF='<\"a' TITLE='dit \"oui\"'>x</A>"},
+        {"<A HREF=a.htm \"x\">y</A>", "<A HREF=\"a.htm\" \"x\">y</A>"},
+        {"<A HREF=\"mailto:a@b.fr?subject=\">m</A>", "<A HREF=\"mailto:a@b.fr?subject=\">m</A>"},
+        // An end tag cut short is text, never the link's end.
+        {"<A HREF=a.htm>x</A y</A>", "<A HREF=\"a.htm\">x</A y</A>"},
     };
     for (const auto& c : cases) {
         const ExternalLinkModel read = ReadExternalLink(c.element);

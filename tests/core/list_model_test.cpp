@@ -309,9 +309,23 @@ TEST(ListReader, SecondReeditChangesNothing) {
         "<DL><DT>t<DD><DL><DT>u<DD>v<DT>w<DD>x</DL>",
         "<UL><LI>a<UL><LI>b</UL>",
         "<OL><LI>a<DL><DT>x<DD>y</OL>",
+        // A "<UL" inside the start tag opens no list.
+        "<UL TYPE=x=<UL TYPE=y>\r\n<LI>a\r\n</UL>b\r\n<LI>c\r\n</UL>",
+        // A quoted value holding an item is the tag's own while items follow.
+        "<UL onClick=\"a>b\" title=\"<LI>\">\r\n<LI>c\r\n</UL>",
+        // A list tag cut short at an item's end is text, also before a line end.
+        "<UL><LI>a<UL<LI>b</UL>",
+        // A quote left open in a nested tag does not hide the list's end.
+        "<UL>\r\n<LI>a <UL TITLE='x</UL>b\r\n</UL>",
+        "<UL>\r\n<LI>a <UL TITLE='x\r\n<LI>b\r\n</UL>",
+        "<DL><DT>a<UL s=x<DD>b</DL>",
+        // The list's own tag is written again with its values quoted.
+        "<UL onClick=f</UL>\r\n<LI>c\r\n</UL>",
     };
     for (const char* list : lists) {
-        const std::string once = JoinElementLines(ListLines(ReadList(list)));
+        const ListModel read = ReadList(list);
+        const std::string once = JoinElementLines(ListLines(read));
+        EXPECT_EQ(ReadList(once), read) << list;
         const std::string twice = JoinElementLines(ListLines(ReadList(once)));
         EXPECT_EQ(twice, once) << list;
     }

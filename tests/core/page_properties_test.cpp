@@ -90,9 +90,18 @@ TEST(BodyModel, ReadingTags) {
         {"events, a > inside quotes", "<BODY onLoad=\"a(1>0)\" onUnload=b()>",
          "<BODY BGCOLOR=\"#FFFFFF\" TEXT=\"#000000\" LINK=\"#000080\" VLINK=\"#800080\" "
          "ALINK=\"#FF0000\" onLoad=\"a(1>0)\" onUnload=\"b()\">"},
+        {"a margin without a value is carried", "<BODY TOPMARGIN LEFTMARGIN=\"\">",
+         "<BODY BGCOLOR=\"#FFFFFF\" TEXT=\"#000000\" LINK=\"#000080\" VLINK=\"#800080\" "
+         "ALINK=\"#FF0000\" TOPMARGIN LEFTMARGIN=\"\">"},
+        {"a picture name holding a double quote, a stray quote",
+         "<BODY BACKGROUND='a\"b.gif' \"x\">",
+         "<BODY BACKGROUND='a\"b.gif' BGCOLOR=\"#FFFFFF\" TEXT=\"#000000\" LINK=\"#000080\" "
+         "VLINK=\"#800080\" ALINK=\"#FF0000\" \"x\">"},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(BodyStartTag(ReadBody(c.tag)), c.written) << c.name;
+        EXPECT_EQ(ReadBody(c.written), ReadBody(c.tag)) << c.name;
+    }
     // A tag without its ">" still gives its values.
     EXPECT_EQ(ReadBody("<BODY TEXT=#123456").textColour, HtmlColorToColor("#123456"));
 }
@@ -172,6 +181,21 @@ TEST_F(PageDocumentTest, BodyReplacesTheOldTag) {
     EXPECT_EQ(Text(), "<HTML>\r\n<BODY BGCOLOR=\"#FF0000\" TEXT=\"#000000\" LINK=\"#000080\" "
                       "VLINK=\"#800080\" ALINK=\"#FF0000\" onLoad=\"x(a>b)\">\r\nt\r\n");
     ExpectOneUndo(page);
+}
+
+TEST_F(PageDocumentTest, BodyTagEndsAtItsOwnBracketInAnyQuoting) {
+    const struct {
+        const char* page;
+        const char* tag;
+    } cases[] = {
+        {"<BODY onLoad='if(a>b)f()' TEXT=red>x", "<BODY onLoad='if(a>b)f()' TEXT=red>"},
+        {"<BODY onLoad=\"f('>')\">x", "<BODY onLoad=\"f('>')\">"},
+        {"<BODY TITLE=\"open>x", "<BODY TITLE=\"open>"},
+    };
+    for (const auto& c : cases) {
+        Load(c.page, 0);
+        EXPECT_EQ(BodyTagText(doc), c.tag) << c.page;
+    }
 }
 
 TEST_F(PageDocumentTest, BodyWithoutItsEndGoesInAtTheCaret) {

@@ -144,6 +144,10 @@ TEST_F(ScriptGeneratorsTest, BodyHandlersMergeIntoTheFirstBodyTag) {
          "<BODY onUnload=\"stop();fin()\" onLoad=\"go()\">"},
         {"a handler name inside a value is no handler", "<BODY TITLE=\"onload=x\">",
          "<BODY TITLE=\"onload=x\" onLoad=\"go()\" onUnload=\"stop()\">"},
+        {"a \">\" inside a handler does not end the tag", "<BODY onLoad=\"if(a>b)f()\" id=p>x",
+         "<BODY onLoad=\"go();if(a>b)f()\" id=p onUnload=\"stop()\">x"},
+        {"nor inside a single-quoted one", "<BODY onUnload='a(\"x\")>0' TEXT=red>",
+         "<BODY onUnload='stop();a(\"x\")>0' TEXT=red onLoad=\"go()\">"},
     };
     for (const auto& c : cases) {
         Fresh(c.before);

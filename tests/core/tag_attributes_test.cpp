@@ -106,9 +106,30 @@ TEST(TagAttributes, UnknownTextCarriesWhatTheWriterDoesNotWrite) {
         {"a quote left open is closed", "<A HREF=a.htm data-x=\"y z>", " data-x=\"y z\""},
         {"a comma starting a name", "<A ,x HREF=a.htm>", " ,x"},
         {"a lone = is no attribute", "<A HREF=a.htm = IZE=5>", " IZE=5"},
+        // A tag cut short: what follows the carried text must not join it.
+        {"a name ending in / keeps its /", "<A HREF=a.htm o/", " o/ "},
+        {"an = without a value gets an empty one", "<A HREF=a.htm x=", " x=\"\""},
+        {"a stray quote after a value", "<A HREF=\"a.htm\" \"x\" id=1", " \"x\" id=1"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(TagAttributes(c.tag).UnknownText({"HREF", "TARGET"}), c.expected) << c.name;
+}
+
+// Only a font's FACE is a list that a comma or a quoted text continues;
+// anywhere else such a text is an attribute of its own.
+TEST(TagAttributes, QuotedTextsContinueOnlyAFontsFaces) {
+    struct Case {
+        const char* tag;
+        std::size_t count;
+    } cases[] = {
+        {"<FONT FACE=\"a\", \"b\" \"c\" id=f>", 2},
+        {"<BASEFONT face=\"a\",\"b\">", 1},
+        {"<HR FACE=\"a\", \"b\">", 3},
+        {"<A HREF=\"a\" \"b\">", 2},
+        {"<FONT SIZE=\"2\" \"b\">", 2},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TagAttributes(c.tag).All().size(), c.count) << c.tag;
 }
 
 TEST(TagAttributes, StartTagEndSkipsQuotedBrackets) {

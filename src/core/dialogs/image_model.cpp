@@ -166,12 +166,14 @@ ImageModel ReadImageTag(std::string_view tagText, WritingStyle style) {
     m.isMap = attrs.Has("ISMAP");
     for (std::string_view event : kImageEvents)
         m.events[ScriptEventNumber(event) - 1] = attrs.EventText(event);
-    std::vector<std::string_view> known = {"SRC",    "LOWSRC", "BORDER", "WIDTH",    "HEIGHT",
-                                           "NAME",   "ALT",    "HSPACE", "VSPACE",   "ALIGN",
-                                           "DYNSRC", "LOOP",   "START",  "CONTROLS", "ISMAP"};
-    // A form's image button writes its own TYPE="image".
+    std::vector<std::string_view> known = {"SRC",  "LOWSRC", "BORDER", "WIDTH", "HEIGHT",
+                                           "NAME", "ALT",    "HSPACE", "VSPACE", "ALIGN"};
+    // A form's image button writes its own TYPE="image" but neither the
+    // video nor ISMAP: those it carries as written.
     if (SameAttributeName(attrs.TagName(), "INPUT"))
         known.push_back("TYPE");
+    else
+        known.insert(known.end(), {"DYNSRC", "LOOP", "START", "CONTROLS", "ISMAP"});
     known.insert(known.end(), kImageEvents.begin(), kImageEvents.end());
     m.otherAttributes = attrs.UnknownText(known);
     return m;

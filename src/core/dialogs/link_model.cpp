@@ -52,19 +52,21 @@ std::string AddressBeforeDestination(const ExternalLinkModel& m) {
 } // namespace
 
 std::string ExternalLinkStartTag(const ExternalLinkModel& m) {
-    std::string tag = "<A HREF=\"" + AddressBeforeDestination(m);
+    // Each value in quotes that keep it whole: a double quote read from a
+    // single-quoted or unquoted value must not end it.
+    std::string address = AddressBeforeDestination(m);
     const bool mail = m.type == LinkType::Mail;
     if (mail && !m.title.empty())
-        tag += "?subject=" + m.title;
+        address += "?subject=" + m.title;
     if (!m.destination.empty())
-        tag += "#" + m.destination;
-    tag += '"';
+        address += "#" + m.destination;
+    std::string tag = "<A HREF=" + QuotedAttributeValue(address);
     if (!m.title.empty() && !mail)
-        tag += " TITLE=\"" + m.title + '"';
+        tag += " TITLE=" + QuotedAttributeValue(m.title);
     if (!m.name.empty())
-        tag += " NAME=\"" + MakeIdentifier(m.name) + '"';
+        tag += " NAME=" + QuotedAttributeValue(MakeIdentifier(m.name));
     if (!m.target.empty())
-        tag += " TARGET=\"" + MakeIdentifier(m.target) + '"';
+        tag += " TARGET=" + QuotedAttributeValue(MakeIdentifier(m.target));
     return tag + m.events + m.otherAttributes + ">";
 }
 
@@ -88,7 +90,9 @@ ExternalLinkModel ReadExternalLink(std::string_view element) {
     const std::string upper = AnsiUpperCase(m.address);
     const auto subject = upper.find("?SUBJECT=");
     std::vector<std::string_view> known = {"HREF", "TARGET", "NAME"};
-    if (upper.starts_with("MAILTO:") && subject != std::string::npos) {
+    // An empty subject is left in the address: the dialog writes none.
+    if (upper.starts_with("MAILTO:") && subject != std::string::npos &&
+        subject + 9 < m.address.size()) {
         m.type = LinkType::Mail;
         m.title = m.address.substr(subject + 9);
         m.address.erase(subject);
@@ -118,8 +122,12 @@ std::size_t LinkEndTagAt(std::string_view upper, std::size_t from) {
          at = upper.find("</A", at + 1)) {
         const std::size_t next = at + 3;
         if (next == upper.size() || upper[next] == '>' || upper[next] == ' ' ||
-            upper[next] == '\t' || upper[next] == '\r' || upper[next] == '\n')
-            return at;
+            upper[next] == '\t' || upper[next] == '\r' || upper[next] == '\n') {
+            // Only an end tag closed by its own ">": one cut short is text.
+            const std::size_t close = upper.find_first_of("<>", next);
+            if (close != std::string_view::npos && upper[close] == '>')
+                return at;
+        }
     }
     return std::string_view::npos;
 }
@@ -132,9 +140,14 @@ std::string ReplacedLinkText(std::string tagText, std::string_view startTag) {
         if (tag.ends_with('>'))
             tagText.erase(open, tag.size());
     }
-    if (const auto end = LinkEndTagAt(AnsiUpperCase(tagText)); end != std::string::npos)
-        if (const auto close = tagText.find('>', end); close != std::string::npos)
-            tagText.erase(end, close + 1 - end);
+    // The element ends with its own end tag: the last one (the selection
+    // ends at the first after the start tag, so both are the same there).
+    const std::string upper = AnsiUpperCase(tagText);
+    std::size_t end = std::string::npos;
+    for (auto at = LinkEndTagAt(upper); at != std::string::npos; at = LinkEndTagAt(upper, at + 1))
+        end = at;
+    if (end != std::string::npos)
+        tagText.erase(end, tagText.find('>', end) + 1 - end);
     return std::string(startTag) + tagText + "</A>";
 }
 
@@ -187,9 +200,9 @@ std::vector<std::string> DocumentDestinations(std::string_view documentText) {
 
 std::string InternalLinkStartTag(std::string_view destination, std::string_view identifier,
                                  std::string_view events) {
-    std::string tag = "<A HREF=\"#" + std::string(destination) + '"';
+    std::string tag = "<A HREF=" + QuotedAttributeValue("#" + std::string(destination));
     if (!identifier.empty())
-        tag += " NAME=\"" + MakeIdentifier(identifier) + '"';
+        tag += " NAME=" + QuotedAttributeValue(MakeIdentifier(identifier));
     return tag + std::string(events) + ">";
 }
 

@@ -77,7 +77,8 @@ std::span<const std::string_view> LinkEventNames();
 
 // Where the link's end tag starts in `upper` (an upper-case text) from
 // `from`: the first "</A" followed by a blank or ">", so that "</ABBR>" or
-// "</ADDRESS>" inside the link are not taken for it; npos when none.
+// "</ADDRESS>" inside the link are not taken for it, and closed by a ">"
+// before any other "<"; npos when none.
 std::size_t LinkEndTagAt(std::string_view upper, std::size_t from = 0);
 
 // What replaces a re-edited link: the new start tag, the old content (the

@@ -60,4 +60,15 @@ void NormaliseLineEndsInPlace(std::string& text) {
     if (!HasNormalLineEnds(text)) text = NormaliseLineEnds(text);
 }
 
+std::string LineEndsAsBlanks(std::string_view text) {
+    std::string line;
+    line.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            continue;
+        line += text[i] == '\r' || text[i] == '\n' ? ' ' : text[i];
+    }
+    return line;
+}
+
 } // namespace qm

@@ -20,4 +20,8 @@ bool HasNormalLineEnds(std::string_view text);
 // `rejectNul`, also when there is no NUL.
 bool HasOnlyCrLfPairs(std::string_view text, bool rejectNul);
 
+// The text on one line: each line end (CR LF, a lone CR or a lone LF)
+// becomes one blank, as a tag over several lines reads in browsers.
+std::string LineEndsAsBlanks(std::string_view text);
+
 } // namespace qm

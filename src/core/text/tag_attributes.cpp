@@ -77,15 +77,26 @@ bool ListComma(std::string_view text, std::size_t at) {
     return at < text.size() && IsQuote(text[at]);
 }
 
+// Whether the last attribute read is a font's list of faces, which a
+// quoted text or a comma may continue.
+bool ContinuesList(std::string_view tagName, const std::vector<TagAttribute>& found) {
+    if (found.empty() ||
+        !(SameAttributeName(tagName, "FONT") || SameAttributeName(tagName, "BASEFONT")))
+        return false;
+    const TagAttribute& last = found.back();
+    return last.quote == '"' && SameAttributeName(last.name, "FACE");
+}
+
 // Reads the start tag (or the run of attributes) at the beginning of `text`.
 // `attributes` may be null when only the end is wanted.
 std::size_t ScanTag(std::string_view text, std::string* tagName,
                     std::vector<TagAttribute>* attributes) {
     Scanner s{text};
     s.SkipSpaces();
+    std::string_view name;
     if (!s.AtEnd() && s.Peek() == '<') {
         ++s.at;
-        const std::string_view name = s.Name();
+        name = s.Name();
         if (tagName)
             *tagName = std::string(name);
     }
@@ -104,7 +115,7 @@ std::size_t ScanTag(std::string_view text, std::string* tagName,
             continue;
         }
         const std::size_t begin = s.at;
-        if (!found.empty() && (IsQuote(s.Peek()) || ListComma(text, s.at))) {
+        if (ContinuesList(name, found) && (IsQuote(s.Peek()) || ListComma(text, s.at))) {
             // A list value going on: it belongs to the attribute before.
             TagAttribute& last = found.back();
             if (IsQuote(s.Peek())) {
@@ -265,6 +276,16 @@ std::vector<std::string> TagAttributes::QuotedList(std::string_view name) const 
     return items;
 }
 
+bool TagAttributes::QuotedTextHolds(std::string_view upper) const {
+    for (const TagAttribute& attribute : attributes_) {
+        const std::size_t quote = attribute.text.find_first_of("\"'");
+        if (quote != std::string::npos &&
+            AnsiUpperCase(attribute.text.substr(quote)).find(upper) != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
 std::string TagAttributes::UnknownText(std::initializer_list<std::string_view> known) const {
     return UnknownText(std::vector<std::string_view>(known));
 }
@@ -284,6 +305,14 @@ std::string TagAttributes::UnknownText(const std::vector<std::string_view>& know
         // the writer puts after it.
         if (attribute.unclosed)
             out += attribute.unclosed;
+        // An "=" with no value (at a tag cut short) would take the next
+        // attribute for its value: the empty value is written out.
+        if (attribute.hasValue && !attribute.quote && attribute.value.empty())
+            out += "\"\"";
+        // A name read at the text's end ("o/" in a tag cut short) would,
+        // followed by the writer's ">", lose its "/" to an empty-element mark.
+        if (!attribute.hasValue && !attribute.name.empty() && attribute.name.ends_with('/'))
+            out += ' ';
     }
     return out;
 }

@@ -35,9 +35,11 @@ struct TagAttribute {
 // Names are looked up case-insensitively. A key in the attribute readers'
 // style (" ALIGN=", "SRC=", "TITLE=\"") is accepted and read as its name.
 //
-// A comma or a quoted text standing where a name should be continues the
-// attribute before it, so a list of faces FACE="Arial", "Helvetica" stays
-// one attribute.
+// In a FONT or BASEFONT tag, after a double-quoted FACE (the one attribute
+// whose value is a list), a comma or a quoted text standing where a name
+// should be continues it, so a list of faces FACE="Arial", "Helvetica"
+// stays one attribute. Anywhere else such a text is an attribute of its own
+// (without a name), so that it is carried through where it stood.
 class TagAttributes {
   public:
     explicit TagAttributes(std::string tag);
@@ -75,6 +77,11 @@ class TagAttributes {
     std::vector<std::string> QuotedList(std::string_view name) const;
     // An event's script, in whatever quoting it was written.
     std::string EventText(std::string_view attribute) const { return Value(attribute); }
+
+    // Whether a quoted text of the tag (a value, or a stray quoted text)
+    // holds `upper`, compared in upper case: a quote left open has run on
+    // into what follows the tag when it holds an item or parameter tag.
+    bool QuotedTextHolds(std::string_view upper) const;
 
     // The attributes a writer has no field for, to append after its own:
     // each as written (name, quoting and value), in their original order,

@@ -57,19 +57,6 @@ BulletStyle BulletStyleOf(std::string_view upperType) {
     return BulletStyle::Disc;
 }
 
-// The list's start tag: up to its first ">" outside quotes, or up to its
-// first ">" when an unclosed quote would run into the items.
-std::string_view ListStartTagOf(std::string_view list) {
-    const std::string_view quoted = StartTagOf(list);
-    const std::size_t plain = list.find('>');
-    if (plain == std::string_view::npos)
-        return quoted;
-    if (quoted.size() > plain + 1 &&
-        (!quoted.ends_with('>') || quoted.substr(plain).find('<') != std::string_view::npos))
-        return list.substr(0, plain + 1);
-    return quoted;
-}
-
 // The start tag's attributes: what the page, styles and events come from.
 // The attributes the page does not write are carried through as written.
 void ReadStartTag(std::string_view startTag, ListName name, ListModel& m) {
@@ -168,7 +155,9 @@ ListModel ReadList(std::string_view tagText) {
     const std::optional<ListStart> start = FindListStart(upper);
     if (!start)
         return m;
-    const std::string_view startTag = ListStartTagOf(tagText.substr(start->at));
+    const bool definitions = start->name == ListName::DL;
+    const std::string_view marker = ListItemMarker(start->name);
+    const std::string_view startTag = tagText.substr(start->at, ListStartTagLength(upper, *start));
     ReadStartTag(startTag, start->name, m);
 
     std::size_t end = ListEndOf(upper, *start);
@@ -179,8 +168,7 @@ ListModel ReadList(std::string_view tagText) {
     const std::string_view upperContent =
         std::string_view(upper).substr(contentFrom, content.size());
 
-    const bool definitions = start->name == ListName::DL;
-    const std::vector<std::size_t> starts = ItemStarts(upperContent, definitions ? "<DT>" : "<LI>");
+    const std::vector<std::size_t> starts = ItemStarts(upperContent, marker);
     const auto addItem = [&](std::string_view text) {
         m.items.push_back(definitions ? DefinitionItem(text) : ListItem{ListItemText(text), {}});
     };

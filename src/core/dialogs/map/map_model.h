@@ -18,6 +18,9 @@ class Prompt;
 // drawn. The view draws from it and forwards the user's actions to it.
 struct MapModel {
     std::string name; // at most kMapNameLimit characters; required on OK
+    // The MAP tag's other attributes as read (each with a leading blank),
+    // written back after NAME.
+    std::string otherAttributes;
     // The IMG start tag that carries the map (without USEMAP), empty until
     // a picture is chosen, and the size the sketch shows the picture at.
     std::string pictureTag;

@@ -6,6 +6,8 @@
 #include "scripting/script_events.h"
 #include "text/ansi_case.h"
 #include "text/document_encoding.h"
+#include "text/line_ends.h"
+#include "text/tag_attributes.h"
 
 #include <algorithm>
 
@@ -27,13 +29,8 @@ std::string_view Trimmed(std::string_view text) {
 
 // Line breaks and tabs separate attributes like blanks; a CR LF becomes one.
 std::string OnOneLine(std::string_view text) {
-    std::string line;
-    line.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-            continue;
-        line += IsBlank(text[i]) ? ' ' : text[i];
-    }
+    std::string line = LineEndsAsBlanks(text);
+    std::replace(line.begin(), line.end(), '\t', ' ');
     return line;
 }
 
@@ -56,15 +53,20 @@ std::size_t FindAreaTag(std::string_view upper, std::size_t from) {
     return std::string_view::npos;
 }
 
-// A tag cut off before its ">" (StartTagOf found none outside quotes),
-// closed so that it reads back the same once written: an open quote is
-// closed, and the ">" never makes an end of map.
+// A tag closed so that it reads back the same once written: a quote left
+// open (which runs to the first ">") is closed before that ">", and a tag
+// cut off before its ">" gets one that never makes an end of map.
 std::string ClosedTag(std::string_view tag) {
     std::string closed(tag);
-    if (closed.ends_with('>'))
-        return closed;
-    if (std::count(closed.begin(), closed.end(), '"') % 2 != 0)
-        closed += '"';
+    const bool ended = closed.ends_with('>');
+    if (ended)
+        closed.pop_back();
+    const TagAttributes read(closed);
+    for (const TagAttribute& attribute : read.All())
+        if (attribute.unclosed)
+            closed += attribute.unclosed;
+    if (ended)
+        return closed + '>';
     if (AnsiUpperCase(closed).ends_with("</MAP"))
         closed += ' ';
     return closed + '>';
@@ -119,7 +121,13 @@ bool PrepareMapCommand(EditBuffer& buffer, std::string& tagText) {
 }
 
 std::string PictureTagWithoutUsemap(std::string_view imgTag) {
-    return WithoutAttribute(imgTag, "USEMAP");
+    // Every USEMAP: the editor writes its own, and one left behind would
+    // come before it (browsers take the first).
+    std::string tag(imgTag);
+    for (std::string without = WithoutAttribute(tag, "USEMAP"); without != tag;
+         without = WithoutAttribute(tag, "USEMAP"))
+        tag = without;
+    return tag;
 }
 
 MapText ReadMapText(std::string_view tagText) {
@@ -129,16 +137,21 @@ MapText ReadMapText(std::string_view tagText) {
     const std::size_t map = upper.find("<MAP");
     const std::string_view mapTag =
         StartTagOf(std::string_view(text).substr(map == std::string::npos ? 0 : map));
-    if (map != std::string::npos)
+    if (map != std::string::npos) {
         result.name = AttributeValue(mapTag, "NAME");
+        result.otherAttributes = TagAttributes(std::string(mapTag)).UnknownText({"NAME"});
+    }
     const std::size_t rest = map == std::string::npos ? 0 : map + mapTag.size();
 
-    if (const std::size_t img = upper.find("<IMG ", rest); img != std::string::npos) {
+    // The picture follows the map's end, where the editor writes it; an
+    // "<IMG " inside a zone is the zone's text.
+    const std::size_t end = upper.find("</MAP>", rest);
+    const std::size_t pictureFrom = end == std::string::npos ? rest : end + 6;
+    if (const std::size_t img = upper.find("<IMG ", pictureFrom); img != std::string::npos) {
         result.pictureTag =
             PictureTagWithoutUsemap(ClosedTag(StartTagOf(std::string_view(text).substr(img))));
     }
 
-    const std::size_t end = upper.find("</MAP>", rest);
     if (end == std::string::npos)
         return result;
     for (std::size_t at = FindAreaTag(upper, rest); at != std::string::npos && at < end;

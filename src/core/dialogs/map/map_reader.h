@@ -28,17 +28,21 @@ struct MapText {
     std::string name;
     std::string pictureTag; // without USEMAP; empty without an IMG tag
     std::vector<std::string> zones;
+    // The MAP tag's attributes other than NAME, as written (each with a
+    // leading blank), carried through when the map is written again.
+    std::string otherAttributes{};
     bool operator==(const MapText&) const = default;
 };
 
-// NAME of the map's start tag; the first "<IMG " tag after it (up to its
-// ">" outside quotes), without its USEMAP attribute; and, when "</MAP>"
-// occurs, every AREA tag before it, trimmed, line breaks inside it turned
-// to blanks, closed by ">" when it was not. Never fails: a missing part
-// stays empty.
+// NAME of the map's start tag and its other attributes; the first "<IMG "
+// tag after the map's "</MAP>" (after its start tag when it has no end), up
+// to its ">" outside quotes, without its USEMAP attributes; and, when
+// "</MAP>" occurs, every AREA tag before it, trimmed, line breaks inside it
+// turned to blanks, closed by ">" when it was not. Never fails: a missing
+// part stays empty.
 MapText ReadMapText(std::string_view tagText);
 
-// The picture tag without its USEMAP attribute, whatever its quoting.
+// The picture tag without its USEMAP attributes, whatever their quoting.
 std::string PictureTagWithoutUsemap(std::string_view imgTag);
 
 // The file the sketch shows for a picture tag: LOWSRC when there is one,

@@ -1,6 +1,7 @@
 #include "dialogs/map/map_writer.h"
 
 #include "dialogs/map/map_model.h"
+#include "text/tag_attributes.h"
 
 namespace qm {
 
@@ -17,7 +18,8 @@ std::string Trimmed(std::string_view text) {
 // The map's lines without their line ends: the picture line last, empty
 // when there is no picture.
 std::vector<std::string> MapLineTexts(const MapModel& model) {
-    std::vector<std::string> lines{"<MAP NAME=\"" + model.name + "\">"};
+    std::vector<std::string> lines{"<MAP NAME=" + QuotedAttributeValue(model.name) +
+                                   model.otherAttributes + ">"};
     for (const std::string& zone : model.zones)
         lines.push_back("  " + zone);
     lines.emplace_back("</MAP>");
@@ -29,10 +31,23 @@ std::vector<std::string> MapLineTexts(const MapModel& model) {
 } // namespace
 
 std::string PictureTagWithUsemap(std::string_view pictureTag, std::string_view name) {
-    std::string tag(pictureTag);
+    std::string_view tag = pictureTag;
     if (tag.ends_with('>'))
-        tag.pop_back();
-    return tag + " USEMAP=\"#" + std::string(name) + "\">";
+        tag.remove_suffix(1);
+    // USEMAP goes before the blanks that end the tag and before an
+    // empty-element mark " /", so that taking it out again gives back the
+    // tag as it was, never joining a "/" to the ">".
+    const auto blank = [&tag](std::size_t at) { return tag[at] == ' ' || tag[at] == '\t'; };
+    std::size_t cut = tag.size();
+    while (cut > 0 && blank(cut - 1))
+        --cut;
+    if (cut >= 2 && tag[cut - 1] == '/' && blank(cut - 2)) {
+        --cut;
+        while (cut > 0 && blank(cut - 1))
+            --cut;
+    }
+    return std::string(tag.substr(0, cut)) + " USEMAP=" +
+           QuotedAttributeValue("#" + std::string(name)) + std::string(tag.substr(cut)) + ">";
 }
 
 ElementLines WriteMap(const MapModel& model) {

@@ -9,7 +9,8 @@ namespace qm {
 
 struct MapModel;
 
-// The HTML of an image map: « <MAP NAME="N">», each zone on its own line
+// The HTML of an image map: « <MAP NAME="N"OTHERS>» (the MAP tag's other
+// attributes as read), each zone on its own line
 // indented by two blanks, « </MAP>», then the picture tag carrying
 // « USEMAP="#N"» when there is one. The model's name is already the
 // identifier (AcceptMapName).

@@ -78,10 +78,12 @@ ActiveObjectModel ReadActiveObject(std::string_view element) {
     m.noTab = attributes.Has("NOTAB");
     m.declare = attributes.Has("DECLARE");
     m.events = ReadEventEntries(tag, kObjectEvents);
-    m.otherAttributes = attributes.UnknownText(
-        {"CODEBASE", "CODETYPE", "TYPE", "CLASSID", "STANDBY", "NAME", "DATA", "ALIGN", "WIDTH",
-         "HEIGHT", "HSPACE", "VSPACE", "BORDER", "TABINDEX", "NOTAB", "DECLARE"},
-        kObjectEvents);
+    std::vector<std::string_view> known = HeldNumberAttributes(
+        attributes, {"WIDTH", "HEIGHT", "HSPACE", "VSPACE", "BORDER", "TABINDEX"});
+    known.insert(known.end(), {"CODEBASE", "CODETYPE", "TYPE", "CLASSID", "STANDBY", "NAME",
+                               "DATA", "ALIGN", "NOTAB", "DECLARE"});
+    known.insert(known.end(), kObjectEvents.begin(), kObjectEvents.end());
+    m.otherAttributes = attributes.UnknownText(known);
     ElementContent content = ReadElementParameters(element, "</OBJECT>");
     m.parameters.SetEntries(std::move(content.parameters));
     m.otherContent = std::move(content.otherLines);

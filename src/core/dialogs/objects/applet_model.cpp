@@ -78,9 +78,11 @@ AppletModel ReadApplet(std::string_view element) {
     m.hspace = NormalizeObjectNumber(attributes.Value(" HSPACE="));
     m.mayScript = attributes.Has("MAYSCRIPT");
     m.events = ReadEventEntries(tag, kAppletEvents);
-    m.otherAttributes = attributes.UnknownText({"CODEBASE", "CODE", "ALT", "NAME", "ALIGN", "WIDTH",
-                                                "HEIGHT", "VSPACE", "HSPACE", "MAYSCRIPT"},
-                                               kAppletEvents);
+    std::vector<std::string_view> known =
+        HeldNumberAttributes(attributes, {"WIDTH", "HEIGHT", "VSPACE", "HSPACE"});
+    known.insert(known.end(), {"CODEBASE", "CODE", "ALT", "NAME", "ALIGN", "MAYSCRIPT"});
+    known.insert(known.end(), kAppletEvents.begin(), kAppletEvents.end());
+    m.otherAttributes = attributes.UnknownText(known);
     ElementContent content = ReadElementParameters(element, "</APPLET>");
     m.parameters.SetEntries(std::move(content.parameters));
     m.otherContent = std::move(content.otherLines);

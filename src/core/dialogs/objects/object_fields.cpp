@@ -20,6 +20,15 @@ std::string NormalizeObjectNumber(std::string_view text) {
     return std::to_string(value);
 }
 
+std::vector<std::string_view> HeldNumberAttributes(const TagAttributes& attributes,
+                                                   std::initializer_list<std::string_view> names) {
+    std::vector<std::string_view> held;
+    for (std::string_view name : names)
+        if (!attributes.Has(name) || !NormalizeObjectNumber(attributes.Value(name)).empty())
+            held.push_back(name);
+    return held;
+}
+
 ObjectAlign ObjectAlignFromValue(std::string_view value) {
     const std::string lower = AnsiLowerCase(value);
     for (int i = 0; i < kObjectAlignCount; ++i)
@@ -34,12 +43,24 @@ std::string ObjectAlignAttribute(ObjectAlign align) {
 }
 
 std::string_view ElementStartTag(std::string_view element) {
-    // A quote left open makes the whole text look like one tag.
     const std::string_view tag = StartTagOf(element);
-    if (std::count(tag.begin(), tag.end(), '"') % 2 == 0)
+    const std::size_t plain = element.find('>');
+    if (plain == std::string_view::npos || tag.size() <= plain + 1)
         return tag;
-    const std::size_t close = element.find('>');
-    return close == std::string_view::npos ? element : element.substr(0, close + 1);
+    // A quote left open makes the parameters look like part of the tag:
+    // the quoted tag has no ">" of its own, or a quoted text holds a PARAM
+    // while none follows the tag inside the element. Neither depends on
+    // where the attributes stand, so a tag the writer puts together reads
+    // back the same way.
+    if (!tag.ends_with('>'))
+        return element.substr(0, plain + 1);
+    if (!TagAttributes(std::string(tag)).QuotedTextHolds("<PARAM"))
+        return tag;
+    const std::string content = AnsiUpperCase(element.substr(tag.size()));
+    const std::size_t end = std::min(content.find("</APPLET"), content.find("</OBJECT"));
+    return content.substr(0, end).find("<PARAM") == std::string::npos
+               ? element.substr(0, plain + 1)
+               : tag;
 }
 
 std::string_view TrimBlanks(std::string_view text) {

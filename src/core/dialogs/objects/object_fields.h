@@ -1,10 +1,13 @@
 #pragma once
 
 #include "dialogs/image_model.h"
+#include "text/tag_attributes.h"
 
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qm {
 
@@ -31,6 +34,13 @@ inline constexpr int kObjectNumberMax = 9999;
 // text gives an empty field.
 std::string NormalizeObjectNumber(std::string_view text);
 
+// Of the number attributes `names`, those the tag lacks or whose value a
+// number field holds: the writer writes them from its fields. Any other
+// (a percentage WIDTH="50%", a value that is not a whole number) is left
+// for the writer to carry through as written, not dropped.
+std::vector<std::string_view> HeldNumberAttributes(const TagAttributes& attributes,
+                                                   std::initializer_list<std::string_view> names);
+
 // The choice an ALIGN value makes: the known keywords (any case) choose
 // their item; "left", no value or an unknown value choose "A gauche".
 ObjectAlign ObjectAlignFromValue(std::string_view value);
@@ -38,9 +48,9 @@ ObjectAlign ObjectAlignFromValue(std::string_view value);
 // " ALIGN=keyword", or nothing for "A gauche".
 std::string ObjectAlignAttribute(ObjectAlign align);
 
-// The start tag of an element: up to the first ">" outside double quotes,
-// or, when a quote is left open, up to the first ">" at all (so that a
-// missing quote does not swallow the parameters after the tag).
+// The start tag of an element: up to the first ">" outside quotes, or,
+// when a quote left open runs on into the parameters, up to the first ">"
+// at all (so that a missing quote does not swallow them).
 std::string_view ElementStartTag(std::string_view element);
 
 // The text without the blanks, tabs and line ends around it.

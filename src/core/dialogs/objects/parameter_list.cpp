@@ -77,6 +77,23 @@ std::string ParameterValue(std::string_view entry) {
     return TagAttributes(std::string(entry)).Value(" VALUE=");
 }
 
+namespace {
+
+// The ">" that ends the PARAM tag at `param`: the first one outside quoted
+// values (a VALUE may hold a ">"), or the first at all when the quotes run
+// on to another line or past the element's end `end` (a quote left open:
+// the writer puts each parameter on a line of its own); npos when none.
+std::size_t ParameterEnd(std::string_view element, std::size_t param, std::size_t end) {
+    const std::size_t plain = element.find('>', param);
+    const std::size_t quoted = StartTagEnd(element, param);
+    if (plain == std::string_view::npos || quoted == std::string_view::npos || quoted > end)
+        return plain;
+    const std::string_view beyond = element.substr(plain, quoted - plain);
+    return beyond.find_first_of("\r\n") == std::string_view::npos ? quoted - 1 : plain;
+}
+
+} // namespace
+
 ElementContent ReadElementParameters(std::string_view element, std::string_view endTag) {
     ElementContent content;
     const std::string upper = AnsiUpperCase(element);
@@ -86,7 +103,7 @@ ElementContent ReadElementParameters(std::string_view element, std::string_view 
         end = element.size();
     while (from < end) {
         const std::size_t param = upper.find("<PARAM", from);
-        const std::size_t close = param < end ? upper.find('>', param) : std::string::npos;
+        const std::size_t close = param < end ? ParameterEnd(element, param, end) : std::string::npos;
         if (param >= end || close == std::string::npos || close >= end) {
             AddOtherLines(element.substr(from, end - from), content.otherLines);
             break;
@@ -96,6 +113,12 @@ ElementContent ReadElementParameters(std::string_view element, std::string_view 
         std::replace_if(
             entry.begin(), entry.end(), [](char c) { return c == '\r' || c == '\n' || c == '\t'; },
             ' ');
+        // A quote left open is closed before the ">", so that written on
+        // its own line the entry cannot run on into the lines after it.
+        const TagAttributes read(entry);
+        for (const TagAttribute& attribute : read.All())
+            if (attribute.unclosed)
+                entry.insert(entry.size() - 1, 1, attribute.unclosed);
         content.parameters.push_back(std::move(entry));
         from = close + 1;
     }

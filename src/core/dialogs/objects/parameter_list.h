@@ -45,7 +45,8 @@ std::string ParameterName(std::string_view entry);
 std::string ParameterValue(std::string_view entry);
 
 // What stands inside an element: its PARAM tags, each from "<PARAM" up to
-// and including the next ">" with line ends inside made blanks, and the
+// and including its ">" with line ends inside made blanks (and a quote
+// left open closed), and the
 // other text (alternative content for browsers without the plug-in), line
 // by line without surrounding blanks or empty lines. A PARAM without its
 // ">" is kept as other text, so nothing is lost.

@@ -6,6 +6,7 @@
 #include "editor/editor_document.h"
 #include "platform/prompt.h"
 #include "text/document_search.h"
+#include "text/tag_attributes.h"
 #include "text/tag_commands.h"
 
 #include <algorithm>
@@ -30,13 +31,8 @@ BodyTagSpan FindBodyTag(const EditBuffer& buffer) {
         return {};
     const std::string text =
         buffer.TextRange(start, std::min(kLongestBodyTag, buffer.Length() - start));
-    bool quoted = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '"')
-            quoted = !quoted;
-        else if (text[i] == '>' && !quoted)
-            return {start, static_cast<int>(i) + 1};
-    }
+    if (const std::size_t end = StartTagEnd(text); end != std::string::npos)
+        return {start, static_cast<int>(end)};
     const int end = FindNoCase(buffer, ">", start);
     if (end < 0)
         return {};

@@ -19,8 +19,9 @@ extern const char* const kReplaceBodyQuestion;
 extern const char* const kBodyWithoutEnd;
 
 // The first "<BODY" start tag (any case) up to its ">": the first ">" that
-// stands outside double quotes, so that a ">" inside an event's script does
-// not cut the tag (the first ">" at all when the quotes never close).
+// stands outside a quoted value (double or single quotes), so that a ">"
+// inside an event's script does not cut the tag; a quote left open runs to
+// the next ">".
 // Start -1 when the page has no "<BODY" or the tag has no ">".
 struct BodyTagSpan {
     int start = -1;

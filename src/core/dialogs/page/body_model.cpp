@@ -31,6 +31,14 @@ ColourValue BodyColour(const TagAttributes& attributes, std::string_view name,
     return value.empty() ? 0 : HtmlColorToColor(value);
 }
 
+// A margin field: the attribute's value through NormalizeBodyMargin, the
+// default when it is absent or has no value.
+std::string BodyMargin(const TagAttributes& attributes, std::string_view name,
+                       std::string_view fallback) {
+    const std::string value = attributes.Value(name);
+    return NormalizeBodyMargin(value.empty() ? fallback : std::string_view(value));
+}
+
 } // namespace
 
 BodyModel DefaultBody(BodyScheme scheme) {
@@ -77,7 +85,7 @@ std::string NormalizeBodyMargin(std::string_view text) {
 std::string BodyStartTag(const BodyModel& model) {
     std::string tag = "<BODY";
     if (!model.background.empty())
-        tag += " BACKGROUND=\"" + model.background + "\"";
+        tag += " BACKGROUND=" + QuotedAttributeValue(model.background);
     tag += " BGCOLOR=\"" + ColorToHtml(model.backColour) + "\"";
     tag += " TEXT=\"" + ColorToHtml(model.textColour) + "\"";
     tag += " LINK=\"" + ColorToHtml(model.linkColour) + "\"";
@@ -114,19 +122,21 @@ BodyModel ReadBody(std::string_view tagText) {
     model.linkColour = BodyColour(attributes, "LINK", kNavy);
     model.visitedColour = BodyColour(attributes, "VLINK", 0x800080);
     model.activeColour = BodyColour(attributes, "ALINK", 0x0000FF);
-    model.topMargin = NormalizeBodyMargin(
-        attributes.Has("TOPMARGIN") ? attributes.Value("TOPMARGIN") : std::string("20"));
-    model.leftMargin = NormalizeBodyMargin(
-        attributes.Has("LEFTMARGIN") ? attributes.Value("LEFTMARGIN") : std::string("10"));
+    model.topMargin = BodyMargin(attributes, "TOPMARGIN", "20");
+    model.leftMargin = BodyMargin(attributes, "LEFTMARGIN", "10");
     model.fixedBackground = attributes.ValueIs("BGPROPERTIES", "FIXED");
     model.scrollBar = !attributes.ValueIs("SCROLL", "NO");
     // The events' whole texts, in any quoting: a page script often compares with ">".
     EventsModel events;
     ReadEventAttributes(tagText, events, kPageEvents);
     model.events = events.entries;
-    std::vector<std::string_view> known = {"BACKGROUND", "BGCOLOR",  "TEXT",         "LINK",
-                                           "VLINK",      "ALINK",    "BGPROPERTIES", "SCROLL",
-                                           "LEFTMARGIN", "TOPMARGIN"};
+    std::vector<std::string_view> known = {"BACKGROUND", "BGCOLOR", "TEXT",        "LINK",
+                                           "VLINK",      "ALINK",   "BGPROPERTIES", "SCROLL"};
+    // A margin without a value leaves the field at its default, which
+    // writes nothing: the attribute is carried as written instead.
+    for (std::string_view margin : {"LEFTMARGIN", "TOPMARGIN"})
+        if (!attributes.Has(margin) || !attributes.Value(margin).empty())
+            known.push_back(margin);
     known.insert(known.end(), std::begin(kPageEvents), std::end(kPageEvents));
     model.otherAttributes = attributes.UnknownText(known);
     return model;

@@ -8,10 +8,11 @@ namespace qm {
 
 namespace {
 
-// Removes the tag that starts at the first `open` (any case), up to the
-// first ">" outside double quotes; nothing when it has no ">".
-void RemoveFirstTag(std::string& text, std::string_view open) {
-    const auto at = AnsiUpperCase(text).find(open);
+// Removes the tag that starts at the first (or the last) `open` (any
+// case), up to its first ">" outside quotes; nothing when it has no ">".
+void RemoveTag(std::string& text, std::string_view open, bool last) {
+    const std::string upper = AnsiUpperCase(text);
+    const auto at = last ? upper.rfind(open) : upper.find(open);
     if (at == std::string::npos)
         return;
     const std::string_view tag = StartTagOf(std::string_view(text).substr(at));
@@ -22,8 +23,10 @@ void RemoveFirstTag(std::string& text, std::string_view open) {
 } // namespace
 
 std::string FontElementContent(std::string element) {
-    RemoveFirstTag(element, "<FONT");
-    RemoveFirstTag(element, "</FONT");
+    RemoveTag(element, "<FONT", false);
+    // The element ends with its own end tag: the last one (the selection
+    // ends at the first after the start tag, so both are the same there).
+    RemoveTag(element, "</FONT", true);
     return element;
 }
 

@@ -19,7 +19,7 @@ namespace qm {
 FontModel ReadFont(std::string_view tagText);
 
 // The element without its first FONT start tag (up to its first ">" outside
-// double quotes) and its first "</FONT" end tag, both in any case.
+// quotes) and its last "</FONT" end tag, its own, both in any case.
 std::string FontElementContent(std::string element);
 
 // Whether `content` holds both tags of `style`, exactly as they are written.

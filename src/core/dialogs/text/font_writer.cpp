@@ -1,15 +1,32 @@
 #include "dialogs/text/font_writer.h"
 
 #include "dialogs/text/font_reader.h"
+#include "text/tag_attributes.h"
 
 namespace qm {
 
+namespace {
+
+// A face of a list, each in double quotes: a double quote typed in one
+// is written as an entity so that it cannot end the list.
+std::string QuotedFace(std::string_view face) {
+    std::string out;
+    for (const char c : face)
+        out += c == '"' ? std::string("&quot;") : std::string(1, c);
+    return out;
+}
+
+} // namespace
+
 std::string FontAttributes(const FontModel& m) {
     std::string attributes;
-    if (!m.faces.empty()) {
+    if (m.faces.size() == 1) {
+        // One face (perhaps read from single quotes) in quotes that keep it whole.
+        attributes += " FACE=" + QuotedAttributeValue(m.faces.front());
+    } else if (!m.faces.empty()) {
         attributes += " FACE=";
         for (std::size_t i = 0; i < m.faces.size(); ++i)
-            attributes += (i ? ",\"" : "\"") + m.faces[i] + '"';
+            attributes += (i ? ",\"" : "\"") + QuotedFace(m.faces[i]) + '"';
     }
     if (m.size != kDefaultFontSize)
         attributes += " SIZE=" + m.size;
@@ -27,7 +44,16 @@ FontTexts FontElementTexts(const FontModel& m) {
         return texts;
     }
     if (!attributes.empty() || !m.otherAttributes.empty()) {
-        texts.start = "<FONT" + attributes + EventAttributesOf(m.events) + m.otherAttributes + ">";
+        const std::string own = attributes + EventAttributesOf(m.events);
+        // A carried text that starts with a quote or a comma, right after
+        // the list of faces, would read back as more faces: it goes first.
+        const bool onlyFaces = !m.faces.empty() && m.size == kDefaultFontSize &&
+                               m.colour == ColorNone && own == attributes;
+        const bool continuesFaces =
+            onlyFaces && m.otherAttributes.size() > 1 &&
+            std::string_view("\"',").find(m.otherAttributes[1]) != std::string_view::npos;
+        texts.start = continuesFaces ? "<FONT" + m.otherAttributes + own + ">"
+                                     : "<FONT" + own + m.otherAttributes + ">";
         texts.end = "</FONT>";
     }
     for (int i = 0; i < kFontStyleCount; ++i) {
@@ -45,8 +71,10 @@ std::string ReplacedFontText(std::string element, const FontTexts& texts) {
     for (const FontStyle& style : FontStyles()) {
         if (!HasStyle(content, style))
             continue;
+        // The style's outer tags: its first start tag and its last end tag,
+        // which the new texts write again around the whole content.
         content.erase(content.find(style.start), style.start.size());
-        content.erase(content.find(style.end), style.end.size());
+        content.erase(content.rfind(style.end), style.end.size());
     }
     return texts.start + content + texts.end;
 }

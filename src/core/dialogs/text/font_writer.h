@@ -14,7 +14,8 @@ struct FontTexts {
     bool operator==(const FontTexts&) const = default;
 };
 
-// The attributes: « FACE="A","B"» when faces are listed, « SIZE=N» when
+// The attributes: « FACE="A","B"» when faces are listed (a face holding a
+// double quote in quotes that keep it whole), « SIZE=N» when
 // the size is not "3", « COLOR="#RRGGBB"» when a colour is chosen.
 std::string FontAttributes(const FontModel& model);
 
@@ -28,11 +29,11 @@ FontTexts FontElementTexts(const FontModel& model);
 
 // What replaces a re-edited FONT element (`element`, the text from its
 // "<FONT" through its "</FONT>"): the element loses its first FONT start tag
-// and its first "</FONT" end tag (any case), and each style whose start and
+// and its last "</FONT" end tag (any case), and each style whose start and
 // end tags both occur in it exactly (upper case, as the dialog ticked its
-// box on reading) loses the first occurrence of both, since the new texts
-// write the ticked styles again; the rest stays between `texts`. A lone
-// style tag is kept, as are lower-case ones.
+// box on reading) loses its first start tag and its last end tag, since the
+// new texts write the ticked styles again around the rest; the rest stays
+// between `texts`. A lone style tag is kept, as are lower-case ones.
 std::string ReplacedFontText(std::string element, const FontTexts& texts);
 
 } // namespace qm

@@ -72,8 +72,15 @@ RuleModel ReadRule(std::string_view tagText) {
         m.colour = HtmlColorToColor(colour.substr(0, 7));
     m.shaded = !attributes.Has("NOSHADE");
     m.events = ReadEventEntries(tag, RuleEventNames());
-    m.otherAttributes =
-        attributes.UnknownText({"WIDTH", "ALIGN", "SIZE", "NOSHADE", "COLOR"}, RuleEventNames());
+    // A width or alignment the boxes cannot hold (WIDTH=580%, ALIGN=justify)
+    // is carried as written rather than dropped.
+    std::vector<std::string_view> known = {"SIZE", "NOSHADE", "COLOR"};
+    if (!attributes.Has("WIDTH") || !m.width.empty())
+        known.push_back("WIDTH");
+    if (!attributes.Has("ALIGN") || align == "left" || align == "right" || align == "center")
+        known.push_back("ALIGN");
+    known.insert(known.end(), RuleEventNames().begin(), RuleEventNames().end());
+    m.otherAttributes = attributes.UnknownText(known);
     return m;
 }
 

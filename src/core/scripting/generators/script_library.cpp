@@ -1,11 +1,13 @@
 #include "scripting/generators/script_library.h"
 
+#include "dialogs/page/body_in_document.h"
 #include "editor/document_file.h"
 #include "editor/editor_document.h"
 #include "platform/prompt.h"
 #include "scripting/script_reference_state.h"
 #include "text/ansi_case.h"
 #include "text/document_search.h"
+#include "text/line_ends.h"
 #include "text/tag_attributes.h"
 #include "text/tag_commands.h"
 
@@ -33,6 +35,16 @@ void MergeHandler(std::string& tag, std::string_view name, std::string_view code
     const std::string merged =
         handler->name + '=' + QuotedAttributeValue(std::string(code) + handler->value);
     tag.replace(handler->begin, handler->text.size(), merged);
+}
+
+// A "<" where an attribute name stands: the tag lacks its own ">" and runs
+// into the next tag, which must not be rewritten with it.
+bool OpensAnotherTag(const std::string& tag) {
+    const TagAttributes attributes(tag);
+    for (const TagAttribute& attribute : attributes.All())
+        if (attribute.name.find('<') != std::string::npos)
+            return true;
+    return false;
 }
 
 template <class... Visitors> struct Overloaded : Visitors... { using Visitors::operator()...; };
@@ -82,13 +94,16 @@ bool AddBodyHandlers(EditorDocument& document, Prompt& prompt, const BodyHandler
     EditBuffer& buffer = document.Memo1();
     if (!DocumentContains(buffer, "<BODY"))
         return false;
-    std::string tag = ReadElementContent(buffer, "<BODY", ">");
-    // An empty reading means no tag could be read whole: replacing the
-    // selection with it would lose text.
-    if (tag.empty() || !SelectBetweenMarkers(buffer, "<BODY", ">", true)) {
+    // The tag ends at its first ">" outside quotes: a handler's script may
+    // compare with ">".
+    const BodyTagSpan span = FindBodyTag(buffer);
+    std::string tag = span.start < 0 ? std::string()
+                                     : LineEndsAsBlanks(buffer.TextRange(span.start, span.length));
+    if (tag.empty() || OpensAnotherTag(tag)) {
         prompt.Message(kBodyTagWithoutEnd, MessageIcon::Error);
         return false;
     }
+    buffer.SetSelection(span.start, span.length);
     tag.pop_back();
     MergeHandler(tag, "onLoad", document.FromProgramText(handlers.loadCode),
                  document.FromProgramText(handlers.loadAttribute));

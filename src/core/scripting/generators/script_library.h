@@ -40,9 +40,11 @@ extern const char* const kBodyTagWithoutEnd;
 
 // Adds the calls to the document's first BODY tag (found and matched
 // without regard to case; the tag's own text keeps its case), which is
-// replaced as a new undo step of kind UndoReplaceTag. A tag over several
-// lines becomes one line, its lines joined by blanks. Without a BODY tag
-// nothing happens; a tag without its ">" is reported through the prompt.
+// replaced as a new undo step of kind UndoReplaceTag. The tag ends at its
+// first ">" outside a quoted value, so a handler's script may hold one. A
+// tag over several lines becomes one line, its lines joined by blanks.
+// Without a BODY tag nothing happens; a tag without its ">" (or running
+// into the next tag) is reported through the prompt.
 // True when the tag was replaced.
 bool AddBodyHandlers(EditorDocument& document, Prompt& prompt, const BodyHandlers& handlers);
 

@@ -80,6 +80,7 @@ TMapFrm::TMapFrm(Services services, const std::string& tagText, bool insert, QSt
     if (!tagText.empty()) {
         const MapText read = ReadMapText(tagText);
         model_.name = read.name.substr(0, kMapNameLimit);
+        model_.otherAttributes = read.otherAttributes;
         model_.pictureTag = read.pictureTag;
         model_.zones = read.zones;
         NameEdit->setText(ToQ(model_.name));
