@@ -19,7 +19,7 @@
 #include "generated_page.h"
 #include "main/main_window.h"
 #include "settings/settings_store.h"
-#include "text/cp1252.h"
+#include "base/cp1252.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -6,13 +6,13 @@
 
 #include "dialogs/css/style_sheet_editor.h"
 #include "document_fixture.h"
-#include "scripting/generators/banner_generator.h"
-#include "scripting/generators/bubble_generator.h"
-#include "scripting/generators/flash_generator.h"
-#include "scripting/generators/gradient_text_generator.h"
-#include "scripting/generators/news_box_generator.h"
-#include "scripting/generators/script_library.h"
-#include "scripting/generators/time_date_generator.h"
+#include "generators/banner_generator.h"
+#include "generators/bubble_generator.h"
+#include "generators/flash_generator.h"
+#include "generators/gradient_text_generator.h"
+#include "generators/news_box_generator.h"
+#include "generators/script_library.h"
+#include "generators/time_date_generator.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>

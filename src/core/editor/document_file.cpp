@@ -1,10 +1,10 @@
 #include "editor/document_file.h"
 
-#include "app/path_names.h"
+#include "base/path_names.h"
 #include "files/safe_write.h"
-#include "text/document_encoding.h"
-#include "text/line_ends.h"
-#include "text/mixed_line_ends.h"
+#include "base/document_encoding.h"
+#include "base/line_ends.h"
+#include "base/mixed_line_ends.h"
 
 #include <filesystem>
 #include <fstream>

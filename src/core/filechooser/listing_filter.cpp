@@ -1,9 +1,9 @@
 #include "filechooser/listing_filter.h"
 
-#include "app/path_names.h"
+#include "base/path_names.h"
 #include "editor/file_types.h"
-#include "text/ansi_case.h"
-#include "text/cp1252.h"
+#include "base/ansi_case.h"
+#include "base/cp1252.h"
 #include "text/text_search.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "dialogs/image_model.h"
 #include "editor/editor_document.h"
 #include "main/main_window.h"
-#include "text/document_encoding.h"
+#include "base/document_encoding.h"
 #include "textcommands/text_commands.h"
 
 #include <QAction>

@@ -5,7 +5,7 @@
 #include "editor/editor_view.h"
 #include "editor/whole_text_colouring.h"
 #include "platform/progress.h"
-#include "text/cp1252.h"
+#include "base/cp1252.h"
 
 #include <QByteArray>
 

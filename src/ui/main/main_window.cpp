@@ -1,9 +1,9 @@
 #include "main/main_window.h"
 #include "main/save_button.h"
 
-#include "app/frame_texts.h"
+#include "base/frame_texts.h"
 #include "app/help_topics.h"
-#include "app/path_names.h"
+#include "base/path_names.h"
 #include "app/print_file.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/qt_document_dialogs.h"

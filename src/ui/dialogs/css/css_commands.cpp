@@ -6,7 +6,7 @@
 #include "main/main_window.h"
 #include "preview/browser_preview_command.h"
 #include "preview/preview_files.h"
-#include "text/document_encoding.h"
+#include "base/document_encoding.h"
 #include "textcommands/text_commands.h"
 #include "widgets/installed_fonts.h"
 

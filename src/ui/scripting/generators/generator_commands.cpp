@@ -6,7 +6,7 @@
 #include "platform/qt_text.h"
 #include "scripting/generators/generator_pages.h"
 #include "scripting/generators/javascripts_dialog.h"
-#include "scripting/generators/script_library.h"
+#include "generators/script_library.h"
 #include "textcommands/text_commands.h"
 #include "widgets/busy_window.h"
 #include "widgets/installed_fonts.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/qt_colour_chooser.h"
-#include "scripting/generators/generator_kinds.h"
+#include "generators/generator_kinds.h"
 
 #include <QObject>
 
