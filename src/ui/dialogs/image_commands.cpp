@@ -41,8 +41,7 @@ ImageCommands::ImageCommands(TMainForm& window) : QObject(&window), window_(wind
 }
 
 ImageCommands* ImageCommands::Of(const TMainForm& window) {
-    return window.findChild<ImageCommands*>(QStringLiteral("ImageCommands"),
-                                            Qt::FindDirectChildrenOnly);
+    return window.Families().Images();
 }
 
 TImgSrcFrm::Services ImageCommands::DialogServices() {

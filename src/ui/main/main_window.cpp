@@ -1,5 +1,4 @@
 #include "main/main_window.h"
-#include "main/save_button.h"
 
 #include "base/frame_texts.h"
 #include "app/help_topics.h"
@@ -329,7 +328,7 @@ void TMainForm::UpdateCommandStates() {
                             Proprits1, Effacer1, Selectionnertout1, MnuRecolore, Coller1})
         action->setEnabled(open);
     if (!open) {
-        for (QAction* action : {Couper1, CopierMenu, Undo1, Refaire1, SaveButton(*this),
+        for (QAction* action : {Couper1, CopierMenu, Undo1, Refaire1, SaveBtn,
                                 EnregistrerUtf8, EnregistrerWindows1252})
             action->setEnabled(false);
         panels_[1]->clear();
@@ -345,7 +344,7 @@ void TMainForm::UpdateCommandStates() {
     Refaire1->setEnabled(editor->RedoPossible());
     Coller1->setEnabled(clipboard_.HasText());
     const bool modified = editor->Memo1().Modified();
-    SaveButton(*this)->setEnabled(modified);
+    SaveBtn->setEnabled(modified);
     panels_[1]->setText(ToQ(ModifiedPanelText(modified)));
     const DocumentFormat& format = editor->Memo1().Format();
     const QString encoding = ToQ(EncodingPanelText(format));
@@ -511,15 +510,24 @@ void TMainForm::ShowStartupWindows(bool filesGiven) {
 // --- Extension points -------------------------------------------------------------
 
 QMenu* TMainForm::MenuNamed(const QString& objectName) const {
-    return menuBar()->findChild<QMenu*>(objectName);
+    const auto found = topMenus_.find(objectName);
+    return found == topMenus_.end() ? nullptr : found->second;
 }
 
 QMenu* TMainForm::AddMenuBeforeHelp(const QString& title, const QString& objectName) {
-    if (auto* existing = menuBar()->findChild<QMenu*>(objectName, Qt::FindDirectChildrenOnly))
+    if (QMenu* existing = MenuNamed(objectName))
         return existing;
+    return AddTopMenu(title, objectName, MenuNamed(QStringLiteral("Help1")));
+}
+
+QMenu* TMainForm::AddTopMenu(const QString& title, const QString& objectName, QMenu* before) {
     auto* menu = new QMenu(title, menuBar());
     menu->setObjectName(objectName);
-    menuBar()->insertMenu(MenuNamed(QStringLiteral("Help1"))->menuAction(), menu);
+    if (before)
+        menuBar()->insertMenu(before->menuAction(), menu);
+    else
+        menuBar()->addMenu(menu);
+    topMenus_[objectName] = menu;
     return menu;
 }
 

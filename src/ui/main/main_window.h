@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/document_manager.h"
+#include "main/command_families.h"
 #include "editor/editor_document.h"
 #include "platform/qt_clipboard.h"
 #include "platform/qt_clock.h"
@@ -13,6 +14,7 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -51,6 +53,9 @@ public:
 
     DocumentManager& Documents() { return *manager_; }
     EditorShared& Shared() { return shared_; }
+    // The installed command families, and the actions by object name.
+    CommandFamilies& Families() { return families_; }
+    const CommandFamilies& Families() const { return families_; }
     QTabBar* Tabs() const { return TabSet2; }
     QLabel* StatusPanel(int index) const { return panels_[index]; }
 
@@ -147,6 +152,9 @@ protected:
 
 private:
     void CreateActions();
+    // A menu of the menu bar, before `before` (at the end when null), that
+    // MenuNamed finds by its object name.
+    QMenu* AddTopMenu(const QString& title, const QString& objectName, QMenu* before = nullptr);
     void CreateMenus();
     void CreateToolBar();
     void CreateStatusBar();
@@ -197,6 +205,8 @@ private:
     QToolBar* Panel4 = nullptr;
     QWidget* BarreIconesPnl = nullptr;
     QMenu* DerniersFichiers1 = nullptr;
+    std::map<QString, QMenu*> topMenus_;
+    CommandFamilies families_;
     std::vector<QAction*> recentItems_;
     HelpViewer* helpViewer_ = nullptr;
     bool busyClosing_ = false;
@@ -210,6 +220,8 @@ public:
     QAction* FermerTouslesFichiers1 = nullptr;
     QAction* Importationdefichier1 = nullptr;
     QAction* FileSaveItem = nullptr;
+    // The tool bar's save button, enabled only while the document is modified.
+    QAction* SaveBtn = nullptr;
     QAction* FileSaveAsItem = nullptr;
     QAction* SauverTout1 = nullptr;
     QAction* Proprits1 = nullptr;

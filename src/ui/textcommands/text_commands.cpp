@@ -25,8 +25,7 @@ TextCommands::TextCommands(TMainForm& window)
 TextCommands::~TextCommands() = default;
 
 TextCommands* TextCommands::Of(const TMainForm& window) {
-    return window.findChild<TextCommands*>(QStringLiteral("TextCommands"),
-                                           Qt::FindDirectChildrenOnly);
+    return window.Families().Text();
 }
 
 void TextCommands::UpdateStates() {

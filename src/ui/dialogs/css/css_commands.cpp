@@ -47,7 +47,7 @@ void CssCommands::StyleClick() {
     if (!document || !active)
         return;
     TextCommands* text = TextCommands::Of(window_);
-    const BrowserPreview* preview = window_.findChild<BrowserPreview*>();
+    const BrowserPreview* preview = BrowserPreview::Of(window_);
     const PreviewFolders folders = preview ? preview->Folders() : PreviewFolders{};
     const std::string documentPath = active->caption;
     Prompt& prompt = window_.CurrentPrompt();

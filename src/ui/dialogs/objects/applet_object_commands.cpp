@@ -59,8 +59,7 @@ ObjectCommands::ObjectCommands(TMainForm& window)
 }
 
 ObjectCommands* ObjectCommands::Of(const TMainForm& window) {
-    return window.findChild<ObjectCommands*>(QStringLiteral("ObjectCommands"),
-                                             Qt::FindDirectChildrenOnly);
+    return window.Families().Objects();
 }
 
 std::string ObjectCommands::ActiveDocumentName() const {
@@ -126,7 +125,7 @@ void ObjectCommands::RunApplet(EditorDocument& document, const std::string& tagT
             CopyIntoDocumentFolder(path, folderHost_, window_.CurrentPrompt());
         },
         [this] { return window_.ActiveEditor(); }};
-    if (const BrowserPreview* preview = window_.findChild<BrowserPreview*>()) {
+    if (const BrowserPreview* preview = BrowserPreview::Of(window_)) {
         services.previewInEngine = preview->UsesEngine();
         services.previewFolders = preview->Folders();
     }

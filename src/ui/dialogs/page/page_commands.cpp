@@ -60,8 +60,7 @@ PageCommands::PageCommands(TMainForm& window)
 }
 
 PageCommands* PageCommands::Of(const TMainForm& window) {
-    return window.findChild<PageCommands*>(QStringLiteral("PageCommands"),
-                                           Qt::FindDirectChildrenOnly);
+    return window.Families().Pages();
 }
 
 std::string PageCommands::DocumentName() const {

@@ -52,8 +52,7 @@ TableCommands::TableCommands(TMainForm& window)
 }
 
 TableCommands* TableCommands::Of(const TMainForm& window) {
-    return window.findChild<TableCommands*>(QStringLiteral("TableCommands"),
-                                            Qt::FindDirectChildrenOnly);
+    return window.Families().Tables();
 }
 
 TWin95ColorButton::Chooser TableCommands::ColourChooser() {

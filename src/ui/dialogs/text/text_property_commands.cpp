@@ -58,8 +58,7 @@ TextPropertyCommands::TextPropertyCommands(TMainForm& window)
 }
 
 TextPropertyCommands* TextPropertyCommands::Of(const TMainForm& window) {
-    return window.findChild<TextPropertyCommands*>(QStringLiteral("TextPropertyCommands"),
-                                                   Qt::FindDirectChildrenOnly);
+    return window.Families().TextProperties();
 }
 
 TWin95ColorButton::Chooser TextPropertyCommands::ColourChooser() {

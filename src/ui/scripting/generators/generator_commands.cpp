@@ -38,8 +38,7 @@ GeneratorCommands::GeneratorCommands(TMainForm& window)
 }
 
 GeneratorCommands* GeneratorCommands::Of(const TMainForm& window) {
-    return window.findChild<GeneratorCommands*>(QStringLiteral("GeneratorCommands"),
-                                                Qt::FindDirectChildrenOnly);
+    return window.Families().Generators();
 }
 
 QAction* GeneratorCommands::Entry(GeneratorKind kind) const {
