@@ -63,7 +63,13 @@ QIcon BulletIcon() {
 
 TMainForm::TMainForm(QString programFolder, SettingsStore& settings, QWidget* parent)
     : QMainWindow(parent), programFolder_(std::move(programFolder)), settingsStore_(settings),
-      qtPrompt_(this), prompt_(&qtPrompt_) {
+      qtPrompt_(this), qtColours_(this) {
+    platform_.prompt = &qtPrompt_;
+    platform_.clipboard = &clipboard_;
+    platform_.colours = &qtColours_;
+    platform_.clock = &clock_;
+    platform_.help = this;
+    platform_.settings = &settingsStore_;
     setObjectName(QStringLiteral("TMainForm"));
     setWindowTitle(QStringLiteral("Quillmark"));
     setAcceptDrops(true);
@@ -109,8 +115,9 @@ TMainForm::TMainForm(QString programFolder, SettingsStore& settings, QWidget* pa
     progress_ = std::make_unique<StatusProgress>(statusBar(),
                                                  [this] { return manager_ && manager_->closing; });
     launcher_ = std::make_unique<QtLauncher>();
-    launcherInUse_ = launcher_.get();
-    qtDialogs_ = std::make_unique<QtDocumentDialogs>(this, [this]() -> FileChooser& { return *chooser_; });
+    platform_.progress = progress_.get();
+    platform_.launcher = launcher_.get();
+    qtDialogs_ = std::make_unique<QtDocumentDialogs>(this, [this]() -> FileChooser& { return Chooser(); });
 
     shared_.clipboard = &clipboard_;
     shared_.events = this;
@@ -119,7 +126,7 @@ TMainForm::TMainForm(QString programFolder, SettingsStore& settings, QWidget* pa
     DocumentManager::Services services;
     services.createBuffer = [this] { return MakeDocumentBuffer(); };
     services.shared = &shared_;
-    services.prompt = prompt_;
+    services.prompt = platform_.prompt;
     services.dialogs = qtDialogs_.get();
     services.clock = &clock_;
     services.view = this;
@@ -149,7 +156,7 @@ TMainForm::TMainForm(QString programFolder, SettingsStore& settings, QWidget* pa
 TMainForm::~TMainForm() = default;
 
 void TMainForm::SetPrompt(Prompt* prompt) {
-    prompt_ = prompt;
+    platform_.prompt = prompt;
     manager_->SetPrompt(prompt);
 }
 
@@ -407,8 +414,8 @@ void TMainForm::BtnFTPStartClick() {
     LaunchRequest request;
     request.program = program;
     request.workingFolder = DirectoryOf(program);
-    if (!launcherInUse_->Launch(request))
-        prompt_->Message(std::string(kLaunchFailedMessage), MessageIcon::Error);
+    if (!platform_.launcher->Launch(request))
+        platform_.prompt->Message(std::string(kLaunchFailedMessage), MessageIcon::Error);
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
@@ -441,7 +448,7 @@ void TMainForm::dropEvent(QDropEvent* event) {
 void TMainForm::File1Click() {
     // Opening a top menu while a batch of openings runs offers to stop it.
     if (centralWidget()->isEnabled()) return;
-    if (prompt_->Ask(std::string(kInterruptQuestion), Buttons::YesNo, MessageIcon::Question) ==
+    if (platform_.prompt->Ask(std::string(kInterruptQuestion), Buttons::YesNo, MessageIcon::Question) ==
         Answer::Yes)
         manager_->stopRequested = true;
 }
@@ -464,7 +471,7 @@ void TMainForm::SpeedButton21Click() {
     KeepMinimumMargins(printer);
     auto* buffer = static_cast<ScintillaBuffer*>(doc->buffer.get());
     if (!PrintEditorView(*buffer->View(), printer, PathToQ(doc->caption)))
-        prompt_->Message(PrintFailedMessage(doc->caption, PathFromQ(printer.outputFileName())),
+        platform_.prompt->Message(PrintFailedMessage(doc->caption, PathFromQ(printer.outputFileName())),
                          MessageIcon::Error);
 }
 
@@ -484,7 +491,7 @@ void TMainForm::ShowHelp(const HelpTarget& target) {
 }
 
 void TMainForm::HelpAboutItemClick() {
-    TLoadingFrm about(programFolder_, *prompt_, this);
+    TLoadingFrm about(programFolder_, *platform_.prompt, this);
     about.exec();
 }
 
@@ -499,7 +506,7 @@ void TMainForm::ShowStartupWindows(bool filesGiven) {
     // The first run asks which internal viewer to use, once the window
     // stands for the question to be put over it.
     if (settings_.firstRun && BrowserEngineView::Available()) {
-        AskInternalViewer(settings_, *prompt_);
+        AskInternalViewer(settings_, *platform_.prompt);
         Q_EMIT PreviewRefreshRequested();
     }
     if (filesGiven) return;
@@ -562,7 +569,7 @@ void TMainForm::LoadSettingsIntoWindow() {
     LoadContext context;
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         context.screen = {screen->availableGeometry().width(), screen->availableGeometry().height()};
-    settings_ = LoadSettings(settingsStore_, context, *prompt_);
+    settings_ = LoadSettings(settingsStore_, context, *platform_.prompt);
     shared_.styles = settings_.styles;
     manager_->options = DocumentOptionsOf(settings_);
     manager_->recentFiles.Load(settings_.recentFiles);
@@ -594,7 +601,7 @@ void TMainForm::SaveSettingsFromWindow() {
     }
     SaveSettings(settings_, settingsStore_);
     const std::string error = settingsStore_.Flush();
-    if (!error.empty()) prompt_->Message(error, MessageIcon::Error);
+    if (!error.empty()) platform_.prompt->Message(error, MessageIcon::Error);
 }
 
 } // namespace qm::ui

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "app/document_manager.h"
+#include "app/platform_bundle.h"
 #include "main/command_families.h"
 #include "editor/editor_document.h"
 #include "platform/qt_clipboard.h"
 #include "platform/qt_clock.h"
+#include "platform/qt_colour_chooser.h"
 #include "platform/file_chooser.h"
 #include "platform/launcher.h"
 #include "platform/project_state.h"
@@ -42,7 +44,10 @@ class StatusProgress;
 // The main window: menus, tool bar, document tabs, the document area and
 // the status bar. File commands go to the core's document manager, editing
 // commands to the active document.
-class TMainForm : public QMainWindow, public DocumentListView, public EditorEvents {
+class TMainForm : public QMainWindow,
+                  public DocumentListView,
+                  public EditorEvents,
+                  public HelpDesk {
     Q_OBJECT
 public:
     // `programFolder` holds the read-only data folders (ref/, aide/, ...);
@@ -67,14 +72,20 @@ public:
 
     // --- What command families (tag commands, previews, tools) build on ----
     EditorDocument* ActiveEditor();
-    Prompt& CurrentPrompt() { return *prompt_; }
+    // The desktop's services for everything the window builds; the setters
+    // below put tests' fakes in place.
+    const PlatformBundle& Platform() const { return platform_; }
+    Prompt& CurrentPrompt() { return *platform_.prompt; }
     // The program's file dialog, installed by the file-manager family
     // (replaceable: tests script it).
-    FileChooser& Chooser() { return *chooser_; }
-    void SetChooser(FileChooser* chooser) { chooser_ = chooser; }
+    FileChooser& Chooser() { return *platform_.chooser; }
+    void SetChooser(FileChooser* chooser) { platform_.chooser = chooser; }
     // Starts outside programs (replaceable: tests record the requests).
-    Launcher& ProgramLauncher() { return *launcherInUse_; }
-    void SetLauncher(Launcher* launcher) { launcherInUse_ = launcher; }
+    Launcher& ProgramLauncher() { return *platform_.launcher; }
+    void SetLauncher(Launcher* launcher) { platform_.launcher = launcher; }
+    // The colour dialog of every command family (replaceable: tests answer it).
+    ColourChooser& Colours() { return *platform_.colours; }
+    void SetColourChooser(ColourChooser* chooser) { platform_.colours = chooser; }
     // The open project as every family sees it; none until the project
     // family installs its own.
     ProjectState& Project() const { return *project_; }
@@ -109,7 +120,7 @@ public:
     void SetDocumentDialogs(DocumentDialogs* dialogs);
 
     // Shows a help page (a dialog's page, a reference topic, the contents).
-    void ShowHelp(const HelpTarget& target);
+    void ShowHelp(const HelpTarget& target) override;
 
     // --- EditorEvents ---
     void UpdateCommandStates() override;
@@ -181,13 +192,12 @@ private:
     EditorShared shared_;
     QtClipboard clipboard_;
     QtPrompt qtPrompt_;
+    QtColourChooser qtColours_;
     QtClock clock_;
     std::unique_ptr<StatusProgress> progress_;
     std::unique_ptr<QtDocumentDialogs> qtDialogs_;
     std::unique_ptr<Launcher> launcher_;
-    FileChooser* chooser_ = nullptr;
-    Launcher* launcherInUse_ = nullptr;
-    Prompt* prompt_;
+    PlatformBundle platform_;
     NoProject noProject_;
     ProjectState* project_ = &noProject_;
     std::function<bool()> exitGuard_;

@@ -9,8 +9,7 @@
 namespace qm::ui {
 
 TextCommands::TextCommands(TMainForm& window)
-    : QObject(&window), window_(window), qtColourChooser_(&window),
-      colourChooser_(&qtColourChooser_), folderHost_(window) {
+    : QObject(&window), window_(window), folderHost_(window) {
     setObjectName(QStringLiteral("TextCommands"));
     CreateTagMenus();
     CreateSpecialCharCommands();

@@ -23,8 +23,7 @@ constexpr std::string_view kStylePreviewStem = "prvwcss";
 } // namespace
 
 CssCommands::CssCommands(TMainForm& window)
-    : QObject(&window), window_(window), qtColourChooser_(&window),
-      colourChooser_(&qtColourChooser_) {
+    : QObject(&window), window_(window) {
     setObjectName(QStringLiteral("CssCommands"));
     // Other families add their items to the same menu.
     Specialise1 =
@@ -60,7 +59,7 @@ void CssCommands::StyleClick() {
             return chosen.files.empty() ? std::string() : chosen.files.front();
         },
         InstalledFamilies(),
-        [this](ColourValue current) { return colourChooser_->ChooseColour(current); },
+        [this](ColourValue current) { return window_.Colours().ChooseColour(current); },
         imageHistory_,
         [document, documentPath, folders](const CssSheet& sheet) -> std::filesystem::path {
             // Only a page with a folder of its own has a preview, as its

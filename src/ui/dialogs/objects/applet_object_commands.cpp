@@ -19,8 +19,7 @@
 namespace qm::ui {
 
 ObjectCommands::ObjectCommands(TMainForm& window)
-    : QObject(&window), window_(window), qtColourChooser_(&window),
-      colourChooser_(&qtColourChooser_), folderHost_(window) {
+    : QObject(&window), window_(window), folderHost_(window) {
     setObjectName(QStringLiteral("ObjectCommands"));
     TextCommands* text = TextCommands::Of(window_);
     if (!text)
@@ -80,7 +79,7 @@ ParameterPage::Services ObjectCommands::ParameterEditors(bool appletEditors) {
     if (!appletEditors)
         return services;
     services.chooseColour = [this](ColourValue preset) {
-        return colourChooser_->ChooseColour(preset);
+        return window_.Colours().ChooseColour(preset);
     };
     services.pickFile = [this]() -> std::string {
         const ChooserResult chosen = window_.Chooser().Choose(FileChooserMode::OpenDocument, {});

@@ -29,8 +29,7 @@
 namespace qm::ui {
 
 TableCommands::TableCommands(TMainForm& window)
-    : QObject(&window), window_(window), qtColourChooser_(&window),
-      colourChooser_(&qtColourChooser_) {
+    : QObject(&window), window_(window) {
     setObjectName(QStringLiteral("TableCommands"));
     Tableaux1 = window_.AddMenuBeforeHelp(QStringLiteral("&Tableaux"), QStringLiteral("Tableaux1"));
     Table1 = Tableaux1->addAction(QStringLiteral("Insérer un &tableau..."));
@@ -56,7 +55,7 @@ TableCommands* TableCommands::Of(const TMainForm& window) {
 }
 
 TWin95ColorButton::Chooser TableCommands::ColourChooser() {
-    return [this](ColourValue current) { return colourChooser_->ChooseColour(current); };
+    return [this](ColourValue current) { return window_.Colours().ChooseColour(current); };
 }
 
 void TableCommands::UpdateStates() {

@@ -15,8 +15,7 @@
 namespace qm::ui {
 
 TextPropertyCommands::TextPropertyCommands(TMainForm& window)
-    : QObject(&window), window_(window), qtColourChooser_(&window),
-      colourChooser_(&qtColourChooser_) {
+    : QObject(&window), window_(window) {
     setObjectName(QStringLiteral("TextPropertyCommands"));
     TextCommands* text = TextCommands::Of(window_);
     if (!text)
@@ -62,7 +61,7 @@ TextPropertyCommands* TextPropertyCommands::Of(const TMainForm& window) {
 }
 
 TWin95ColorButton::Chooser TextPropertyCommands::ColourChooser() {
-    return [this](ColourValue current) { return colourChooser_->ChooseColour(current); };
+    return [this](ColourValue current) { return window_.Colours().ChooseColour(current); };
 }
 
 void TextPropertyCommands::UpdateStates() {

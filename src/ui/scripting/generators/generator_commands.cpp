@@ -17,8 +17,7 @@
 namespace qm::ui {
 
 GeneratorCommands::GeneratorCommands(TMainForm& window)
-    : QObject(&window), window_(window), qtColourChooser_(&window),
-      colourChooser_(&qtColourChooser_) {
+    : QObject(&window), window_(window) {
     setObjectName(QStringLiteral("GeneratorCommands"));
     QMenu* menu =
         window_.AddMenuBeforeHelp(QStringLiteral("&JavaScript"), QStringLiteral("JavaScript1"));
@@ -61,7 +60,7 @@ void GeneratorCommands::GeneratorClick(GeneratorKind kind) {
     TextCommands* text = TextCommands::Of(window_);
     const GeneratorServices services{
         window_.CurrentPrompt(),
-        [this](ColourValue current) { return colourChooser_->ChooseColour(current); },
+        [this](ColourValue current) { return window_.Colours().ChooseColour(current); },
         [text](FileChooserMode mode, std::string* sizeText) {
             return text ? text->PickReference(mode, sizeText) : std::string();
         },
