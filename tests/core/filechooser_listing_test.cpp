@@ -199,6 +199,30 @@ TEST(ChooserListingFilter, TextInTheNameOrInOneLineOfAnEditableFile) {
     };
     for (const auto& c : utf8Cases)
         EXPECT_EQ(SearchFileLines(folder.Path(c.file), c.text), c.result) << c.file << c.text;
+
+    // A match is seen across every read block, never across a line end.
+    folder.Write("straddle.html", std::string(256 * 1024 - 2, 'x') + "Caf\xe9 " +
+                                      std::string(256 * 1024 - 3, 'y') + "\xc3\xa9t\xc3\xa9");
+    folder.Write("lines.html", "<p>ca\r\nfe</p>\n<p>th\xe9</p>");
+    folder.Write("anchor.html", "<p>chateaubriand X\xc3\xa2teaubriand Ch\xc3\x82TEAUbriand</p>");
+    const struct {
+        const char* file;
+        const char* text;
+        FileTextSearch result;
+    } lineCases[] = {
+        {"straddle.html", "CAF\xc9", FileTextSearch::Found},
+        {"straddle.html", "Y\xc9T\xe9", FileTextSearch::Found},
+        {"straddle.html", "xy", FileTextSearch::NotFound},
+        {"lines.html", "cafe", FileTextSearch::NotFound},
+        {"lines.html", "ca\r\nfe", FileTextSearch::NotFound},
+        {"lines.html", "TH\xc9", FileTextSearch::Found},
+        {"lines.html", "", FileTextSearch::Found},
+        {"anchor.html", "ch\xe2teaubriand", FileTextSearch::Found},
+        {"anchor.html", "x\xe2teaubriand", FileTextSearch::Found},
+        {"anchor.html", "b\xe2teaubriand", FileTextSearch::NotFound},
+    };
+    for (const auto& c : lineCases)
+        EXPECT_EQ(SearchFileLines(folder.Path(c.file), c.text), c.result) << c.file << c.text;
 }
 
 } // namespace

@@ -2,13 +2,12 @@
 
 #include "base/path_names.h"
 #include "editor/file_types.h"
+#include "filechooser/file_text_search.h"
 #include "base/ansi_case.h"
 #include "base/cp1252.h"
-#include "text/text_search.h"
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 
 namespace qm {
 
@@ -201,41 +200,15 @@ std::string_view SearchTextLabel() {
 }
 
 FileTextSearch SearchFileLines(const std::string& path, std::string_view text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return FileTextSearch::Unreadable;
-    const std::string needle = SearchFold(text, TextEncoding::Windows1252);
-    if (needle.empty())
+    switch (FileTextSearcher(text).SearchFile(path)) {
+    case FileTextSearcher::Result::Found:
         return FileTextSearch::Found;
-    // A UTF-8 file holds the same words in other bytes: both forms are looked
-    // for, each in the line folded by its own case rule, so the search needs
-    // no reading of the whole file first.
-    const std::string utf8Needle = SearchFold(ProgramTextIn(text, TextEncoding::Utf8),
-                                              TextEncoding::Utf8);
-    const std::size_t longest = std::max(needle.size(), utf8Needle.size());
-
-    // `window` holds the end of the current line that a match could still
-    // begin in, followed by the next piece of the same line.
-    std::string window;
-    char block[64 * 1024];
-    while (in.read(block, sizeof block) || in.gcount() > 0) {
-        const std::string_view data(block, static_cast<size_t>(in.gcount()));
-        size_t pos = 0;
-        while (pos < data.size()) {
-            const size_t lineEnd = std::min(data.find_first_of("\r\n", pos), data.size());
-            window += data.substr(pos, lineEnd - pos);
-            if (SearchFold(window, TextEncoding::Windows1252).find(needle) != std::string::npos ||
-                SearchFold(window, TextEncoding::Utf8).find(utf8Needle) != std::string::npos)
-                return FileTextSearch::Found;
-            if (lineEnd < data.size()) {
-                window.clear();
-            } else if (window.size() >= longest) {
-                window.erase(0, window.size() - (longest - 1));
-            }
-            pos = lineEnd + 1;
-        }
+    case FileTextSearcher::Result::NotFound:
+        return FileTextSearch::NotFound;
+    case FileTextSearcher::Result::Unreadable:
+        break;
     }
-    return in.bad() ? FileTextSearch::Unreadable : FileTextSearch::NotFound;
+    return FileTextSearch::Unreadable;
 }
 
 void ListingFilter::SetDateChoice(DateChoice choice, const CalendarDate& today) {
