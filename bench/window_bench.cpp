@@ -10,14 +10,23 @@
 //                                and off; the medians and their ratio
 //   window_bench memory          peak memory of opening the 10 MB page,
 //                                beyond the empty editor
+//   window_bench live [RUNS]     typing with the preview panel and live
+//                                preview on, in a 100 KB and a 1 MB page,
+//                                through the own viewer and the engine:
+//                                per key and the longest time the window's
+//                                thread was held (live refreshes included);
+//                                min, median and max over the runs (3)
 //
 // Run it with QT_QPA_PLATFORM=offscreen and, for the figures, a Release build.
 
 #include "editor/editor_document.h"
 #include "editor/editor_view.h"
+#include "display/browser_engine_view.h"
 #include "editor/scintilla_buffer.h"
 #include "generated_page.h"
 #include "main/main_window.h"
+#include "preview/browser_preview_command.h"
+#include "preview/preview_panel.h"
 #include "settings/settings_store.h"
 #include "base/cp1252.h"
 
@@ -25,6 +34,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <Qsci/qsciscintilla.h>
 
@@ -52,7 +62,9 @@ std::string ReadFile(const std::string& path) {
 // A main window as the program starts it, on settings that hold nothing yet
 // (so every setting has its default), shown at a usual size.
 struct Window {
-    Window() : form(QStringLiteral(QM_SOURCE_DATA_DIR), settings) {
+    Window() : Window(qm::MemorySettingsStore()) {}
+    explicit Window(qm::MemorySettingsStore stored)
+        : settings(std::move(stored)), form(QStringLiteral(QM_SOURCE_DATA_DIR), settings) {
         form.resize(1000, 750);
         form.show();
         QApplication::processEvents();
@@ -219,9 +231,128 @@ int MemoryFigures() {
     return 0;
 }
 
+// The longest time the window's thread was held: a 5 ms timer notes the
+// gaps between its ticks, whatever held the thread (a key, a paint, a
+// refresh of the preview).
+class Heartbeat {
+  public:
+    Heartbeat() {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            const double now = Milliseconds(clock_);
+            longest_ = std::max(longest_, now - last_);
+            last_ = now;
+        });
+        clock_.start();
+        timer_.start();
+    }
+    double Longest() const { return longest_; }
+
+  private:
+    QTimer timer_;
+    QElapsedTimer clock_;
+    double last_ = 0;
+    double longest_ = 0;
+};
+
+// Runs the event loop for `ms` milliseconds, as the user's pauses leave it.
+void RunFor(int ms) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+struct LiveRun {
+    double keyMedian = 0, keyMax = 0, longestHold = 0;
+    int refreshes = 0;
+};
+
+// Types three bursts of 25 letters, 80 ms apart, with a 1.5 s pause after
+// each for the live refresh, into the middle of the page.
+LiveRun TypeWithLivePreview(const std::string& path, bool engine) {
+    qm::MemorySettingsStore stored;
+    stored.Set(qm::SettingId::VoirNavigateur, "1");
+    stored.Set(qm::SettingId::ApercuDirect, "1");
+    stored.Set(qm::SettingId::TypeInterne, engine ? "0" : "1");
+    Window w(std::move(stored));
+    w.Open(path);
+    auto* preview = w.form.findChild<qm::ui::BrowserPreview*>(QStringLiteral("BrowserPreview"));
+    // The engine starts and shows the page first.
+    QElapsedTimer started;
+    started.start();
+    while (started.elapsed() < 20000 &&
+           (engine && (!preview->Panel()->Engine() || preview->Panel()->Engine()->Busy())))
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    RunFor(500);
+    PutCaretInTheMiddle(w);
+    LiveRun run;
+    if (qm::ui::BrowserEngineView* view = preview->Panel()->Engine())
+        QObject::connect(view, &qm::ui::BrowserEngineView::LoadFinished, view,
+                         [&run] { ++run.refreshes; });
+    std::vector<double> keys;
+    Heartbeat heartbeat;
+    for (int burst = 0; burst < 3; ++burst) {
+        for (int k = 0; k < 25; ++k) {
+            QElapsedTimer timer;
+            timer.start();
+            const char letter = char('a' + (burst * 25 + k) % 26);
+            SendKey(w.View(), Qt::Key_A + (letter - 'a'), QString(QChar(letter)));
+            w.View()->viewport()->repaint();
+            keys.push_back(Milliseconds(timer));
+            RunFor(80);
+        }
+        RunFor(1500);
+    }
+    run.longestHold = heartbeat.Longest();
+    std::sort(keys.begin(), keys.end());
+    run.keyMedian = keys[keys.size() / 2];
+    run.keyMax = keys.back();
+    return run;
+}
+
+int LiveFigures(int runs) {
+    const bool engine = qm::ui::BrowserEngineView::Available();
+    std::printf("min/median/max over %d runs, ms\n", runs);
+    std::printf("%-22s %-20s %-20s %-20s %s\n", "typing, live preview", "median key+repaint",
+                "slowest key+repaint", "longest hold", "engine loads");
+    for (const long bytes : {100L * 1024, kMegabyte}) {
+        const std::string path = qm::bench::GeneratedPagePath(bytes).string();
+        for (const bool useEngine : {false, true}) {
+            if (useEngine && !engine)
+                continue;
+            std::vector<double> medians, maxima, holds;
+            int refreshes = 0;
+            for (int r = 0; r < runs; ++r) {
+                const LiveRun run = TypeWithLivePreview(path, useEngine);
+                medians.push_back(run.keyMedian);
+                maxima.push_back(run.keyMax);
+                holds.push_back(run.longestHold);
+                refreshes += run.refreshes;
+            }
+            const auto spread = [](std::vector<double> v) {
+                std::sort(v.begin(), v.end());
+                char text[64];
+                std::snprintf(text, sizeof text, "%.1f/%.1f/%.1f", v.front(), v[v.size() / 2],
+                              v.back());
+                return std::string(text);
+            };
+            const std::string name = std::string(bytes < kMegabyte ? "100 KB" : "1 MB") +
+                                     (useEngine ? ", engine" : ", own viewer");
+            std::printf("%-22s %-20s %-20s %-20s %d\n", name.c_str(), spread(medians).c_str(),
+                        spread(maxima).c_str(), spread(holds).c_str(), refreshes);
+            std::fflush(stdout);
+        }
+    }
+    if (!engine)
+        std::printf("(this build has no engine: own viewer only)\n");
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    qm::ui::BrowserEngineView::PrepareBeforeApplication();
     QApplication app(argc, argv);
     QTemporaryDir home;
     qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
@@ -234,6 +365,7 @@ int main(int argc, char** argv) {
     }
     if (mode == "keys") return KeyFigures();
     if (mode == "memory") return MemoryFigures();
-    std::fprintf(stderr, "usage: window_bench open|open-utf8 [MB ...] | keys | memory\n");
+    if (mode == "live") return LiveFigures(argc > 2 ? std::max(1, std::atoi(argv[2])) : 3);
+    std::fprintf(stderr, "usage: window_bench open|open-utf8 [MB ...] | keys | memory | live [RUNS]\n");
     return 2;
 }

@@ -2,6 +2,7 @@
 
 #include "app/program_data.h"
 #include "app/start_options.h"
+#include "first_paint_exit.h"
 #include "display/browser_engine_view.h"
 #include "main/main_window.h"
 #include "main/single_instance.h"
@@ -82,6 +83,7 @@ int main(int argc, char** argv) {
                          qm::ui::ComeForward(window);
                          window.OpenGivenFiles(handed);
                      });
+    qm::ui::ExitAtFirstPaintWhenAsked(window);
     window.show();
     window.OpenGivenFiles(files);
     window.ShowStartupWindows(!files.isEmpty());

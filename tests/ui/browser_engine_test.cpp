@@ -23,6 +23,8 @@
 #include <memory>
 #include <optional>
 
+#include <csignal>
+
 using namespace qm;
 using namespace qm::ui;
 using namespace qm::test;
@@ -194,6 +196,39 @@ class BrowserEngineTest : public QObject {
         QVERIFY(applet);
         applet->trigger();
         QVERIFY(seen);
+    }
+
+    // The engine's page process is killed while the panel shows a page: the
+    // own viewer takes the page over and the user is warned. Last, because
+    // the engine is not used again in the run after it failed.
+    void ADeadPageProcessHandsThePageToTheOwnViewer() {
+        SKIP_WITHOUT_ENGINE();
+        Desktop desk;
+        desk.window.Settings().ownViewer = false;
+        desk.Open(QStringLiteral("a.htm"), "<P>Bonjour</P>");
+        PreviewPanel* panel = desk.preview->Panel();
+        QTRY_VERIFY(panel->UsingEngine());
+        QVERIFY(Loaded(*panel->Engine()));
+        QObject* page = nullptr;
+        for (QObject* child : panel->Engine()->findChildren<QObject*>())
+            if (child->inherits("QWebEnginePage"))
+                page = child;
+        QVERIFY(page);
+        const qint64 pid = page->property("renderProcessPid").toLongLong();
+        QVERIFY(pid > 0);
+        QCOMPARE(::kill(pid_t(pid), SIGKILL), 0);
+
+        QTRY_VERIFY_WITH_TIMEOUT(!panel->Engine(), kEngineWaitMs);
+        QVERIFY(!panel->UsingEngine());
+        QVERIFY(!panel->Viewer()->isHidden());
+        QTRY_COMPARE(desk.Shown(), QStringLiteral("Bonjour"));
+        QVERIFY(desk.window.Settings().previewPanel);
+        QVERIFY(desk.window.Settings().ownViewer);
+        QVERIFY(!BrowserEngineView::Available());
+        QVERIFY(!desk.prompt.shown.empty());
+        QCOMPARE(desk.prompt.shown.back().second, MessageIcon::Warning);
+        QVERIFY(desk.prompt.shown.back().first.find("(Chromium) n'est pas support") !=
+                std::string::npos);
     }
 };
 

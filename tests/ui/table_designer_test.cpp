@@ -15,6 +15,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QLabel>
@@ -22,6 +24,7 @@
 #include <QTextBrowser>
 #include <QToolTip>
 #include <QTextEdit>
+#include <QWhatsThis>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -78,6 +81,7 @@ class TableDesignerTest : public QObject {
     void unreadableTablesStayInTheDocument();
     void okAsksBeforeLosingWhatItCannotHold();
     void cellEditorLinkWrapsTheSelection();
+    void whatsThisExplainsEveryField();
 };
 
 void TableDesignerTest::mergeWritesTheTableAndReeditShowsIt() {
@@ -321,6 +325,59 @@ void TableDesignerTest::cellEditorLinkWrapsTheSelection() {
     w.Designer();
     QVERIFY(w.Text().find("    <TD>\r\nvoir <A HREF=\"b.htm\">ici</A>\r\n    </TD>\r\n") !=
             std::string::npos);
+}
+
+// The text a what's-this click on `widget` shows: its own, or that of the
+// nearest box around it inside the dialog (a radio button shows its group's).
+QString WhatsThisReaching(QWidget* widget, const QWidget* dialog) {
+    for (; widget && widget != dialog; widget = widget->parentWidget())
+        if (!widget->whatsThis().isEmpty())
+            return widget->whatsThis();
+    return {};
+}
+
+// The title bar's help button and Shift+F1 enter the what's-this mode; a
+// click on a field then shows its text. Every field and button has one.
+void TableDesignerTest::whatsThisExplainsEveryField() {
+    Window w("");
+    WhenModal<TTableFrm>([](TTableFrm& dialog) {
+        QVERIFY(dialog.windowFlags() & Qt::WindowContextHelpButtonHint);
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.activateWindow();
+        QTRY_VERIFY(dialog.isActiveWindow());
+        QTest::keyClick(&dialog, Qt::Key_F1, Qt::ShiftModifier);
+        QVERIFY(QWhatsThis::inWhatsThisMode());
+        const QWidgetList before = QApplication::topLevelWidgets();
+        QTest::mouseClick(dialog.BorderEdit, Qt::LeftButton);
+        QVERIFY(!QWhatsThis::inWhatsThisMode());
+        QWidget* popup = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (!before.contains(widget) && widget->isVisible())
+                popup = widget;
+        QVERIFY(popup);
+        QVERIFY(dialog.BorderEdit->whatsThis().contains(QStringLiteral("<b>Bordure</b>")));
+        QVERIFY(dialog.BorderEdit->whatsThis().contains(QStringLiteral("BORDER")));
+        QWhatsThis::hideText();
+
+        QTest::keyClick(&dialog, Qt::Key_F1, Qt::ShiftModifier);
+        QVERIFY(QWhatsThis::inWhatsThisMode());
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QVERIFY(!QWhatsThis::inWhatsThisMode());
+        QVERIFY(dialog.isVisible()); // Escape left the mode, not the dialog
+
+        QWidgetList fields;
+        for (QWidget* widget : dialog.findChildren<QWidget*>())
+            if (qobject_cast<QAbstractButton*>(widget) || qobject_cast<QLineEdit*>(widget) ||
+                qobject_cast<QAbstractSpinBox*>(widget) || widget == dialog.Sketch)
+                fields.append(widget);
+        QVERIFY(fields.size() >= 20);
+        for (QWidget* field : fields)
+            QVERIFY2(!WhatsThisReaching(field, &dialog).isEmpty(),
+                     qPrintable(field->objectName() + QLatin1Char(' ') +
+                                QString::fromLatin1(field->metaObject()->className())));
+        dialog.reject();
+    });
+    w.Designer();
 }
 
 QTEST_MAIN(TableDesignerTest)

@@ -15,6 +15,14 @@ struct WhatsThis {
     std::string_view text;
 };
 
+// The text of a dialog's field, by the field's object name (a widget of the
+// dialog, or a box holding several: the pop-up of a radio button is its
+// group's).
+struct FieldWhatsThis {
+    std::string_view name;
+    WhatsThis text;
+};
+
 // A tool button, status-bar panel ("Panel0" to "Panel3"), the tab row
 // ("TabSet2") or the special-character grid ("SpecialCharGrid"), by object
 // name; an empty title when the control has no text of its own.

@@ -18,9 +18,12 @@ namespace {
 
 bool engineFailed = false;
 
-// Where the engine module is: installed beside the program's libraries, or
-// where this build made it.
+// Where the engine module is: named by QUILLMARK_ENGINE_MODULE, installed
+// beside the program's libraries, or where this build made it.
 QString EngineModulePath() {
+    const QString named = qEnvironmentVariable("QUILLMARK_ENGINE_MODULE");
+    if (!named.isEmpty())
+        return named;
 #ifdef QUILLMARK_ENGINE_MODULE
     const QString installed =
         QDir(QCoreApplication::applicationDirPath())

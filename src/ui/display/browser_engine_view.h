@@ -26,9 +26,11 @@ namespace qm::ui {
 class BrowserEngineView : public QWidget {
     Q_OBJECT
   public:
-    // The largest page ShowHtml takes: the engine receives the page as one
-    // address, whose length Chromium limits to 2 MB once encoded.
-    static constexpr qsizetype kLargestInlinePageBytes = 1536 * 1024;
+    // The largest page handed to ShowHtml. The engine receives such a page
+    // as one address, percent-encoded and parsed on the window's thread:
+    // a 1 MB page held the window some 0.3 s (bench/window_bench live), and
+    // past 2 MB encoded Chromium refuses it. Larger pages go by a file.
+    static constexpr qsizetype kLargestInlinePageBytes = 128 * 1024;
 
     // Whether this build has the engine and it has not failed in this run.
     static bool Available();

@@ -81,7 +81,9 @@ BrowserPreview::BrowserPreview(TMainForm& window)
 
     connect(panel_, &PreviewPanel::RefreshRequested, this,
             [this] { SpeedButton1Click(RefreshSource::RefreshBtn); });
-    connect(panel_, &PreviewPanel::EngineFailed, this, [this] { EngineFailed(); });
+    // Queued: the engine is put away after the event that told of its failure.
+    connect(panel_, &PreviewPanel::EngineFailed, this, [this] { EngineFailed(); },
+            Qt::QueuedConnection);
     connect(panel_, &PreviewPanel::PreviewSizeChosen, this,
             [this](int size) { SetPreviewSize(size); });
     connect(panel_, &PreviewPanel::PanelHeightChanged, this, [this](int height) {
@@ -207,9 +209,13 @@ void BrowserPreview::SpeedButton1Click(RefreshSource source) {
         if (!engineStarting_) {
             engineStarting_ = true;
             QTimer::singleShot(0, this, [this] {
-                panel_->UseEngine(UsesEngine());
+                const bool wanted = UsesEngine();
+                const bool started = panel_->UseEngine(wanted);
                 engineStarting_ = false;
-                SpeedButton1Click(RefreshSource::Automatic);
+                if (wanted && !started)
+                    EngineFailed(); // the module would not load
+                else
+                    SpeedButton1Click(RefreshSource::Automatic);
             });
         }
         return;
@@ -332,10 +338,15 @@ void BrowserPreview::RunPendingLiveRefresh() {
 }
 
 void BrowserPreview::EngineFailed() {
+    qWarning("Quillmark: the browser engine failed; the preview uses the own viewer from now on");
     BrowserEngineView::DeclareFailed();
     window_.Settings().ownViewer = true;
-    panel_->UseEngine(false);
-    Voirnavigateur1Click(false);
+    panel_->DropEngine();
+    // The page stays in view, now through the own viewer.
+    shownPath_.clear();
+    shownText_.clear();
+    if (window_.Settings().previewPanel)
+        SpeedButton1Click(RefreshSource::Automatic);
     prompt_.Message(kEngineUnsupported, MessageIcon::Warning);
 }
 

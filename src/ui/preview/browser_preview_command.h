@@ -89,7 +89,8 @@ class BrowserPreview : public QObject, public PreviewHost {
     void ActiveTextChanged();
     void ShowInOwnViewer(const Document& doc, bool keepScroll);
     void ShowInEngine(const Document& doc, bool keepScroll);
-    // The engine's page process died: the own viewer takes over for good.
+    // The engine's page process died or its module would not load: the own
+    // viewer takes over for good, showing the page, and the user is told.
     void EngineFailed();
 
     // The external preview keeps its prompt and launcher for good; these

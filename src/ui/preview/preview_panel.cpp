@@ -166,6 +166,18 @@ bool PreviewPanel::UseEngine(bool engine) {
     return now == engine;
 }
 
+void PreviewPanel::DropEngine() {
+    if (!engine_)
+        return;
+    // Not cleared: a failed engine is asked for nothing more.
+    engine_->hide();
+    engine_->deleteLater();
+    engine_ = nullptr;
+    usingEngine_ = false;
+    HTML1->show();
+    LayoutViewer();
+}
+
 void PreviewPanel::SetNote(const QString& note) {
     LblNote->setText(note);
     LblNote->setVisible(!note.isEmpty());

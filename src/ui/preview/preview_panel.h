@@ -35,6 +35,9 @@ class PreviewPanel : public QWidget {
     // not available: the own viewer is then shown.
     bool UseEngine(bool engine);
     bool UsingEngine() const { return usingEngine_; }
+    // The engine failed: its view is put away for good (deleted once the
+    // event that told of the failure is over) and the own viewer shown.
+    void DropEngine();
     // The viewer in use.
     QWidget* CurrentViewer() const;
 

@@ -5,6 +5,8 @@
 #include "dialogs/table/table_grid.h"
 #include "dialogs/table/table_number_boxes.h"
 #include "dialogs/table/table_selection.h"
+#include "dialogs/table/table_whats_this.h"
+#include "help/dialog_whats_this.h"
 #include "platform/prompt.h"
 #include "platform/qt_text.h"
 #include "widgets/dialog_fields.h"
@@ -80,6 +82,7 @@ TTableFrm::TTableFrm(Services services, const TableDesign& design, bool rereadin
     connect(SpacingEdit, &QLineEdit::editingFinished, this, [this] { SpacingEdited(); });
     connect(AlignGroup, &QButtonGroup::idClicked, this,
             [this](int id) { design_.props.hAlign = static_cast<std::uint8_t>(id); });
+    InstallFieldWhatsThis(*this, TableDesignerWhatsThis());
 }
 
 QWidget* TTableFrm::BuildGeneralPanel() {
@@ -90,8 +93,10 @@ QWidget* TTableFrm::BuildGeneralPanel() {
     UpDown2 = CountBox("UpDown2", kTableMaxColumns, panel);
     WidthEdit = NumberEdit("WidthEdit", 4, panel);
     WidthPercentCheck = new QCheckBox(QStringLiteral("%"), panel);
+    WidthPercentCheck->setObjectName(QStringLiteral("WidthPercentCheck"));
     HeightEdit = NumberEdit("HeightEdit", 4, panel);
     HeightPercentCheck = new QCheckBox(QStringLiteral("%"), panel);
+    HeightPercentCheck->setObjectName(QStringLiteral("HeightPercentCheck"));
     BorderEdit = NumberEdit("BorderEdit", 3, panel);
     PaddingEdit = NumberEdit("PaddingEdit", 4, panel);
     SpacingEdit = NumberEdit("SpacingEdit", 4, panel);
@@ -116,10 +121,12 @@ QWidget* TTableFrm::BuildGeneralPanel() {
     grid->addWidget(PaddingEdit, 1, 6);
     grid->addWidget(label("&Espacement des cellules:", SpacingEdit), 2, 5);
     grid->addWidget(SpacingEdit, 2, 6);
-    grid->addWidget(RadioBox(QStringLiteral("Alignement horizontal"),
-                             {QStringLiteral("A gauche  (par défaut)"), QStringLiteral("A droite")},
-                             AlignGroup, panel),
-                    0, 7, 3, 1);
+    QWidget* alignBox =
+        RadioBox(QStringLiteral("Alignement horizontal"),
+                 {QStringLiteral("A gauche  (par défaut)"), QStringLiteral("A droite")}, AlignGroup,
+                 panel);
+    alignBox->setObjectName(QStringLiteral("AlignBox"));
+    grid->addWidget(alignBox, 0, 7, 3, 1);
     grid->setColumnStretch(8, 1);
     return panel;
 }
