@@ -39,7 +39,7 @@
 #include "preview/browser_preview_command.h"
 #include "preview/preview_panel.h"
 #include "settings/settings_store.h"
-#include "text/cp1252.h"
+#include "base/cp1252.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

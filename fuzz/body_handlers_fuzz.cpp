@@ -6,8 +6,8 @@
 #include "editor/memory_buffer.h"
 #include "fuzz_input.h"
 #include "platform/prompt.h"
-#include "scripting/generators/generation_plan.h"
-#include "scripting/generators/script_library.h"
+#include "generators/generation_plan.h"
+#include "generators/script_library.h"
 
 namespace {
 

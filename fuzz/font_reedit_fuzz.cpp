@@ -7,7 +7,7 @@
 #include "dialogs/text/rule_model.h"
 #include "reedit_property.h"
 #include "scripting/script_events.h"
-#include "text/ansi_case.h"
+#include "base/ansi_case.h"
 
 #include <array>
 

@@ -8,7 +8,7 @@
 #include "dialogs/lists/list_writer.h"
 #include "reedit_property.h"
 #include "scripting/script_events.h"
-#include "text/ansi_case.h"
+#include "base/ansi_case.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view element = qm::fuzz::AsText(data, size);

@@ -8,7 +8,7 @@
 #include "dialogs/map/map_writer.h"
 #include "reedit_property.h"
 #include "scripting/script_events.h"
-#include "text/ansi_case.h"
+#include "base/ansi_case.h"
 #include "text/entities.h"
 
 namespace {

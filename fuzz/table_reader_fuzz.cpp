@@ -8,7 +8,7 @@
 #include "dialogs/table/table_reader.h"
 #include "dialogs/table/table_writer.h"
 #include "fuzz_input.h"
-#include "text/ansi_case.h"
+#include "base/ansi_case.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "files/safe_write.h"
 #include "project/project_file.h"
 #include "settings/settings_store.h"
-#include "text/cp1252.h"
-#include "text/utf8.h"
+#include "base/cp1252.h"
+#include "base/utf8.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editor/document_file.h"
-#include "text/document_encoding.h"
+#include "base/document_encoding.h"
 #include "text/writing_style.h"
 
 #include <functional>

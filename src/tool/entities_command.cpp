@@ -2,7 +2,7 @@
 // file or standard input, or on files in place.
 
 #include "batch_files.h"
-#include "text/cp1252.h"
+#include "base/cp1252.h"
 #include "text/entities.h"
 #include "text/entity_commands.h"
 #include "tool_command.h"

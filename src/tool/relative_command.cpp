@@ -2,7 +2,7 @@
 // from a document saved under a given name.
 
 #include "text/relative_path.h"
-#include "text/cp1252.h"
+#include "base/cp1252.h"
 #include "tool_command.h"
 
 #include <iostream>

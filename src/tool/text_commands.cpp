@@ -4,7 +4,7 @@
 #include "batch_files.h"
 #include "dialogs/table/document_tables.h"
 #include "text/compaction.h"
-#include "text/cp1252.h"
+#include "base/cp1252.h"
 #include "text/find_in_document.h"
 #include "text/text_search.h"
 #include "tool_command.h"

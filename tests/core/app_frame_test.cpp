@@ -1,10 +1,10 @@
-#include "app/frame_texts.h"
+#include "base/frame_texts.h"
 #include "app/help_topics.h"
-#include "app/path_names.h"
+#include "base/path_names.h"
 #include "app/tip_of_the_day.h"
 #include "editor/memory_buffer.h"
 #include "temp_folder.h"
-#include "text/ansi_case.h"
+#include "base/ansi_case.h"
 
 #include <gtest/gtest.h>
 

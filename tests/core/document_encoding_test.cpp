@@ -1,8 +1,8 @@
 #include "editor/document_file.h"
 #include "temp_folder.h"
-#include "text/document_encoding.h"
-#include "text/mixed_line_ends.h"
-#include "text/utf8.h"
+#include "base/document_encoding.h"
+#include "base/mixed_line_ends.h"
+#include "base/utf8.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "fake_documents.h"
 #include "fake_platform.h"
 #include "temp_folder.h"
-#include "text/line_ends.h"
+#include "base/line_ends.h"
 
 #include <gtest/gtest.h>
 

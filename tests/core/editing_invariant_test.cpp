@@ -5,7 +5,7 @@
 #include "document_fixture.h"
 #include "random_text.h"
 
-#include "text/utf8.h"
+#include "base/utf8.h"
 
 #include <algorithm>
 #include <cstdlib>

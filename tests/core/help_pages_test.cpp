@@ -2,7 +2,7 @@
 #include "app/javascript_keywords.h"
 #include "app/whats_this.h"
 #include "palette/palette_table.h"
-#include "text/ansi_case.h"
+#include "base/ansi_case.h"
 
 #include <gtest/gtest.h>
 

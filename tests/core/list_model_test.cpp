@@ -6,7 +6,7 @@
 #include "dialogs/lists/list_reader.h"
 #include "dialogs/lists/list_writer.h"
 #include "random_text.h"
-#include "text/ansi_case.h"
+#include "base/ansi_case.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include "dialogs/page/title_fields.h"
 #include "document_fixture.h"
 #include "random_text.h"
-#include "text/ansi_case.h"
+#include "base/ansi_case.h"
 #include "text/attribute_readers.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "fake_document_folder.h"
 #include "fake_platform.h"
 #include "temp_folder.h"
-#include "text/cp1252.h"
+#include "base/cp1252.h"
 #include "text/relative_path.h"
 #include "tool_command.h"
 

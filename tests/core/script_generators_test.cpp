@@ -2,16 +2,16 @@
 // BODY handlers, free names), and each effect's text on a small page.
 
 #include "document_fixture.h"
-#include "scripting/generators/banner_generator.h"
-#include "scripting/generators/banner_preview.h"
-#include "scripting/generators/bubble_generator.h"
-#include "scripting/generators/flash_generator.h"
-#include "scripting/generators/generator_fields.h"
-#include "scripting/generators/gradient_text_generator.h"
-#include "scripting/generators/news_box_generator.h"
-#include "scripting/generators/script_library.h"
-#include "scripting/generators/script_text.h"
-#include "scripting/generators/time_date_generator.h"
+#include "generators/banner_generator.h"
+#include "generators/banner_preview.h"
+#include "generators/bubble_generator.h"
+#include "generators/flash_generator.h"
+#include "generators/generator_fields.h"
+#include "generators/gradient_text_generator.h"
+#include "generators/news_box_generator.h"
+#include "generators/script_library.h"
+#include "generators/script_text.h"
+#include "generators/time_date_generator.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>

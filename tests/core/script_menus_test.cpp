@@ -4,14 +4,14 @@
 
 #include "document_fixture.h"
 #include "fake_platform.h"
-#include "scripting/generators/browser_version_library.h"
-#include "scripting/generators/image_selection.h"
-#include "scripting/generators/link_images.h"
-#include "scripting/generators/paired_entries.h"
-#include "scripting/generators/password.h"
-#include "scripting/generators/rotating_ads.h"
-#include "scripting/generators/script_library.h"
-#include "scripting/generators/url_menu.h"
+#include "generators/browser_version_library.h"
+#include "generators/image_selection.h"
+#include "generators/link_images.h"
+#include "generators/paired_entries.h"
+#include "generators/password.h"
+#include "generators/rotating_ads.h"
+#include "generators/script_library.h"
+#include "generators/url_menu.h"
 
 #include "temp_folder.h"
 

@@ -2,8 +2,8 @@
 #include "editor/memory_buffer.h"
 #include "editor/ruler.h"
 #include "editor/word_motion.h"
-#include "text/ansi_case.h"
-#include "text/line_ends.h"
+#include "base/ansi_case.h"
+#include "base/line_ends.h"
 
 #include <gtest/gtest.h>
 
@@ -89,7 +89,7 @@ TEST(TextHelpers, AnsiCaseAndLineEnds) {
 } // namespace
 } // namespace qm
 
-#include "text/cp1252.h"
+#include "base/cp1252.h"
 
 namespace qm {
 namespace {

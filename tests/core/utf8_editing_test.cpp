@@ -2,7 +2,7 @@
 // whole characters, and a Windows-1252 document keeps its byte rules.
 
 #include "document_fixture.h"
-#include "text/utf8.h"
+#include "base/utf8.h"
 
 namespace qm {
 namespace {

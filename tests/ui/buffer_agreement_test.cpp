@@ -11,7 +11,7 @@
 #include "editor/memory_buffer.h"
 #include "editor/scintilla_buffer.h"
 #include "fake_platform.h"
-#include "text/cp1252.h"
+#include "base/cp1252.h"
 
 #include <QtTest>
 

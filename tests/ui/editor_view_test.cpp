@@ -10,7 +10,7 @@
 #include "editor/ruler_widget.h"
 #include "editor/scintilla_buffer.h"
 #include "fake_platform.h"
-#include "text/cp1252.h"
+#include "base/cp1252.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -7,7 +7,7 @@
 #include "filechooser/file_man_frm.h"
 #include "platform/qt_clock.h"
 #include "temp_folder.h"
-#include "text/cp1252.h"
+#include "base/cp1252.h"
 
 #include <QApplication>
 #include <QComboBox>

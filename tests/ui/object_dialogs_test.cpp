@@ -175,7 +175,7 @@ void ObjectDialogsTest::appletParameterEditors() {
     Window w("");
     test::FakeColourChooser colours;
     colours.answers.push_back(ColourValue{0x00FF00}); // green: blue 00, green FF, red 00
-    ObjectCommands::Of(w.form)->SetColourChooser(&colours);
+    w.form.SetColourChooser(&colours);
     WhenModal([&colours](TAppletFrm& dialog) {
         ParameterPage* page = dialog.Parameters;
         QVERIFY(page->EditAvecBtn && page->EditMenu);

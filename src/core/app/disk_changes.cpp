@@ -4,7 +4,7 @@
 
 #include "app/document_manager.h"
 
-#include "app/frame_texts.h"
+#include "base/frame_texts.h"
 #include "editor/document_file.h"
 #include "platform/prompt.h"
 

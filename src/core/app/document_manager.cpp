@@ -1,7 +1,7 @@
 #include "app/document_manager.h"
 
-#include "app/frame_texts.h"
-#include "app/path_names.h"
+#include "base/frame_texts.h"
+#include "base/path_names.h"
 #include "editor/colouring.h"
 #include "editor/document_file.h"
 #include "editor/file_types.h"
@@ -11,7 +11,7 @@
 #include "platform/clock.h"
 #include "platform/document_dialogs.h"
 #include "platform/prompt.h"
-#include "text/document_encoding.h"
+#include "base/document_encoding.h"
 #include "text/relative_path.h"
 
 #include <filesystem>

@@ -1,7 +1,7 @@
 #include "app/help_topics.h"
 
 #include "editor/edit_buffer.h"
-#include "text/ansi_case.h"
+#include "base/ansi_case.h"
 
 #include <array>
 #include <filesystem>

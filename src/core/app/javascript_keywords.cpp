@@ -1,6 +1,6 @@
 #include "app/javascript_keywords.h"
 
-#include "text/cp1252.h"
+#include "base/cp1252.h"
 
 #include <algorithm>
 

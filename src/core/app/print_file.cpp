@@ -1,7 +1,7 @@
 #include "app/print_file.h"
 
-#include "app/path_names.h"
-#include "text/document_encoding.h"
+#include "base/path_names.h"
+#include "base/document_encoding.h"
 
 namespace qm {
 

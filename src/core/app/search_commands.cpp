@@ -3,7 +3,7 @@
 #include "app/document_manager.h"
 #include "platform/project_state.h"
 #include "platform/prompt.h"
-#include "text/document_encoding.h"
+#include "base/document_encoding.h"
 
 namespace qm {
 

@@ -5,7 +5,7 @@
 #include "editor/editor_document.h"
 #include "editor/undo_ring.h"
 #include "platform/prompt.h"
-#include "text/ansi_case.h"
+#include "base/ansi_case.h"
 #include "text/attribute_readers.h"
 #include "text/entities.h"
 #include "text/presentational_css.h"

@@ -6,9 +6,9 @@
 #include "platform/prompt.h"
 #include "scripting/script_events.h"
 
-#include "text/ansi_case.h"
+#include "base/ansi_case.h"
 #include "text/attribute_readers.h"
-#include "text/document_encoding.h"
+#include "base/document_encoding.h"
 #include "text/document_search.h"
 #include "text/entities.h"
 #include "text/tag_attributes.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dialogs/frame_targets.h"
-#include "text/document_encoding.h"
+#include "base/document_encoding.h"
 
 #include <array>
 #include <span>

@@ -1,7 +1,7 @@
 #include "dialogs/source_file_check.h"
 
 #include "platform/prompt.h"
-#include "text/document_encoding.h"
+#include "base/document_encoding.h"
 
 #include <filesystem>
 #include <system_error>

@@ -2,7 +2,7 @@
 
 #include "editor/char_class.h"
 #include "editor/display_styles.h"
-#include "text/document_encoding.h"
+#include "base/document_encoding.h"
 
 #include <optional>
 #include <string>

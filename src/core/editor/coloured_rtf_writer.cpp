@@ -1,7 +1,7 @@
 #include "editor/class_scanner.h"
 #include "editor/coloured_rtf.h"
 #include "platform/progress.h"
-#include "text/utf8.h"
+#include "base/utf8.h"
 
 #include <algorithm>
 #include <array>

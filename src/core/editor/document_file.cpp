@@ -1,11 +1,11 @@
 #include "editor/document_file.h"
 
-#include "app/path_names.h"
+#include "base/path_names.h"
 #include "editor/gap_array.h"
 #include "files/safe_write.h"
-#include "text/document_encoding.h"
-#include "text/line_ends.h"
-#include "text/mixed_line_ends.h"
+#include "base/document_encoding.h"
+#include "base/line_ends.h"
+#include "base/mixed_line_ends.h"
 
 #include <filesystem>
 #include <fstream>

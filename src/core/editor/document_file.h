@@ -1,7 +1,7 @@
 #pragma once
 
 #include "files/file_facts.h"
-#include "text/document_encoding.h"
+#include "base/document_encoding.h"
 
 #include <cstdint>
 #include <optional>

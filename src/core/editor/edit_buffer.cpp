@@ -1,6 +1,6 @@
 #include "editor/edit_buffer.h"
 
-#include "text/utf8.h"
+#include "base/utf8.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editor/char_class.h"
-#include "text/document_encoding.h"
+#include "base/document_encoding.h"
 
 #include <string>
 #include <string_view>

@@ -3,8 +3,8 @@
 #include "editor/colouring.h"
 #include "editor/command_scope.h"
 #include "platform/clipboard.h"
-#include "text/document_encoding.h"
-#include "text/line_ends.h"
+#include "base/document_encoding.h"
+#include "base/line_ends.h"
 
 namespace qm {
 

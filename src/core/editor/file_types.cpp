@@ -1,7 +1,7 @@
 #include "editor/file_types.h"
 
-#include "app/path_names.h"
-#include "text/ansi_case.h"
+#include "base/path_names.h"
+#include "base/ansi_case.h"
 
 #include <array>
 

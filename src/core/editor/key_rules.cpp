@@ -8,8 +8,8 @@
 #include "editor/command_scope.h"
 #include "editor/editor_document.h"
 #include "editor/word_motion.h"
-#include "text/ansi_case.h"
-#include "text/utf8.h"
+#include "base/ansi_case.h"
+#include "base/utf8.h"
 
 #include <string>
 

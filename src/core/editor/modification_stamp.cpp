@@ -3,7 +3,7 @@
 #include "editor/colouring.h"
 
 #include "editor/edit_buffer.h"
-#include "text/ansi_case.h"
+#include "base/ansi_case.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "filechooser/chooser_paths.h"
 
-#include "app/path_names.h"
+#include "base/path_names.h"
 
 #include <filesystem>
 #include <system_error>

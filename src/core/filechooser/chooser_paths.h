@@ -5,7 +5,7 @@
 
 namespace qm {
 
-// Path helpers of the file chooser, on top of app/path_names.h. Both
+// Path helpers of the file chooser, on top of base/path_names.h. Both
 // "C:\dir\f.htm" and "/dir/f.htm" are understood.
 
 // '\\' for a folder in Windows form (drive letter, network name, or

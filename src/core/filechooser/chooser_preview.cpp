@@ -1,9 +1,9 @@
 #include "filechooser/chooser_preview.h"
 
-#include "app/path_names.h"
+#include "base/path_names.h"
 #include "editor/file_types.h"
-#include "text/ansi_case.h"
-#include "text/document_encoding.h"
+#include "base/ansi_case.h"
+#include "base/document_encoding.h"
 
 namespace qm {
 

@@ -1,10 +1,10 @@
 #include "filechooser/chooser_result.h"
 
-#include "app/path_names.h"
+#include "base/path_names.h"
 #include "editor/file_types.h"
 #include "filechooser/listing_filter.h"
 #include "platform/prompt.h"
-#include "text/document_encoding.h"
+#include "base/document_encoding.h"
 
 #include <cstdio>
 

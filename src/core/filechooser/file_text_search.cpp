@@ -1,9 +1,9 @@
 #include "filechooser/file_text_search.h"
 
-#include "text/ansi_case.h"
-#include "text/cp1252.h"
+#include "base/ansi_case.h"
+#include "base/cp1252.h"
 #include "text/text_search.h"
-#include "text/unicode_letters.h"
+#include "base/unicode_letters.h"
 
 #include <algorithm>
 #include <cstdio>

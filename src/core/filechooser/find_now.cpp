@@ -1,6 +1,6 @@
 #include "filechooser/find_now.h"
 
-#include "app/path_names.h"
+#include "base/path_names.h"
 
 namespace qm {
 

@@ -1,6 +1,6 @@
 #include "filechooser/folder_search.h"
 
-#include "text/ansi_case.h"
+#include "base/ansi_case.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,10 +1,10 @@
 #include "filechooser/listing_filter.h"
 
-#include "app/path_names.h"
+#include "base/path_names.h"
 #include "editor/file_types.h"
 #include "filechooser/file_text_search.h"
-#include "text/ansi_case.h"
-#include "text/cp1252.h"
+#include "base/ansi_case.h"
+#include "base/cp1252.h"
 
 #include <algorithm>
 #include <chrono>

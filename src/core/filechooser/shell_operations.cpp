@@ -2,7 +2,7 @@
 
 #include "filechooser/chooser_paths.h"
 #include "platform/prompt.h"
-#include "text/document_encoding.h"
+#include "base/document_encoding.h"
 
 #include <cstdio>
 #include <filesystem>

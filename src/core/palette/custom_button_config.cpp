@@ -1,7 +1,7 @@
 #include "palette/custom_button_config.h"
 
 #include "platform/prompt.h"
-#include "text/line_ends.h"
+#include "base/line_ends.h"
 
 namespace qm {
 

@@ -3,7 +3,7 @@
 #include "palette/line_list.h"
 #include "palette/program_ini.h"
 #include "settings/ini_file.h"
-#include "text/document_encoding.h"
+#include "base/document_encoding.h"
 
 #include <charconv>
 

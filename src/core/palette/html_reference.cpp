@@ -5,7 +5,7 @@
 #include "editor/undo_ring.h"
 #include "platform/prompt.h"
 #include "scripting/script_reference_state.h"
-#include "text/document_encoding.h"
+#include "base/document_encoding.h"
 
 namespace qm {
 

@@ -2,7 +2,7 @@
 
 #include "palette/program_ini.h"
 #include "settings/ini_file.h"
-#include "text/document_encoding.h"
+#include "base/document_encoding.h"
 
 namespace qm {
 

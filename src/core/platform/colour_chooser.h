@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/display_styles.h"
+#include "base/colour_value.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "filechooser/chooser_modes.h"
+#include "platform/file_chooser_mode.h"
 
 #include <string>
 #include <vector>

@@ -5,7 +5,7 @@
 #include "platform/prompt.h"
 #include "preview/preview_files.h"
 #include "settings/app_settings.h"
-#include "text/ansi_case.h"
+#include "base/ansi_case.h"
 
 #include <system_error>
 

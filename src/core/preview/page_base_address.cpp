@@ -1,7 +1,7 @@
 #include "preview/page_base_address.h"
 
 #include "preview/preview_files.h"
-#include "text/ansi_case.h"
+#include "base/ansi_case.h"
 #include "text/attribute_readers.h"
 
 #include <filesystem>

@@ -1,14 +1,14 @@
 #include "project/project_commands.h"
 
 #include "app/document_manager.h"
-#include "app/frame_texts.h"
-#include "app/path_names.h"
+#include "base/frame_texts.h"
+#include "base/path_names.h"
 #include "editor/document_file.h"
 #include "editor/file_types.h"
 #include "platform/file_chooser.h"
 #include "platform/prompt.h"
 #include "project/project_file.h"
-#include "text/document_encoding.h"
+#include "base/document_encoding.h"
 #include "text/text_search.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "project/project_file.h"
 
-#include "app/frame_texts.h"
-#include "app/path_names.h"
+#include "base/frame_texts.h"
+#include "base/path_names.h"
 #include "project/project_item.h"
-#include "text/document_encoding.h"
+#include "base/document_encoding.h"
 
 #include <charconv>
 #include <filesystem>

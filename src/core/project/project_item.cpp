@@ -1,7 +1,7 @@
 #include "project/project_item.h"
 
-#include "app/path_names.h"
-#include "text/ansi_case.h"
+#include "base/path_names.h"
+#include "base/ansi_case.h"
 
 #include <chrono>
 #include <ctime>

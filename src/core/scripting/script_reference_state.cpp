@@ -4,7 +4,7 @@
 #include "editor/editor_document.h"
 #include "editor/undo_ring.h"
 #include "platform/prompt.h"
-#include "text/document_encoding.h"
+#include "base/document_encoding.h"
 
 namespace qm {
 

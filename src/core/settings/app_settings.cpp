@@ -1,6 +1,6 @@
 #include "settings/app_settings.h"
 
-#include "app/path_names.h"
+#include "base/path_names.h"
 #include "editor/recent_list.h"
 
 #include "platform/prompt.h"

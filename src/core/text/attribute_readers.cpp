@@ -1,6 +1,6 @@
 #include "text/attribute_readers.h"
 
-#include "text/ansi_case.h"
+#include "base/ansi_case.h"
 
 #include <climits>
 #include <initializer_list>

@@ -1,7 +1,7 @@
 #include "text/document_search.h"
 
 #include "editor/edit_buffer.h"
-#include "text/ansi_case.h"
+#include "base/ansi_case.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "text/entities.h"
 
 #include "platform/progress.h"
-#include "text/cp1252.h"
+#include "base/cp1252.h"
 #include "text/document_search.h"
-#include "text/utf8.h"
+#include "base/utf8.h"
 
 #include <algorithm>
 #include <cstring>

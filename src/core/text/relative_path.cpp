@@ -1,6 +1,6 @@
 #include "text/relative_path.h"
 
-#include "app/frame_texts.h"
+#include "base/frame_texts.h"
 #include "platform/prompt.h"
 
 #include <filesystem>

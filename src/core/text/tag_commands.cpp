@@ -3,7 +3,7 @@
 #include "editor/editor_document.h"
 #include "platform/colour_chooser.h"
 #include "platform/prompt.h"
-#include "text/ansi_case.h"
+#include "base/ansi_case.h"
 #include "text/attribute_readers.h"
 #include "text/document_search.h"
 

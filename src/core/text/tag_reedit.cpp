@@ -2,7 +2,7 @@
 
 #include "editor/editor_document.h"
 #include "platform/clipboard.h"
-#include "text/ansi_case.h"
+#include "base/ansi_case.h"
 #include "text/document_search.h"
 
 #include <algorithm>

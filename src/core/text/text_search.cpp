@@ -1,9 +1,9 @@
 #include "text/text_search.h"
 
 #include "platform/progress.h"
-#include "text/ansi_case.h"
-#include "text/unicode_letters.h"
-#include "text/utf8.h"
+#include "base/ansi_case.h"
+#include "base/unicode_letters.h"
+#include "base/utf8.h"
 #include "text/word_rule.h"
 
 namespace qm {

@@ -1,8 +1,8 @@
 #include "text/word_rule.h"
 
 #include "text/document_search.h"
-#include "text/unicode_letters.h"
-#include "text/utf8.h"
+#include "base/unicode_letters.h"
+#include "base/utf8.h"
 
 namespace qm {
 

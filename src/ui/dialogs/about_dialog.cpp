@@ -1,6 +1,6 @@
 #include "dialogs/about_dialog.h"
 
-#include "app/frame_texts.h"
+#include "base/frame_texts.h"
 #include "platform/prompt.h"
 #include "platform/qt_clock.h"
 #include "platform/qt_text.h"

@@ -5,7 +5,7 @@
 #include "dialogs/image_model.h"
 #include "editor/editor_document.h"
 #include "main/main_window.h"
-#include "text/document_encoding.h"
+#include "base/document_encoding.h"
 #include "textcommands/text_commands.h"
 
 #include <QAction>
@@ -41,8 +41,7 @@ ImageCommands::ImageCommands(TMainForm& window) : QObject(&window), window_(wind
 }
 
 ImageCommands* ImageCommands::Of(const TMainForm& window) {
-    return window.findChild<ImageCommands*>(QStringLiteral("ImageCommands"),
-                                            Qt::FindDirectChildrenOnly);
+    return window.Families().Images();
 }
 
 TImgSrcFrm::Services ImageCommands::DialogServices() {

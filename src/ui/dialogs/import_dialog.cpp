@@ -1,6 +1,6 @@
 #include "dialogs/import_dialog.h"
 
-#include "app/frame_texts.h"
+#include "base/frame_texts.h"
 #include "platform/qt_text.h"
 
 #include <QCheckBox>

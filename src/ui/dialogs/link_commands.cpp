@@ -52,8 +52,7 @@ LinkCommands::LinkCommands(TMainForm& window) : QObject(&window), window_(window
 }
 
 LinkCommands* LinkCommands::Of(const TMainForm& window) {
-    return window.findChild<LinkCommands*>(QStringLiteral("LinkCommands"),
-                                           Qt::FindDirectChildrenOnly);
+    return window.Families().Links();
 }
 
 void LinkCommands::LienexterneClick() {

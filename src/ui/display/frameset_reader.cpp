@@ -1,6 +1,6 @@
 #include "display/frameset_reader.h"
 
-#include "text/ansi_case.h"
+#include "base/ansi_case.h"
 #include "text/attribute_readers.h"
 
 #include <algorithm>

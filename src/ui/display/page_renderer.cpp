@@ -4,7 +4,7 @@
 #include "display/style_comment_marks.h"
 #include "platform/qt_text.h"
 #include "preview/page_base_address.h"
-#include "text/document_encoding.h"
+#include "base/document_encoding.h"
 
 #include <QDir>
 #include <QFile>

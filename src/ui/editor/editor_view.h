@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editor/qsci_headers.h"
-#include "text/document_encoding.h"
+#include "base/document_encoding.h"
 
 #include <QCursor>
 

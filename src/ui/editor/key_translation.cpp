@@ -1,6 +1,6 @@
 #include "editor/key_translation.h"
 
-#include "text/document_encoding.h"
+#include "base/document_encoding.h"
 
 #include <QByteArray>
 #include <QChar>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editor/key_event.h"
-#include "text/document_encoding.h"
+#include "base/document_encoding.h"
 
 #include <QtCore/qnamespace.h>
 

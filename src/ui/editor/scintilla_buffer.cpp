@@ -5,8 +5,8 @@
 #include "editor/editor_view.h"
 #include "editor/whole_text_colouring.h"
 #include "platform/progress.h"
+#include "base/cp1252.h"
 #include "text/byte_words.h"
-#include "text/cp1252.h"
 
 #include <QByteArray>
 

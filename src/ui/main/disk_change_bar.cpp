@@ -1,6 +1,6 @@
 #include "main/disk_change_bar.h"
 
-#include "app/frame_texts.h"
+#include "base/frame_texts.h"
 #include "platform/qt_text.h"
 
 #include <QHBoxLayout>

@@ -1,7 +1,6 @@
 // The main window's menus, shortcuts and tool bar.
 
 #include "main/main_window.h"
-#include "main/save_button.h"
 #include "platform/icon_theme.h"
 
 #include <QAction>
@@ -55,8 +54,8 @@ void TMainForm::CreateActions() {
     connect(FileSaveItem, &QAction::triggered, this, [this] { manager_->SaveCommand(); });
     // The tool bar's save button is its own action: it follows the modified
     // state, while the menu item and Ctrl+S save on purpose at any time.
-    QAction* saveButton = MakeAction(this, "SaveBtn", QStringLiteral("&Enregistrer"));
-    connect(saveButton, &QAction::triggered, this, [this] { manager_->SaveCommand(); });
+    SaveBtn = MakeAction(this, "SaveBtn", QStringLiteral("&Enregistrer"));
+    connect(SaveBtn, &QAction::triggered, this, [this] { manager_->SaveCommand(); });
     FileSaveAsItem = MakeAction(this, "FileSaveAsItem", QStringLiteral("Enregistrer &sous..."));
     connect(FileSaveAsItem, &QAction::triggered, this, [this] { manager_->SaveAs(); });
     SauverTout1 = MakeAction(this, "SauverTout1", QStringLiteral("Sauver t&out"));
@@ -115,8 +114,7 @@ void TMainForm::CreateActions() {
 }
 
 void TMainForm::CreateMenus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&Fichier"));
-    file->setObjectName(QStringLiteral("File1"));
+    QMenu* file = AddTopMenu(QStringLiteral("&Fichier"), QStringLiteral("File1"));
     file->addActions({FileNewItem, FileOpenItem, ReouvrirFichier1});
     DerniersFichiers1 = file->addMenu(QStringLiteral("&Derniers fichiers"));
     DerniersFichiers1->setObjectName(QStringLiteral("DerniersFichiers1"));
@@ -141,8 +139,7 @@ void TMainForm::CreateMenus() {
     file->addSeparator();
     file->addAction(FileExitItem);
 
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edition"));
-    edit->setObjectName(QStringLiteral("Edition1"));
+    QMenu* edit = AddTopMenu(QStringLiteral("&Edition"), QStringLiteral("Edition1"));
     edit->addActions({Undo1, Refaire1});
     edit->addSeparator();
     edit->addActions({Couper1, CopierMenu, Coller1, Effacer1});
@@ -151,12 +148,10 @@ void TMainForm::CreateMenus() {
     edit->addSeparator();
     edit->addActions({EnregistrerUtf8, EnregistrerWindows1252});
 
-    QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
-    options->setObjectName(QStringLiteral("Options1"));
+    QMenu* options = AddTopMenu(QStringLiteral("&Options"), QStringLiteral("Options1"));
     options->addActions({Barredestatus1, Barredicone1, Barredesmarges1});
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Aide"));
-    help->setObjectName(QStringLiteral("Help1"));
+    QMenu* help = AddTopMenu(QStringLiteral("&Aide"), QStringLiteral("Help1"));
     help->addActions({Contenu1, Aidesurlacommande1});
     help->addSeparator();
     help->addActions({Astucedujour1, HelpAboutItem});
@@ -187,7 +182,7 @@ void TMainForm::CreateToolBar() {
     const Button buttons[] = {
         {FileNewItem, "document-new", "Nouveau document"},
         {FileOpenItem, "document-open", "Ouvrir un document"},
-        {SaveButton(*this), "document-save", "Enregistrer le document"},
+        {SaveBtn, "document-save", "Enregistrer le document"},
         {FileCloseItem, "document-close", "Fermer le document"},
         {nullptr, nullptr, nullptr},
         {Proprits1, "document-print", "Imprimer"},

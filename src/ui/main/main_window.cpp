@@ -1,9 +1,8 @@
 #include "main/main_window.h"
-#include "main/save_button.h"
 
-#include "app/frame_texts.h"
+#include "base/frame_texts.h"
 #include "app/help_topics.h"
-#include "app/path_names.h"
+#include "base/path_names.h"
 #include "app/print_file.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/qt_document_dialogs.h"
@@ -65,7 +64,13 @@ QIcon BulletIcon() {
 
 TMainForm::TMainForm(QString programFolder, SettingsStore& settings, QWidget* parent)
     : QMainWindow(parent), programFolder_(std::move(programFolder)), settingsStore_(settings),
-      qtPrompt_(this), prompt_(&qtPrompt_) {
+      qtPrompt_(this), qtColours_(this) {
+    platform_.prompt = &qtPrompt_;
+    platform_.clipboard = &clipboard_;
+    platform_.colours = &qtColours_;
+    platform_.clock = &clock_;
+    platform_.help = this;
+    platform_.settings = &settingsStore_;
     setObjectName(QStringLiteral("TMainForm"));
     setWindowTitle(QStringLiteral("Quillmark"));
     setAcceptDrops(true);
@@ -111,8 +116,9 @@ TMainForm::TMainForm(QString programFolder, SettingsStore& settings, QWidget* pa
     progress_ = std::make_unique<StatusProgress>(statusBar(),
                                                  [this] { return manager_ && manager_->closing; });
     launcher_ = std::make_unique<QtLauncher>();
-    launcherInUse_ = launcher_.get();
-    qtDialogs_ = std::make_unique<QtDocumentDialogs>(this, [this]() -> FileChooser& { return *chooser_; });
+    platform_.progress = progress_.get();
+    platform_.launcher = launcher_.get();
+    qtDialogs_ = std::make_unique<QtDocumentDialogs>(this, [this]() -> FileChooser& { return Chooser(); });
 
     shared_.clipboard = &clipboard_;
     shared_.events = this;
@@ -121,7 +127,7 @@ TMainForm::TMainForm(QString programFolder, SettingsStore& settings, QWidget* pa
     DocumentManager::Services services;
     services.createBuffer = [this] { return MakeDocumentBuffer(); };
     services.shared = &shared_;
-    services.prompt = prompt_;
+    services.prompt = platform_.prompt;
     services.dialogs = qtDialogs_.get();
     services.clock = &clock_;
     services.view = this;
@@ -151,7 +157,7 @@ TMainForm::TMainForm(QString programFolder, SettingsStore& settings, QWidget* pa
 TMainForm::~TMainForm() = default;
 
 void TMainForm::SetPrompt(Prompt* prompt) {
-    prompt_ = prompt;
+    platform_.prompt = prompt;
     manager_->SetPrompt(prompt);
 }
 
@@ -348,7 +354,7 @@ void TMainForm::UpdateCommandStates() {
                             Proprits1, Effacer1, Selectionnertout1, MnuRecolore, Coller1})
         action->setEnabled(open);
     if (!open) {
-        for (QAction* action : {Couper1, CopierMenu, Undo1, Refaire1, SaveButton(*this),
+        for (QAction* action : {Couper1, CopierMenu, Undo1, Refaire1, SaveBtn,
                                 EnregistrerUtf8, EnregistrerWindows1252})
             action->setEnabled(false);
         panels_[1]->clear();
@@ -365,7 +371,7 @@ void TMainForm::UpdateCommandStates() {
     Refaire1->setEnabled(editor->RedoPossible());
     Coller1->setEnabled(clipboard_.HasText());
     const bool modified = editor->Memo1().Modified();
-    SaveButton(*this)->setEnabled(modified);
+    SaveBtn->setEnabled(modified);
     panels_[1]->setText(ToQ(ModifiedPanelText(modified)));
     const DocumentFormat& format = editor->Memo1().Format();
     const QString encoding = ToQ(EncodingPanelText(format));
@@ -429,8 +435,8 @@ void TMainForm::BtnFTPStartClick() {
     LaunchRequest request;
     request.program = program;
     request.workingFolder = DirectoryOf(program);
-    if (!launcherInUse_->Launch(request))
-        prompt_->Message(std::string(kLaunchFailedMessage), MessageIcon::Error);
+    if (!platform_.launcher->Launch(request))
+        platform_.prompt->Message(std::string(kLaunchFailedMessage), MessageIcon::Error);
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
@@ -463,7 +469,7 @@ void TMainForm::dropEvent(QDropEvent* event) {
 void TMainForm::File1Click() {
     // Opening a top menu while a batch of openings runs offers to stop it.
     if (centralWidget()->isEnabled()) return;
-    if (prompt_->Ask(std::string(kInterruptQuestion), Buttons::YesNo, MessageIcon::Question) ==
+    if (platform_.prompt->Ask(std::string(kInterruptQuestion), Buttons::YesNo, MessageIcon::Question) ==
         Answer::Yes)
         manager_->stopRequested = true;
 }
@@ -486,7 +492,7 @@ void TMainForm::SpeedButton21Click() {
     KeepMinimumMargins(printer);
     auto* buffer = static_cast<ScintillaBuffer*>(doc->buffer.get());
     if (!PrintEditorView(*buffer->View(), printer, PathToQ(doc->caption)))
-        prompt_->Message(PrintFailedMessage(doc->caption, PathFromQ(printer.outputFileName())),
+        platform_.prompt->Message(PrintFailedMessage(doc->caption, PathFromQ(printer.outputFileName())),
                          MessageIcon::Error);
 }
 
@@ -506,7 +512,7 @@ void TMainForm::ShowHelp(const HelpTarget& target) {
 }
 
 void TMainForm::HelpAboutItemClick() {
-    TLoadingFrm about(programFolder_, *prompt_, this);
+    TLoadingFrm about(programFolder_, *platform_.prompt, this);
     about.exec();
 }
 
@@ -521,7 +527,7 @@ void TMainForm::ShowStartupWindows(bool filesGiven) {
     // The first run asks which internal viewer to use, once the window
     // stands for the question to be put over it.
     if (settings_.firstRun && BrowserEngineView::Available()) {
-        AskInternalViewer(settings_, *prompt_);
+        AskInternalViewer(settings_, *platform_.prompt);
         Q_EMIT PreviewRefreshRequested();
     }
     if (filesGiven) return;
@@ -532,15 +538,24 @@ void TMainForm::ShowStartupWindows(bool filesGiven) {
 // --- Extension points -------------------------------------------------------------
 
 QMenu* TMainForm::MenuNamed(const QString& objectName) const {
-    return menuBar()->findChild<QMenu*>(objectName);
+    const auto found = topMenus_.find(objectName);
+    return found == topMenus_.end() ? nullptr : found->second;
 }
 
 QMenu* TMainForm::AddMenuBeforeHelp(const QString& title, const QString& objectName) {
-    if (auto* existing = menuBar()->findChild<QMenu*>(objectName, Qt::FindDirectChildrenOnly))
+    if (QMenu* existing = MenuNamed(objectName))
         return existing;
+    return AddTopMenu(title, objectName, MenuNamed(QStringLiteral("Help1")));
+}
+
+QMenu* TMainForm::AddTopMenu(const QString& title, const QString& objectName, QMenu* before) {
     auto* menu = new QMenu(title, menuBar());
     menu->setObjectName(objectName);
-    menuBar()->insertMenu(MenuNamed(QStringLiteral("Help1"))->menuAction(), menu);
+    if (before)
+        menuBar()->insertMenu(before->menuAction(), menu);
+    else
+        menuBar()->addMenu(menu);
+    topMenus_[objectName] = menu;
     return menu;
 }
 
@@ -576,7 +591,7 @@ void TMainForm::LoadSettingsIntoWindow() {
     LoadContext context;
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         context.screen = {screen->availableGeometry().width(), screen->availableGeometry().height()};
-    settings_ = LoadSettings(settingsStore_, context, *prompt_);
+    settings_ = LoadSettings(settingsStore_, context, *platform_.prompt);
     shared_.styles = settings_.styles;
     manager_->options = DocumentOptionsOf(settings_);
     manager_->recentFiles.Load(settings_.recentFiles);
@@ -608,7 +623,7 @@ void TMainForm::SaveSettingsFromWindow() {
     }
     SaveSettings(settings_, settingsStore_);
     const std::string error = settingsStore_.Flush();
-    if (!error.empty()) prompt_->Message(error, MessageIcon::Error);
+    if (!error.empty()) platform_.prompt->Message(error, MessageIcon::Error);
 }
 
 } // namespace qm::ui

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "app/document_manager.h"
+#include "app/platform_bundle.h"
+#include "main/command_families.h"
 #include "editor/editor_document.h"
 #include "platform/qt_clipboard.h"
 #include "platform/qt_clock.h"
+#include "platform/qt_colour_chooser.h"
 #include "platform/file_chooser.h"
 #include "platform/launcher.h"
 #include "platform/project_state.h"
@@ -13,6 +16,7 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -41,7 +45,10 @@ class StatusProgress;
 // The main window: menus, tool bar, document tabs, the document area and
 // the status bar. File commands go to the core's document manager, editing
 // commands to the active document.
-class TMainForm : public QMainWindow, public DocumentListView, public EditorEvents {
+class TMainForm : public QMainWindow,
+                  public DocumentListView,
+                  public EditorEvents,
+                  public HelpDesk {
     Q_OBJECT
 public:
     // `programFolder` holds the read-only data folders (ref/, aide/, ...);
@@ -52,6 +59,9 @@ public:
 
     DocumentManager& Documents() { return *manager_; }
     EditorShared& Shared() { return shared_; }
+    // The installed command families, and the actions by object name.
+    CommandFamilies& Families() { return families_; }
+    const CommandFamilies& Families() const { return families_; }
     QTabBar* Tabs() const { return TabSet2; }
     QLabel* StatusPanel(int index) const { return panels_[index]; }
     // The status bar's offer to keep word wrap off in a document with a
@@ -66,14 +76,20 @@ public:
 
     // --- What command families (tag commands, previews, tools) build on ----
     EditorDocument* ActiveEditor();
-    Prompt& CurrentPrompt() { return *prompt_; }
+    // The desktop's services for everything the window builds; the setters
+    // below put tests' fakes in place.
+    const PlatformBundle& Platform() const { return platform_; }
+    Prompt& CurrentPrompt() { return *platform_.prompt; }
     // The program's file dialog, installed by the file-manager family
     // (replaceable: tests script it).
-    FileChooser& Chooser() { return *chooser_; }
-    void SetChooser(FileChooser* chooser) { chooser_ = chooser; }
+    FileChooser& Chooser() { return *platform_.chooser; }
+    void SetChooser(FileChooser* chooser) { platform_.chooser = chooser; }
     // Starts outside programs (replaceable: tests record the requests).
-    Launcher& ProgramLauncher() { return *launcherInUse_; }
-    void SetLauncher(Launcher* launcher) { launcherInUse_ = launcher; }
+    Launcher& ProgramLauncher() { return *platform_.launcher; }
+    void SetLauncher(Launcher* launcher) { platform_.launcher = launcher; }
+    // The colour dialog of every command family (replaceable: tests answer it).
+    ColourChooser& Colours() { return *platform_.colours; }
+    void SetColourChooser(ColourChooser* chooser) { platform_.colours = chooser; }
     // The open project as every family sees it; none until the project
     // family installs its own.
     ProjectState& Project() const { return *project_; }
@@ -108,7 +124,7 @@ public:
     void SetDocumentDialogs(DocumentDialogs* dialogs);
 
     // Shows a help page (a dialog's page, a reference topic, the contents).
-    void ShowHelp(const HelpTarget& target);
+    void ShowHelp(const HelpTarget& target) override;
 
     // --- EditorEvents ---
     void UpdateCommandStates() override;
@@ -151,6 +167,9 @@ protected:
 
 private:
     void CreateActions();
+    // A menu of the menu bar, before `before` (at the end when null), that
+    // MenuNamed finds by its object name.
+    QMenu* AddTopMenu(const QString& title, const QString& objectName, QMenu* before = nullptr);
     void CreateMenus();
     void CreateToolBar();
     void CreateStatusBar();
@@ -180,13 +199,12 @@ private:
     EditorShared shared_;
     QtClipboard clipboard_;
     QtPrompt qtPrompt_;
+    QtColourChooser qtColours_;
     QtClock clock_;
     std::unique_ptr<StatusProgress> progress_;
     std::unique_ptr<QtDocumentDialogs> qtDialogs_;
     std::unique_ptr<Launcher> launcher_;
-    FileChooser* chooser_ = nullptr;
-    Launcher* launcherInUse_ = nullptr;
-    Prompt* prompt_;
+    PlatformBundle platform_;
     NoProject noProject_;
     ProjectState* project_ = &noProject_;
     std::function<bool()> exitGuard_;
@@ -205,6 +223,8 @@ private:
     QToolBar* Panel4 = nullptr;
     QWidget* BarreIconesPnl = nullptr;
     QMenu* DerniersFichiers1 = nullptr;
+    std::map<QString, QMenu*> topMenus_;
+    CommandFamilies families_;
     std::vector<QAction*> recentItems_;
     HelpViewer* helpViewer_ = nullptr;
     bool busyClosing_ = false;
@@ -218,6 +238,8 @@ public:
     QAction* FermerTouslesFichiers1 = nullptr;
     QAction* Importationdefichier1 = nullptr;
     QAction* FileSaveItem = nullptr;
+    // The tool bar's save button, enabled only while the document is modified.
+    QAction* SaveBtn = nullptr;
     QAction* FileSaveAsItem = nullptr;
     QAction* SauverTout1 = nullptr;
     QAction* Proprits1 = nullptr;

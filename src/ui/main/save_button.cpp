@@ -1,11 +1,9 @@
 #include "main/save_button.h"
 
-#include <QAction>
+#include "main/main_window.h"
 
 namespace qm::ui {
 
-QAction* SaveButton(const QObject& window) {
-    return window.findChild<QAction*>(QStringLiteral("SaveBtn"), Qt::FindDirectChildrenOnly);
-}
+QAction* SaveButton(const TMainForm& window) { return window.SaveBtn; }
 
 } // namespace qm::ui

@@ -32,7 +32,7 @@ QMenu* CreatePopBarres(TMainForm& window) {
     }
     QObject::connect(menu, &QMenu::aboutToShow, menu, [&window, links] {
         for (const auto& [item, optionName] : links) {
-            QAction* option = window.findChild<QAction*>(optionName);
+            QAction* option = window.Families().Action(optionName);
             item->setVisible(option != nullptr);
             if (option)
                 item->setChecked(option->isChecked());
@@ -40,7 +40,7 @@ QMenu* CreatePopBarres(TMainForm& window) {
     });
     for (const auto& [item, optionName] : links)
         QObject::connect(item, &QAction::triggered, menu, [&window, optionName] {
-            if (QAction* option = window.findChild<QAction*>(optionName))
+            if (QAction* option = window.Families().Action(optionName))
                 option->trigger();
         });
     return menu;

@@ -57,8 +57,7 @@ CustomButtonCommands::CustomButtonCommands(TMainForm& window)
 }
 
 CustomButtonCommands* CustomButtonCommands::Of(const TMainForm& window) {
-    return window.findChild<CustomButtonCommands*>(QStringLiteral("CustomButtonCommands"),
-                                                   Qt::FindDirectChildrenOnly);
+    return window.Families().CustomButtons();
 }
 
 void CustomButtonCommands::CreateMenus() {

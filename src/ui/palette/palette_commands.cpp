@@ -27,7 +27,7 @@ PaletteCommands::PaletteCommands(TMainForm& window) : QObject(&window), window_(
     ElementPalette::Sources sources;
     sources.entriesOf = [this](std::size_t tab) { return EntriesOf(tab); };
     sources.command = [this](const std::string& name) {
-        return window_.findChild<QAction*>(QString::fromLatin1(name.c_str()));
+        return window_.Families().Action(QString::fromLatin1(name.c_str()));
     };
     palette_ = new ElementPalette(std::move(sources), &window_);
     window_.SetElementPalette(palette_);
@@ -54,8 +54,7 @@ PaletteCommands::PaletteCommands(TMainForm& window) : QObject(&window), window_(
 }
 
 PaletteCommands* PaletteCommands::Of(const TMainForm& window) {
-    return window.findChild<PaletteCommands*>(QStringLiteral("PaletteCommands"),
-                                              Qt::FindDirectChildrenOnly);
+    return window.Families().Palette();
 }
 
 std::array<PaletteEntry, kPaletteSlotsPerTab> PaletteCommands::EntriesOf(std::size_t tab) const {

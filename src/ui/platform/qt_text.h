@@ -1,7 +1,7 @@
 #pragma once
 
-#include "text/document_encoding.h"
-#include "text/utf8.h"
+#include "base/document_encoding.h"
+#include "base/utf8.h"
 
 #include <QString>
 #include <QStringList>

@@ -8,6 +8,7 @@
 #include "main/main_window.h"
 #include "platform/qt_colour_chooser.h"
 #include "preferences/preference_dialog.h"
+#include "textcommands/text_commands.h"
 
 #include <QAction>
 #include <QMenu>
@@ -66,8 +67,8 @@ void PreferencesCommand::ApplyPreferences(const PreferencesModel& model) {
     FollowSetting(window_.Barredicone1, settings.toolBar);
     FollowSetting(window_.Barredestatus1, settings.statusBar);
     FollowSetting(window_.Barredesmarges1, settings.margins);
-    FollowSetting(window_.findChild<QAction*>(QStringLiteral("mnuCarSpeciaux")),
-                  settings.specialCharBar);
+    if (const TextCommands* text = TextCommands::Of(window_))
+        FollowSetting(text->mnuCarSpeciaux, settings.specialCharBar);
     Q_EMIT PreferencesApplied();
 
     if (documents.Count() == 0)
@@ -88,16 +89,16 @@ void PreferencesCommand::ApplyPreferences(const PreferencesModel& model) {
     window_.SetBusy(false);
 }
 
-void InstallPreferences(TMainForm& window) {
+PreferencesCommand& InstallPreferences(TMainForm& window) {
     auto* command = new PreferencesCommand(window);
     QMenu* options = window.MenuNamed(QStringLiteral("Options1"));
     options->addSeparator();
     options->addAction(command->Prefer1);
+    return *command;
 }
 
 PreferencesCommand* PreferencesOf(TMainForm& window) {
-    return window.findChild<PreferencesCommand*>(QStringLiteral("PreferencesCommand"),
-                                                 Qt::FindDirectChildrenOnly);
+    return window.Families().Preferences();
 }
 
 } // namespace qm::ui

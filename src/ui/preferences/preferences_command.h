@@ -45,7 +45,7 @@ class PreferencesCommand : public QObject {
 };
 
 // Adds "Préférences..." to the Options menu.
-void InstallPreferences(TMainForm& window);
+PreferencesCommand& InstallPreferences(TMainForm& window);
 
 // The window's preferences command, if installed.
 PreferencesCommand* PreferencesOf(TMainForm& window);

@@ -424,7 +424,11 @@ void BrowserPreview::DeleteTemporaryFiles() {
     internalFile_.Delete();
 }
 
-void InstallBrowserPreview(TMainForm& window) {
+BrowserPreview* BrowserPreview::Of(const TMainForm& window) {
+    return window.Families().Preview();
+}
+
+BrowserPreview& InstallBrowserPreview(TMainForm& window) {
     auto* preview = new BrowserPreview(window);
     window.AddBottomPanel(preview->Panel());
 
@@ -445,6 +449,7 @@ void InstallBrowserPreview(TMainForm& window) {
     bar->addAction(preview->LancerIntBtn);
     if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(preview->LancerNavigateur1)))
         button->setObjectName(QStringLiteral("SpeedButton26"));
+    return *preview;
 }
 
 } // namespace qm::ui

@@ -31,6 +31,9 @@ class BrowserPreview : public QObject, public PreviewHost {
     explicit BrowserPreview(TMainForm& window);
     ~BrowserPreview() override;
 
+    // The family installed on `window`, or null.
+    static BrowserPreview* Of(const TMainForm& window);
+
     // Where a refresh came from: the panel's button and the menu item keep
     // the scroll position; the tool button gives an empty panel its height.
     // WhileTyping is the live preview's, which keeps the scroll position too.
@@ -123,6 +126,6 @@ class BrowserPreview : public QObject, public PreviewHost {
 };
 
 // Adds the preview commands, tool buttons and panel to the main window.
-void InstallBrowserPreview(TMainForm& window);
+BrowserPreview& InstallBrowserPreview(TMainForm& window);
 
 } // namespace qm::ui

@@ -33,8 +33,7 @@ ScriptCommands::ScriptCommands(TMainForm& window) : QObject(&window), window_(wi
 }
 
 ScriptCommands* ScriptCommands::Of(const TMainForm& window) {
-    return window.findChild<ScriptCommands*>(QStringLiteral("ScriptCommands"),
-                                             Qt::FindDirectChildrenOnly);
+    return window.Families().Scripts();
 }
 
 TScriptFrm* ScriptCommands::ReferenceWindow() const { return referenceWindow_.data(); }

@@ -90,7 +90,7 @@ void TextCommands::RunOnActive(const TagCommand& command) {
 void TextCommands::CouleurClick() {
     tagText_.clear();
     if (EditorDocument* editor = window_.ActiveEditor())
-        FontColourCommand(*editor, *colourChooser_);
+        FontColourCommand(*editor, window_.Colours());
 }
 
 void TextCommands::Rpterdernirecommande1Click() {

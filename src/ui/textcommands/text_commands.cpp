@@ -9,8 +9,7 @@
 namespace qm::ui {
 
 TextCommands::TextCommands(TMainForm& window)
-    : QObject(&window), window_(window), qtColourChooser_(&window),
-      colourChooser_(&qtColourChooser_), folderHost_(window) {
+    : QObject(&window), window_(window), folderHost_(window) {
     setObjectName(QStringLiteral("TextCommands"));
     CreateTagMenus();
     CreateSpecialCharCommands();
@@ -25,8 +24,7 @@ TextCommands::TextCommands(TMainForm& window)
 TextCommands::~TextCommands() = default;
 
 TextCommands* TextCommands::Of(const TMainForm& window) {
-    return window.findChild<TextCommands*>(QStringLiteral("TextCommands"),
-                                           Qt::FindDirectChildrenOnly);
+    return window.Families().Text();
 }
 
 void TextCommands::UpdateStates() {

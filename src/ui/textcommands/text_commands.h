@@ -5,7 +5,6 @@
 #include "text/tag_commands.h"
 #include "text/tag_reedit.h"
 #include "textcommands/main_window_folder_host.h"
-#include "platform/qt_colour_chooser.h"
 
 #include <QObject>
 #include <QPointer>
@@ -64,9 +63,6 @@ class TextCommands : public QObject {
     std::string PickReference(FileChooserMode mode, std::string* sizeText = nullptr,
                               PickedFile picked = PickedFile::AsSettingsSay);
 
-    // Tests replace the colour dialog.
-    void SetColourChooser(ColourChooser* chooser) { colourChooser_ = chooser; }
-
     // Menu items, named as the menus call them.
     QMenu* Commun1 = nullptr;
     QAction* Couleurenhexadcimal1 = nullptr;
@@ -110,8 +106,6 @@ class TextCommands : public QObject {
     std::string tagText_;
     std::string reeditName_;
     QAction* reeditSeparator_ = nullptr;
-    QtColourChooser qtColourChooser_;
-    ColourChooser* colourChooser_;
     MainWindowFolderHost folderHost_;
     std::map<std::string, QMenu*, std::less<>> subMenus_;
     std::vector<QAction*> tagActions_; // every item of the formatting menu

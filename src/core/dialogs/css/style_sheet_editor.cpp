@@ -1,7 +1,7 @@
 #include "dialogs/css/style_sheet_editor.h"
 
-#include "app/frame_texts.h"
-#include "app/path_names.h"
+#include "base/frame_texts.h"
+#include "base/path_names.h"
 #include "editor/document_file.h"
 #include "editor/editor_document.h"
 #include "editor/undo_ring.h"

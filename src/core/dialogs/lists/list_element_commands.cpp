@@ -5,7 +5,7 @@
 #include "dialogs/lists/list_writer.h"
 #include "editor/editor_document.h"
 #include "editor/undo_ring.h"
-#include "text/ansi_case.h"
+#include "base/ansi_case.h"
 #include "text/tag_reedit.h"
 
 namespace qm {

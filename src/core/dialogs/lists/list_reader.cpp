@@ -2,7 +2,7 @@
 
 #include "dialogs/lists/list_markup.h"
 #include "scripting/script_events.h"
-#include "text/ansi_case.h"
+#include "base/ansi_case.h"
 #include "text/tag_attributes.h"
 
 #include <algorithm>

@@ -4,9 +4,9 @@
 #include "dialogs/map/tag_attribute_spans.h"
 #include "editor/edit_buffer.h"
 #include "scripting/script_events.h"
-#include "text/ansi_case.h"
-#include "text/document_encoding.h"
-#include "text/line_ends.h"
+#include "base/ansi_case.h"
+#include "base/document_encoding.h"
+#include "base/line_ends.h"
 #include "text/tag_attributes.h"
 
 #include <algorithm>

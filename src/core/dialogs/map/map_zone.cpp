@@ -2,7 +2,7 @@
 
 #include "dialogs/map/tag_attribute_spans.h"
 #include "scripting/script_events.h"
-#include "text/ansi_case.h"
+#include "base/ansi_case.h"
 
 #include <algorithm>
 #include <limits>

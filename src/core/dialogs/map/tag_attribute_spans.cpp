@@ -1,6 +1,6 @@
 #include "dialogs/map/tag_attribute_spans.h"
 
-#include "text/ansi_case.h"
+#include "base/ansi_case.h"
 #include "text/tag_attributes.h"
 
 namespace qm {

@@ -4,8 +4,8 @@
 #include "editor/document_file.h"
 #include "platform/prompt.h"
 #include "scripting/script_reference_state.h"
-#include "text/ansi_case.h"
-#include "text/document_encoding.h"
+#include "base/ansi_case.h"
+#include "base/document_encoding.h"
 
 #include <charconv>
 

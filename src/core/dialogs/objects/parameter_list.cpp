@@ -1,7 +1,7 @@
 #include "dialogs/objects/parameter_list.h"
 
 #include "dialogs/objects/object_fields.h"
-#include "text/ansi_case.h"
+#include "base/ansi_case.h"
 #include "text/quoted_value.h"
 #include "text/tag_attributes.h"
 

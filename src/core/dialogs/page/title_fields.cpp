@@ -3,7 +3,7 @@
 #include "editor/edit_buffer.h"
 #include "editor/editor_document.h"
 #include "editor/memory_buffer.h"
-#include "text/ansi_case.h"
+#include "base/ansi_case.h"
 #include "text/document_search.h"
 #include "text/tag_commands.h"
 

@@ -4,7 +4,7 @@
 #include "dialogs/table/table_finder.h"
 #include "dialogs/table/table_reader.h"
 #include "dialogs/table/table_writer.h"
-#include "text/ansi_case.h"
+#include "base/ansi_case.h"
 
 namespace qm {
 

@@ -1,7 +1,7 @@
 #include "dialogs/table/table_finder.h"
 
 #include "editor/edit_buffer.h"
-#include "text/ansi_case.h"
+#include "base/ansi_case.h"
 #include "text/document_search.h"
 
 namespace qm {

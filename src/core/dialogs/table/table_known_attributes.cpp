@@ -1,6 +1,6 @@
 #include "dialogs/table/table_known_attributes.h"
 
-#include "text/ansi_case.h"
+#include "base/ansi_case.h"
 #include "text/attribute_readers.h"
 #include "text/presentational_css.h"
 #include "text/tag_attributes.h"

@@ -5,7 +5,7 @@
 #include "dialogs/table/table_known_attributes.h"
 #include "dialogs/table/table_number_boxes.h"
 #include "dialogs/table/table_sketch.h"
-#include "text/ansi_case.h"
+#include "base/ansi_case.h"
 #include "text/attribute_readers.h"
 #include "text/tag_attributes.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/whats_this.h"
+#include "base/whats_this_text.h"
 
 #include <span>
 

@@ -1,7 +1,7 @@
 #include "dialogs/text/font_model.h"
 
 #include "platform/prompt.h"
-#include "text/ansi_case.h"
+#include "base/ansi_case.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,7 +1,7 @@
 #include "dialogs/text/font_reader.h"
 
 #include "scripting/script_events.h"
-#include "text/ansi_case.h"
+#include "base/ansi_case.h"
 #include "text/tag_attributes.h"
 
 namespace qm {

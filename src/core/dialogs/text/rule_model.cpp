@@ -1,6 +1,6 @@
 #include "dialogs/text/rule_model.h"
 
-#include "text/ansi_case.h"
+#include "base/ansi_case.h"
 #include "text/attribute_readers.h"
 #include "text/tag_attributes.h"
 

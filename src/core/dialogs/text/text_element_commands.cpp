@@ -6,7 +6,7 @@
 #include "dialogs/text/spacer_model.h"
 #include "editor/editor_document.h"
 #include "editor/undo_ring.h"
-#include "text/ansi_case.h"
+#include "base/ansi_case.h"
 
 namespace qm {
 

@@ -6,7 +6,7 @@
 #include "main/main_window.h"
 #include "preview/browser_preview_command.h"
 #include "preview/preview_files.h"
-#include "text/document_encoding.h"
+#include "base/document_encoding.h"
 #include "textcommands/text_commands.h"
 #include "widgets/installed_fonts.h"
 
@@ -23,8 +23,7 @@ constexpr std::string_view kStylePreviewStem = "prvwcss";
 } // namespace
 
 CssCommands::CssCommands(TMainForm& window)
-    : QObject(&window), window_(window), qtColourChooser_(&window),
-      colourChooser_(&qtColourChooser_) {
+    : QObject(&window), window_(window) {
     setObjectName(QStringLiteral("CssCommands"));
     // Other families add their items to the same menu.
     Specialise1 =
@@ -47,7 +46,7 @@ void CssCommands::StyleClick() {
     if (!document || !active)
         return;
     TextCommands* text = TextCommands::Of(window_);
-    const BrowserPreview* preview = window_.findChild<BrowserPreview*>();
+    const BrowserPreview* preview = BrowserPreview::Of(window_);
     const PreviewFolders folders = preview ? preview->Folders() : PreviewFolders{};
     const std::string documentPath = active->caption;
     Prompt& prompt = window_.CurrentPrompt();
@@ -60,7 +59,7 @@ void CssCommands::StyleClick() {
             return chosen.files.empty() ? std::string() : chosen.files.front();
         },
         InstalledFamilies(),
-        [this](ColourValue current) { return colourChooser_->ChooseColour(current); },
+        [this](ColourValue current) { return window_.Colours().ChooseColour(current); },
         imageHistory_,
         [document, documentPath, folders](const CssSheet& sheet) -> std::filesystem::path {
             // Only a page with a folder of its own has a preview, as its

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/qt_colour_chooser.h"
 
 #include <QObject>
 
@@ -25,16 +24,11 @@ class CssCommands : public QObject {
     QMenu* Specialise1 = nullptr;
     QAction* StyleSheet11 = nullptr;
 
-    // Tests replace the colour dialog.
-    void SetColourChooser(qm::ColourChooser* chooser) { colourChooser_ = chooser; }
-
   private:
     void StyleClick();
     void UpdateStates();
 
     TMainForm& window_;
-    QtColourChooser qtColourChooser_;
-    qm::ColourChooser* colourChooser_;
     std::vector<std::string> imageHistory_;
 };
 

@@ -4,7 +4,7 @@
 #include "dialogs/forms/value_list_view.h"
 #include "platform/qt_text.h"
 #include "scripting/events_dialog.h"
-#include "text/line_ends.h"
+#include "base/line_ends.h"
 #include "widgets/enter_key.h"
 #include "widgets/spin_text_box.h"
 

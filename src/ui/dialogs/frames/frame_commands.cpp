@@ -13,7 +13,7 @@
 namespace qm::ui {
 
 FrameCommands::FrameCommands(TMainForm& window)
-    : QObject(&window), window_(window), colourChooser_(&window) {
+    : QObject(&window), window_(window) {
     setObjectName(QStringLiteral("FrameCommands"));
     Tableaux1 = window_.AddMenuBeforeHelp(QStringLiteral("&Tableaux"), QStringLiteral("Tableaux1"));
     Frame1 = Tableaux1->addAction(QStringLiteral("Insérer des &cadres..."));
@@ -42,7 +42,7 @@ void FrameCommands::FrameClick() {
             return text ? text->PickReference(FileChooserMode::OpenDocument) : std::string();
         },
         sourceHistory_,
-        [this](ColourValue current) { return colourChooser_.ChooseColour(current); }};
+        [this](ColourValue current) { return window_.Colours().ChooseColour(current); }};
     TFrameFrm dialog({properties, [this] { return window_.ActiveEditor(); }},
                      window_.ProgramFolder(), &window_);
     if (dialog.exec() != QDialog::Accepted)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/qt_colour_chooser.h"
 
 #include <QObject>
 
@@ -30,7 +29,6 @@ class FrameCommands : public QObject {
     void UpdateStates();
 
     TMainForm& window_;
-    QtColourChooser colourChooser_;
     std::vector<std::string> sourceHistory_;
 };
 

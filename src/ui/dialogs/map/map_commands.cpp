@@ -41,8 +41,7 @@ MapCommands::MapCommands(TMainForm& window) : QObject(&window), window_(window) 
 }
 
 MapCommands* MapCommands::Of(const TMainForm& window) {
-    return window.findChild<MapCommands*>(QStringLiteral("MapCommands"),
-                                          Qt::FindDirectChildrenOnly);
+    return window.Families().Maps();
 }
 
 TMapFrm::Services MapCommands::DialogServices() {

@@ -14,8 +14,7 @@
 namespace qm::ui {
 
 MediaCommands::MediaCommands(TMainForm& window)
-    : QObject(&window), window_(window), qtColourChooser_(&window),
-      colourChooser_(&qtColourChooser_) {
+    : QObject(&window), window_(window) {
     setObjectName(QStringLiteral("MediaCommands"));
     const auto command = [this](QMenu* menu, const QString& caption, const QString& name) {
         auto* action = new QAction(caption, this);
@@ -78,7 +77,7 @@ void MediaCommands::MarqueeClick() {
         return;
     TMarqueeFrm dialog(
         {window_.CurrentPrompt(),
-         [this](ColourValue current) { return colourChooser_->ChooseColour(current); },
+         [this](ColourValue current) { return window_.Colours().ChooseColour(current); },
          [this] { return window_.ActiveEditor(); }},
         window_.ProgramFolder(), &window_);
     if (dialog.exec() != QDialog::Accepted)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/qt_colour_chooser.h"
 
 #include <QObject>
 
@@ -30,17 +29,12 @@ class MediaCommands : public QObject {
     QAction* Sonetmusique1 = nullptr; // the background sound
     QAction* Banderole1 = nullptr;    // the banner
 
-    // Tests replace the colour dialog.
-    void SetColourChooser(qm::ColourChooser* chooser) { colourChooser_ = chooser; }
-
   private:
     void EmbedClick(bool backgroundSound);
     void MarqueeClick();
     void UpdateStates();
 
     TMainForm& window_;
-    QtColourChooser qtColourChooser_;
-    qm::ColourChooser* colourChooser_;
     std::vector<std::string> moduleHistory_;
     std::vector<std::string> soundHistory_;
 };

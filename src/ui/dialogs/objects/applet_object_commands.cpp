@@ -19,8 +19,7 @@
 namespace qm::ui {
 
 ObjectCommands::ObjectCommands(TMainForm& window)
-    : QObject(&window), window_(window), qtColourChooser_(&window),
-      colourChooser_(&qtColourChooser_), folderHost_(window) {
+    : QObject(&window), window_(window), folderHost_(window) {
     setObjectName(QStringLiteral("ObjectCommands"));
     TextCommands* text = TextCommands::Of(window_);
     if (!text)
@@ -59,8 +58,7 @@ ObjectCommands::ObjectCommands(TMainForm& window)
 }
 
 ObjectCommands* ObjectCommands::Of(const TMainForm& window) {
-    return window.findChild<ObjectCommands*>(QStringLiteral("ObjectCommands"),
-                                             Qt::FindDirectChildrenOnly);
+    return window.Families().Objects();
 }
 
 std::string ObjectCommands::ActiveDocumentName() const {
@@ -81,7 +79,7 @@ ParameterPage::Services ObjectCommands::ParameterEditors(bool appletEditors) {
     if (!appletEditors)
         return services;
     services.chooseColour = [this](ColourValue preset) {
-        return colourChooser_->ChooseColour(preset);
+        return window_.Colours().ChooseColour(preset);
     };
     services.pickFile = [this]() -> std::string {
         const ChooserResult chosen = window_.Chooser().Choose(FileChooserMode::OpenDocument, {});
@@ -126,7 +124,7 @@ void ObjectCommands::RunApplet(EditorDocument& document, const std::string& tagT
             CopyIntoDocumentFolder(path, folderHost_, window_.CurrentPrompt());
         },
         [this] { return window_.ActiveEditor(); }};
-    if (const BrowserPreview* preview = window_.findChild<BrowserPreview*>()) {
+    if (const BrowserPreview* preview = BrowserPreview::Of(window_)) {
         services.previewInEngine = preview->UsesEngine();
         services.previewFolders = preview->Folders();
     }

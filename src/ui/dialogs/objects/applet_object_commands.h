@@ -13,7 +13,6 @@ class QAction;
 class QMenu;
 
 namespace qm {
-class ColourChooser;
 class EditorDocument;
 } // namespace qm
 
@@ -36,9 +35,6 @@ class ObjectCommands : public QObject {
     QAction* AppletdeJava1 = nullptr;
     QAction* Active1 = nullptr;
 
-    // Tests replace the colour dialog of the parameters' "Editer une couleur".
-    void SetColourChooser(ColourChooser* chooser) { colourChooser_ = chooser; }
-
   private:
     void JavaClick();
     void ActiveXClick();
@@ -50,8 +46,6 @@ class ObjectCommands : public QObject {
     std::string ActiveDocumentName() const;
 
     TMainForm& window_;
-    QtColourChooser qtColourChooser_;
-    ColourChooser* colourChooser_;
     MainWindowFolderHost folderHost_;
     std::vector<std::string> codeHistory_;
 };

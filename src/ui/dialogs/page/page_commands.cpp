@@ -17,8 +17,7 @@
 namespace qm::ui {
 
 PageCommands::PageCommands(TMainForm& window)
-    : QObject(&window), window_(window), qtColourChooser_(&window),
-      colourChooser_(&qtColourChooser_) {
+    : QObject(&window), window_(window) {
     setObjectName(QStringLiteral("PageCommands"));
     const auto command = [this](QMenu* menu, const QString& caption, const char* name) {
         auto* action = new QAction(caption, this);
@@ -60,8 +59,7 @@ PageCommands::PageCommands(TMainForm& window)
 }
 
 PageCommands* PageCommands::Of(const TMainForm& window) {
-    return window.findChild<PageCommands*>(QStringLiteral("PageCommands"),
-                                           Qt::FindDirectChildrenOnly);
+    return window.Families().Pages();
 }
 
 std::string PageCommands::DocumentName() const {
@@ -89,7 +87,7 @@ void PageCommands::BodyClick() {
         {window_.CurrentPrompt(), DocumentName(),
          [text] { return text ? text->PickReference(FileChooserMode::Picture) : std::string(); },
          backgroundHistory_,
-         [this](ColourValue current) { return colourChooser_->ChooseColour(current); },
+         [this](ColourValue current) { return window_.Colours().ChooseColour(current); },
          [this] { return window_.ActiveEditor(); }},
         tagText, window_.ProgramFolder(), &window_);
     if (dialog.exec() != QDialog::Accepted)

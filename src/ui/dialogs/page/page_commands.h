@@ -2,7 +2,6 @@
 
 #include "dialogs/page/head_dialog.h"
 #include "dialogs/page/head_elements.h"
-#include "platform/qt_colour_chooser.h"
 
 #include <QObject>
 
@@ -36,9 +35,6 @@ class PageCommands : public QObject {
     QAction* Lienderfrences1 = nullptr;
     QAction* Index1 = nullptr;
 
-    // Tests replace the colour dialog.
-    void SetColourChooser(qm::ColourChooser* chooser) { colourChooser_ = chooser; }
-
   private:
     void BodyClick();
     void HeadClick(HeadPage page);
@@ -47,8 +43,6 @@ class PageCommands : public QObject {
     void UpdateStates();
 
     TMainForm& window_;
-    QtColourChooser qtColourChooser_;
-    qm::ColourChooser* colourChooser_;
     std::vector<std::string> backgroundHistory_;
     HeadDialogMemory headMemory_;
 };

@@ -29,8 +29,7 @@
 namespace qm::ui {
 
 TableCommands::TableCommands(TMainForm& window)
-    : QObject(&window), window_(window), qtColourChooser_(&window),
-      colourChooser_(&qtColourChooser_) {
+    : QObject(&window), window_(window) {
     setObjectName(QStringLiteral("TableCommands"));
     Tableaux1 = window_.AddMenuBeforeHelp(QStringLiteral("&Tableaux"), QStringLiteral("Tableaux1"));
     Table1 = Tableaux1->addAction(QStringLiteral("Insérer un &tableau..."));
@@ -52,12 +51,11 @@ TableCommands::TableCommands(TMainForm& window)
 }
 
 TableCommands* TableCommands::Of(const TMainForm& window) {
-    return window.findChild<TableCommands*>(QStringLiteral("TableCommands"),
-                                            Qt::FindDirectChildrenOnly);
+    return window.Families().Tables();
 }
 
 TWin95ColorButton::Chooser TableCommands::ColourChooser() {
-    return [this](ColourValue current) { return colourChooser_->ChooseColour(current); };
+    return [this](ColourValue current) { return window_.Colours().ChooseColour(current); };
 }
 
 void TableCommands::UpdateStates() {

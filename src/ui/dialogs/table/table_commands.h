@@ -36,8 +36,6 @@ class TableCommands : public QObject {
 
     // The colour buttons' chooser of the table dialogs.
     TWin95ColorButton::Chooser ColourChooser();
-    // Tests replace the colour dialog.
-    void SetColourChooser(qm::ColourChooser* chooser) { colourChooser_ = chooser; }
 
   private:
     void TableClick();
@@ -49,8 +47,6 @@ class TableCommands : public QObject {
     void UpdateStates();
 
     TMainForm& window_;
-    QtColourChooser qtColourChooser_;
-    qm::ColourChooser* colourChooser_;
     std::vector<std::string> backgroundHistory_;
 };
 

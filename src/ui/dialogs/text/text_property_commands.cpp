@@ -15,8 +15,7 @@
 namespace qm::ui {
 
 TextPropertyCommands::TextPropertyCommands(TMainForm& window)
-    : QObject(&window), window_(window), qtColourChooser_(&window),
-      colourChooser_(&qtColourChooser_) {
+    : QObject(&window), window_(window) {
     setObjectName(QStringLiteral("TextPropertyCommands"));
     TextCommands* text = TextCommands::Of(window_);
     if (!text)
@@ -58,12 +57,11 @@ TextPropertyCommands::TextPropertyCommands(TMainForm& window)
 }
 
 TextPropertyCommands* TextPropertyCommands::Of(const TMainForm& window) {
-    return window.findChild<TextPropertyCommands*>(QStringLiteral("TextPropertyCommands"),
-                                                   Qt::FindDirectChildrenOnly);
+    return window.Families().TextProperties();
 }
 
 TWin95ColorButton::Chooser TextPropertyCommands::ColourChooser() {
-    return [this](ColourValue current) { return colourChooser_->ChooseColour(current); };
+    return [this](ColourValue current) { return window_.Colours().ChooseColour(current); };
 }
 
 void TextPropertyCommands::UpdateStates() {

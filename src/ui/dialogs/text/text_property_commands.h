@@ -43,9 +43,6 @@ class TextPropertyCommands : public QObject {
     // start and end texts; nothing after "Annuler".
     std::optional<FontTexts> FontTextsFromDialog(QWidget* parent);
 
-    // Tests replace the colour dialog.
-    void SetColourChooser(qm::ColourChooser* chooser) { colourChooser_ = chooser; }
-
   private:
     // `FontClick` and `HRClick`: the command's hand-over of the selection,
     // then its dialog.
@@ -60,8 +57,6 @@ class TextPropertyCommands : public QObject {
     void UpdateStates();
 
     TMainForm& window_;
-    QtColourChooser qtColourChooser_;
-    qm::ColourChooser* colourChooser_;
 };
 
 TextPropertyCommands& InstallTextPropertyCommands(TMainForm& window);

@@ -1,7 +1,7 @@
 #include "scripting/generators/banner_page.h"
 
 #include "platform/qt_text.h"
-#include "scripting/generators/banner_preview.h"
+#include "generators/banner_preview.h"
 #include "scripting/generators/generator_widgets.h"
 #include "widgets/dialog_fields.h"
 #include "widgets/spin_text_box.h"

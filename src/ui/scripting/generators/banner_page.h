@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scripting/generators/banner_generator.h"
+#include "generators/banner_generator.h"
 #include "scripting/generators/generator_page.h"
 
 #include <QTimer>

@@ -1,8 +1,8 @@
 #include "scripting/generators/bubble_page.h"
 
 #include "platform/qt_text.h"
-#include "scripting/generators/generator_fields.h"
-#include "scripting/generators/generator_kinds.h"
+#include "generators/generator_fields.h"
+#include "generators/generator_kinds.h"
 #include "scripting/generators/generator_widgets.h"
 #include "widgets/dialog_fields.h"
 #include "widgets/installed_fonts.h"

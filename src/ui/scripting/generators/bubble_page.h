@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scripting/generators/bubble_generator.h"
+#include "generators/bubble_generator.h"
 #include "scripting/generators/generator_page.h"
 
 #include <memory>

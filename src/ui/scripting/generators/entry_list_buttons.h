@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scripting/generators/paired_entries.h"
+#include "generators/paired_entries.h"
 
 #include <QObject>
 

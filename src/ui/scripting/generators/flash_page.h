@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scripting/generators/flash_generator.h"
+#include "generators/flash_generator.h"
 #include "scripting/generators/generator_page.h"
 
 namespace qm::ui {

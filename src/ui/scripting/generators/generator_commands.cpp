@@ -6,7 +6,7 @@
 #include "platform/qt_text.h"
 #include "scripting/generators/generator_pages.h"
 #include "scripting/generators/javascripts_dialog.h"
-#include "scripting/generators/script_library.h"
+#include "generators/script_library.h"
 #include "textcommands/text_commands.h"
 #include "widgets/busy_window.h"
 #include "widgets/installed_fonts.h"
@@ -17,8 +17,7 @@
 namespace qm::ui {
 
 GeneratorCommands::GeneratorCommands(TMainForm& window)
-    : QObject(&window), window_(window), qtColourChooser_(&window),
-      colourChooser_(&qtColourChooser_) {
+    : QObject(&window), window_(window) {
     setObjectName(QStringLiteral("GeneratorCommands"));
     QMenu* menu =
         window_.AddMenuBeforeHelp(QStringLiteral("&JavaScript"), QStringLiteral("JavaScript1"));
@@ -38,8 +37,7 @@ GeneratorCommands::GeneratorCommands(TMainForm& window)
 }
 
 GeneratorCommands* GeneratorCommands::Of(const TMainForm& window) {
-    return window.findChild<GeneratorCommands*>(QStringLiteral("GeneratorCommands"),
-                                                Qt::FindDirectChildrenOnly);
+    return window.Families().Generators();
 }
 
 QAction* GeneratorCommands::Entry(GeneratorKind kind) const {
@@ -62,7 +60,7 @@ void GeneratorCommands::GeneratorClick(GeneratorKind kind) {
     TextCommands* text = TextCommands::Of(window_);
     const GeneratorServices services{
         window_.CurrentPrompt(),
-        [this](ColourValue current) { return colourChooser_->ChooseColour(current); },
+        [this](ColourValue current) { return window_.Colours().ChooseColour(current); },
         [text](FileChooserMode mode, std::string* sizeText) {
             return text ? text->PickReference(mode, sizeText) : std::string();
         },

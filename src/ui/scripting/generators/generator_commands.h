@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/qt_colour_chooser.h"
-#include "scripting/generators/generator_kinds.h"
+#include "generators/generator_kinds.h"
 
 #include <QObject>
 
@@ -29,15 +28,10 @@ class GeneratorCommands : public QObject {
     QAction* Entry(GeneratorKind kind) const;
     void GeneratorClick(GeneratorKind kind);
 
-    // Tests replace the colour dialog.
-    void SetColourChooser(qm::ColourChooser* chooser) { colourChooser_ = chooser; }
-
   private:
     void UpdateStates();
 
     TMainForm& window_;
-    QtColourChooser qtColourChooser_;
-    qm::ColourChooser* colourChooser_;
     std::map<GeneratorKind, QAction*> entries_;
 };
 

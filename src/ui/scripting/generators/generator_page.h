@@ -1,7 +1,7 @@
 #pragma once
 
 #include "filechooser/chooser_modes.h"
-#include "scripting/generators/generation_plan.h"
+#include "generators/generation_plan.h"
 #include "widgets/win95_color_button.h"
 
 #include <QWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scripting/generators/generator_kinds.h"
+#include "generators/generator_kinds.h"
 
 class QWidget;
 

@@ -1,10 +1,10 @@
 #include "scripting/generators/generator_widgets.h"
 
 #include "platform/qt_text.h"
-#include "scripting/generators/generator_fields.h"
-#include "scripting/generators/generator_kinds.h"
+#include "generators/generator_fields.h"
+#include "generators/generator_kinds.h"
 #include "scripting/generators/generator_page.h"
-#include "scripting/generators/script_text.h"
+#include "generators/script_text.h"
 
 #include <QComboBox>
 #include <QLabel>

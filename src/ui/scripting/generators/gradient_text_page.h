@@ -1,7 +1,7 @@
 #pragma once
 
 #include "scripting/generators/generator_page.h"
-#include "scripting/generators/gradient_text_generator.h"
+#include "generators/gradient_text_generator.h"
 
 class QButtonGroup;
 class QComboBox;

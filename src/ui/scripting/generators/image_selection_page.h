@@ -1,7 +1,7 @@
 #pragma once
 
 #include "scripting/generators/generator_page.h"
-#include "scripting/generators/image_selection.h"
+#include "generators/image_selection.h"
 
 class QCheckBox;
 class QComboBox;

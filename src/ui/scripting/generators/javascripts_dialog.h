@@ -1,8 +1,8 @@
 #pragma once
 
 #include "dialogs/element_dialog.h"
-#include "scripting/generators/generation_plan.h"
-#include "scripting/generators/generator_kinds.h"
+#include "generators/generation_plan.h"
+#include "generators/generator_kinds.h"
 #include "scripting/generators/generator_page.h"
 
 class QTabWidget;

@@ -5,7 +5,7 @@
 #include "scripting/generators/generator_widgets.h"
 #include "scripting/generators/page_widgets.h"
 #include "scripting/generators/picture_preview.h"
-#include "scripting/generators/picture_size_fields.h"
+#include "generators/picture_size_fields.h"
 
 #include <QComboBox>
 #include <QGridLayout>

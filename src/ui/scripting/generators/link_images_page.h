@@ -1,7 +1,7 @@
 #pragma once
 
 #include "scripting/generators/generator_page.h"
-#include "scripting/generators/link_images.h"
+#include "generators/link_images.h"
 #include "scripting/generators/picture_preview.h"
 
 class QComboBox;

@@ -1,7 +1,7 @@
 #include "scripting/generators/news_box_page.h"
 
 #include "platform/qt_text.h"
-#include "scripting/generators/generator_fields.h"
+#include "generators/generator_fields.h"
 #include "scripting/generators/generator_widgets.h"
 #include "widgets/spin_text_box.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "scripting/generators/generator_page.h"
-#include "scripting/generators/news_box_generator.h"
+#include "generators/news_box_generator.h"
 
 class QPlainTextEdit;
 

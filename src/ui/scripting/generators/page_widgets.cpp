@@ -1,7 +1,7 @@
 #include "scripting/generators/page_widgets.h"
 
 #include "platform/qt_text.h"
-#include "scripting/generators/picture_size_fields.h"
+#include "generators/picture_size_fields.h"
 #include "widgets/history_box.h"
 #include "widgets/spin_text_box.h"
 

@@ -1,7 +1,7 @@
 #include "scripting/generators/password_page.h"
 
 #include "platform/qt_text.h"
-#include "scripting/generators/generator_kinds.h"
+#include "generators/generator_kinds.h"
 #include "scripting/generators/generator_widgets.h"
 #include "scripting/generators/page_widgets.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "scripting/generators/generator_page.h"
-#include "scripting/generators/password.h"
+#include "generators/password.h"
 
 class QLineEdit;
 

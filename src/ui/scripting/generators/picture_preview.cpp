@@ -1,7 +1,7 @@
 #include "scripting/generators/picture_preview.h"
 
 #include "platform/qt_text.h"
-#include "scripting/generators/picture_size_fields.h"
+#include "generators/picture_size_fields.h"
 #include "widgets/spin_text_box.h"
 
 #include <QImageReader>

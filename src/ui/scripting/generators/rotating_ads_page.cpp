@@ -3,7 +3,7 @@
 #include "dialogs/source_file_check.h"
 #include "platform/qt_text.h"
 #include "scripting/generators/entry_list_buttons.h"
-#include "scripting/generators/generator_kinds.h"
+#include "generators/generator_kinds.h"
 #include "scripting/generators/generator_widgets.h"
 #include "scripting/generators/page_widgets.h"
 #include "scripting/generators/picture_preview.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "scripting/generators/generator_page.h"
-#include "scripting/generators/rotating_ads.h"
+#include "generators/rotating_ads.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "scripting/generators/generator_page.h"
-#include "scripting/generators/time_date_generator.h"
+#include "generators/time_date_generator.h"
 
 class QButtonGroup;
 class QLineEdit;

@@ -2,7 +2,7 @@
 
 #include "platform/qt_text.h"
 #include "scripting/generators/entry_list_buttons.h"
-#include "scripting/generators/generator_kinds.h"
+#include "generators/generator_kinds.h"
 #include "scripting/generators/page_widgets.h"
 #include "widgets/dialog_fields.h"
 #include "widgets/history_box.h"

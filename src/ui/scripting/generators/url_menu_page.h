@@ -1,7 +1,7 @@
 #pragma once
 
 #include "scripting/generators/generator_page.h"
-#include "scripting/generators/url_menu.h"
+#include "generators/url_menu.h"
 
 #include <string>
 #include <vector>
