@@ -7,6 +7,7 @@
 set(QUILLMARK_CORE_LAYERS
   base        # encodings, line ends, path names, the program's message texts
   files       # the safe writer and file facts
+  check       # the page check's findings and how they are printed
   platform    # interfaces to the system: prompt, clipboard, clock, choosers...
   editor      # the buffer, undo, colouring, loading and saving a document
   text        # HTML text services over the buffer: tags, entities, search
@@ -23,6 +24,7 @@ set(QUILLMARK_CORE_LAYERS
 
 set(QUILLMARK_LAYER_USES_base)
 set(QUILLMARK_LAYER_USES_files base)
+set(QUILLMARK_LAYER_USES_check base)
 set(QUILLMARK_LAYER_USES_platform base)
 set(QUILLMARK_LAYER_USES_editor files platform)
 set(QUILLMARK_LAYER_USES_text editor)

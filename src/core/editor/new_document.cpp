@@ -1,6 +1,6 @@
-#include "editor/new_document.h"
+#include "text/new_document.h"
 
-#include "text/presentational_css.h"
+#include "base/writing_style.h"
 
 #include <utility>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/writing_style.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,10 +56,5 @@ void SetDeclaration(std::vector<CssDeclaration>& declarations, CssDeclaration de
 std::string DeclarationValue(const std::vector<CssDeclaration>& declarations,
                              std::string_view property);
 
-// A value as an HTML5 attribute value holds it between double quotes: "<"
-// and '"' escaped, and "&" where a browser could take what follows for a
-// reference that is not one ("&b.gif"); a character reference ("&#233;",
-// "&amp;") and a lone "&" stay as they are.
-std::string EscapedAttributeValue(std::string_view value);
 
 } // namespace qm

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace qm {
@@ -15,5 +16,11 @@ enum class WritingStyle { Classic, Html5 };
 // "classic" or "html5" (the settings' and the batch tool's words).
 std::string_view WritingStyleWord(WritingStyle style);
 std::optional<WritingStyle> ParseWritingStyle(std::string_view word);
+
+// A value as an HTML5 attribute value holds it between double quotes: "<"
+// and '"' escaped, and "&" where a browser could take what follows for a
+// reference that is not one ("&b.gif"); a character reference ("&#233;",
+// "&amp;") and a lone "&" stay as they are.
+std::string EscapedAttributeValue(std::string_view value);
 
 } // namespace qm
