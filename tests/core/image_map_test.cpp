@@ -346,6 +346,8 @@ TEST(MapReader, MapsAreReadBackWhateverTheirForm) {
         {"only a picture", "<IMG SRC=\"a.gif\" USEMAP=\"#x\">", {"", "<IMG SRC=\"a.gif\">", {}}},
         {"a quote left open in the picture is closed",
          "<MAP NAME=m></MAP><IMG SRC=a.gif ALT='x>", {"m", "<IMG SRC=a.gif ALT='x'>", {}}},
+        {"an = without a value in the picture gets an empty one",
+         "<MAP NAME=m></MAP><IMG SRC=a.gif M=>", {"m", "<IMG SRC=a.gif M=\"\">", {}}},
         {"an IMG inside a zone is not the picture",
          "<MAP NAME=\"m\"><AREA NOHREF <IMG SRC=x></MAP><IMG SRC=\"a.gif\">",
          {"m", "<IMG SRC=\"a.gif\">", {"<AREA NOHREF <IMG SRC=x>"}}},

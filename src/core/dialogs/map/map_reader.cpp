@@ -62,9 +62,14 @@ std::string ClosedTag(std::string_view tag) {
     if (ended)
         closed.pop_back();
     const TagAttributes read(closed);
-    for (const TagAttribute& attribute : read.All())
+    for (const TagAttribute& attribute : read.All()) {
         if (attribute.unclosed)
             closed += attribute.unclosed;
+        // An "=" with no value at the end would take what the editor
+        // writes after it (USEMAP) for its value: the empty value is written.
+        if (attribute.hasValue && !attribute.quote && attribute.value.empty())
+            closed += "\"\"";
+    }
     if (ended)
         return closed + '>';
     if (AnsiUpperCase(closed).ends_with("</MAP"))
