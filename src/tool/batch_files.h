@@ -2,7 +2,7 @@
 
 #include "editor/document_file.h"
 #include "base/document_encoding.h"
-#include "text/writing_style.h"
+#include "base/writing_style.h"
 
 #include <functional>
 #include <iosfwd>

@@ -2,7 +2,7 @@
 #include "class_check.h"
 #include "document_manager_fixture.h"
 #include "editor/memory_buffer.h"
-#include "editor/new_document.h"
+#include "text/new_document.h"
 #include "fake_documents.h"
 #include "fake_platform.h"
 #include "temp_folder.h"

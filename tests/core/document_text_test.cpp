@@ -1,7 +1,7 @@
 #include "editor/file_types.h"
 #include "editor/memory_buffer.h"
 #include "editor/modification_stamp.h"
-#include "editor/new_document.h"
+#include "text/new_document.h"
 #include "editor/recent_list.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "dialogs/image_model.h"
 #include "dialogs/table/table_grid.h"
 #include "dialogs/table/table_writer.h"
-#include "editor/new_document.h"
+#include "text/new_document.h"
 #include "document_fixture.h"
 #include "generators/banner_generator.h"
 #include "generators/bubble_generator.h"
@@ -18,7 +18,7 @@
 #include "generators/script_library.h"
 #include "generators/time_date_generator.h"
 #include "temp_folder.h"
-#include "text/document_encoding.h"
+#include "base/document_encoding.h"
 
 #include <gtest/gtest.h>
 

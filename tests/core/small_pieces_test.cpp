@@ -110,7 +110,7 @@ TEST(Cp1252, ConvertsBothWaysWithoutLoss) {
 
 #include "editor/long_lines.h"
 #include "editor/whole_text_colouring.h"
-#include "text/utf8.h"
+#include "base/utf8.h"
 
 #include <random>
 

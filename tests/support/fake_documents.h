@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/new_document.h"
+#include "text/new_document.h"
 #include "platform/clock.h"
 #include "platform/document_dialogs.h"
 

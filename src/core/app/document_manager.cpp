@@ -7,7 +7,7 @@
 #include "editor/file_types.h"
 #include "editor/long_lines.h"
 #include "editor/modification_stamp.h"
-#include "editor/new_document.h"
+#include "text/new_document.h"
 #include "platform/clock.h"
 #include "platform/document_dialogs.h"
 #include "platform/prompt.h"

@@ -1,6 +1,6 @@
 #include "base/line_ends.h"
 
-#include "text/byte_words.h"
+#include "base/byte_words.h"
 
 namespace qm {
 

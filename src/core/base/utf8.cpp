@@ -1,6 +1,6 @@
 #include "base/utf8.h"
 
-#include "text/byte_words.h"
+#include "base/byte_words.h"
 
 namespace qm {
 

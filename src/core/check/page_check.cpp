@@ -1,6 +1,6 @@
 #include "check/page_check.h"
 
-#include "text/utf8.h"
+#include "base/utf8.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "text/document_encoding.h"
+#include "base/document_encoding.h"
 
 #include <string>
 #include <string_view>

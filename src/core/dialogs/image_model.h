@@ -1,6 +1,6 @@
 #pragma once
 
-#include "text/writing_style.h"
+#include "base/writing_style.h"
 #include "scripting/script_events.h"
 
 #include <array>

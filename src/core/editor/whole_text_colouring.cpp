@@ -2,7 +2,7 @@
 
 #include "editor/class_scanner.h"
 #include "platform/progress.h"
-#include "text/line_ends.h"
+#include "base/line_ends.h"
 
 #include <algorithm>
 #include <array>

@@ -7,7 +7,7 @@
 #include "scripting/script_reference_state.h"
 #include "base/ansi_case.h"
 #include "text/document_search.h"
-#include "text/line_ends.h"
+#include "base/line_ends.h"
 #include "text/tag_attributes.h"
 #include "text/tag_commands.h"
 

@@ -2,7 +2,7 @@
 
 #include "editor/display_styles.h"
 #include "settings/settings_schema.h"
-#include "text/writing_style.h"
+#include "base/writing_style.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "text/presentational_css.h"
-#include "text/writing_style.h"
+#include "base/writing_style.h"
 
 #include <string>
 #include <string_view>

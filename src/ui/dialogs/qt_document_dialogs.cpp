@@ -2,7 +2,7 @@
 
 #include "dialogs/head_fields_dialog.h"
 #include "dialogs/import_dialog.h"
-#include "editor/new_document.h"
+#include "text/new_document.h"
 #include "platform/qt_text.h"
 
 #include <QCheckBox>

@@ -6,7 +6,7 @@
 #include "editor/whole_text_colouring.h"
 #include "platform/progress.h"
 #include "base/cp1252.h"
-#include "text/byte_words.h"
+#include "base/byte_words.h"
 
 #include <QByteArray>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/new_document.h"
+#include "text/new_document.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "text/writing_style.h"
+#include "base/writing_style.h"
 
 #include <string>
 #include <string_view>

@@ -2,7 +2,7 @@
 
 #include "dialogs/table/table_messages.h"
 #include "dialogs/table/table_model.h"
-#include "text/writing_style.h"
+#include "base/writing_style.h"
 
 #include <string_view>
 

@@ -2,7 +2,7 @@
 
 #include "dialogs/element_insertion.h"
 #include "dialogs/table/table_model.h"
-#include "text/writing_style.h"
+#include "base/writing_style.h"
 
 namespace qm {
 

@@ -1,4 +1,4 @@
-#include "editor/new_document.h"
+#include "text/new_document.h"
 
 #include "text/presentational_css.h"
 

@@ -1,4 +1,4 @@
-#include "text/writing_style.h"
+#include "base/writing_style.h"
 
 namespace qm {
 
