@@ -16,6 +16,7 @@ set(QUILLMARK_CORE_LAYERS
   scripting   # event attributes and the script reference
   palette     # the element palette, custom buttons, the HTML reference
   preview     # previewing in browsers
+  check       # the page check
   dialogs     # the element dialogs' models, readers and writers
   generators  # the JavaScript generators
   app         # the document manager and the window's own services
@@ -33,6 +34,7 @@ set(QUILLMARK_LAYER_USES_filechooser text)
 set(QUILLMARK_LAYER_USES_scripting text)
 set(QUILLMARK_LAYER_USES_palette settings scripting)
 set(QUILLMARK_LAYER_USES_preview settings text)
+set(QUILLMARK_LAYER_USES_check base)
 set(QUILLMARK_LAYER_USES_dialogs scripting filechooser)
 set(QUILLMARK_LAYER_USES_generators dialogs)
 set(QUILLMARK_LAYER_USES_app palette settings)
