@@ -7,7 +7,6 @@
 set(QUILLMARK_CORE_LAYERS
   base        # encodings, line ends, path names, the program's message texts
   files       # the safe writer and file facts
-  check       # the page check's findings and how they are printed
   platform    # interfaces to the system: prompt, clipboard, clock, choosers...
   editor      # the buffer, undo, colouring, loading and saving a document
   text        # HTML text services over the buffer: tags, entities, search
@@ -34,7 +33,6 @@ set(QUILLMARK_LAYER_USES_filechooser text)
 set(QUILLMARK_LAYER_USES_scripting text)
 set(QUILLMARK_LAYER_USES_palette settings scripting)
 set(QUILLMARK_LAYER_USES_preview settings text)
-set(QUILLMARK_LAYER_USES_check base)
 set(QUILLMARK_LAYER_USES_dialogs scripting filechooser)
 set(QUILLMARK_LAYER_USES_generators dialogs)
 set(QUILLMARK_LAYER_USES_app palette settings)
