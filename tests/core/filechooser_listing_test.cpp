@@ -184,23 +184,10 @@ TEST(ChooserListingFilter, TextInTheNameOrInOneLineOfAnEditableFile) {
     EXPECT_EQ(SearchFileLines(folder.Path("utf8.html"), "cafe"), FileTextSearch::NotFound);
 
     // In UTF-8 files case is ignored beyond Windows-1252 too, for the
-    // field's "&#N;" characters, also across a read block.
+    // field's "&#N;" characters. A match is seen across every read block,
+    // never across a line end.
     folder.Write("greek.html", "<p>\xc3\x89T\xc3\x89 \xce\x9b\xce\x8c\xce\x93\xce\x9f\xce\xa3</p>");
     folder.Write("block.html", std::string(64 * 1024 - 1, 'x') + "\xce\xbb");
-    const struct {
-        const char* file;
-        const char* text;
-        FileTextSearch result;
-    } utf8Cases[] = {
-        {"greek.html", "\xe9t\xe9", FileTextSearch::Found},
-        {"greek.html", "&#955;&#972;&#947;&#959;&#962;", FileTextSearch::Found},
-        {"greek.html", "&#955;&#945;", FileTextSearch::NotFound},
-        {"block.html", "x&#923;", FileTextSearch::Found},
-    };
-    for (const auto& c : utf8Cases)
-        EXPECT_EQ(SearchFileLines(folder.Path(c.file), c.text), c.result) << c.file << c.text;
-
-    // A match is seen across every read block, never across a line end.
     folder.Write("straddle.html", std::string(256 * 1024 - 2, 'x') + "Caf\xe9 " +
                                       std::string(256 * 1024 - 3, 'y') + "\xc3\xa9t\xc3\xa9");
     folder.Write("lines.html", "<p>ca\r\nfe</p>\n<p>th\xe9</p>");
@@ -209,7 +196,11 @@ TEST(ChooserListingFilter, TextInTheNameOrInOneLineOfAnEditableFile) {
         const char* file;
         const char* text;
         FileTextSearch result;
-    } lineCases[] = {
+    } searchCases[] = {
+        {"greek.html", "\xe9t\xe9", FileTextSearch::Found},
+        {"greek.html", "&#955;&#972;&#947;&#959;&#962;", FileTextSearch::Found},
+        {"greek.html", "&#955;&#945;", FileTextSearch::NotFound},
+        {"block.html", "x&#923;", FileTextSearch::Found},
         {"straddle.html", "CAF\xc9", FileTextSearch::Found},
         {"straddle.html", "Y\xc9T\xe9", FileTextSearch::Found},
         {"straddle.html", "xy", FileTextSearch::NotFound},
@@ -221,7 +212,7 @@ TEST(ChooserListingFilter, TextInTheNameOrInOneLineOfAnEditableFile) {
         {"anchor.html", "x\xe2teaubriand", FileTextSearch::Found},
         {"anchor.html", "b\xe2teaubriand", FileTextSearch::NotFound},
     };
-    for (const auto& c : lineCases)
+    for (const auto& c : searchCases)
         EXPECT_EQ(SearchFileLines(folder.Path(c.file), c.text), c.result) << c.file << c.text;
 }
 
